@@ -1,0 +1,34 @@
+# Shared by the set-up commands: installs what the build needs when it is
+# missing, then configures and builds the project into build/.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$ROOT/build"
+
+# Debian 12 packages: compiler and build tools, Qt 6 with WebEngine (the
+# question pages), print support (in qt6-base-dev), giflib for the window
+# pictures, and a virtual X server for headless runs.
+PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev libgif-dev xvfb xauth)
+
+install_missing_packages() {
+    local missing=()
+    for package in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq \
+        "${missing[@]}"
+}
+
+build_project() {
+    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$BUILD" --parallel "$(nproc)"
+}

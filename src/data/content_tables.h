@@ -1,0 +1,42 @@
+#pragma once
+
+// A paper's content as the four content tables of its subject give it: the
+// question pages in page order and, for every answer slot (numbered through
+// the pages in page order), its expected answer, answer type and marks.
+
+#include "data/data_error.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quillmark {
+
+inline constexpr int kPaperListTable = 2;
+inline constexpr int kExpectedAnswersTable = 3;
+inline constexpr int kAnswerTypesTable = 4;
+inline constexpr int kMarksTable = 5;
+
+inline constexpr int kMaxSlotsPerPaper = 80; // what a result record can hold
+inline constexpr int kMaxSlotsPerPage = 20;  // what the answer sheet can show
+
+struct PaperContent {
+    QStringList questionIds;     // one per question page, in page order
+    QList<int> slotsPerPage;     // parallel to questionIds
+    QStringList expectedAnswers; // one per answer slot
+    QStringList answerTypes;     // one per answer slot
+    QList<int> marks;            // one per answer slot
+
+    int pageCount() const { return int(questionIds.size()); }
+    int slotCount() const { return int(expectedAnswers.size()); }
+    int totalMarks() const;
+};
+
+// Reads the content of paper `paperKey` ("101" .. "150") of subject s. Each
+// table is written to "temptext.txt" in the folder, read and deleted before
+// the next one. A paper the tables do not describe completely and
+// consistently is refused with a message saying what is missing.
+Result<PaperContent> ReadPaperContent(const QString &folder, int subject,
+                                      const QString &paperKey);
+
+} // namespace quillmark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/data_error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillmark {
+
+// Reads a whole file into memory.
+Result<QByteArray> ReadWholeFile(const QString &path);
+
+// The one way the program writes a file: the new bytes go to a temporary file
+// beside the target, which then replaces the target in one step. A failed or
+// interrupted write (full disk, folder not writable, crash) leaves the old file
+// whole and is reported.
+Status WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace quillmark

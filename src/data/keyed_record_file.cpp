@@ -1,0 +1,317 @@
+#include "data/keyed_record_file.h"
+
+#include "data/file_io.h"
+
+#include <QDir>
+
+namespace quillmark {
+
+namespace {
+
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr QChar kSeparator = u'>';
+
+// Splits file bytes into lines: a line ends at CR, an LF right after the CR
+// belongs to the line end, a lone LF stays in the line. Nothing after the
+// last CR (LF) means no further line.
+QStringList SplitLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] != kCR)
+            continue;
+        lines << QString::fromLatin1(bytes.constData() + start, i - start);
+        if (i + 1 < size && bytes[i + 1] == kLF)
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines << QString::fromLatin1(bytes.constData() + start, size - start);
+    return lines;
+}
+
+Result<QStringList> ReadLines(const QString &path)
+{
+    Result<QByteArray> bytes = ReadWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    return SplitLines(bytes.value());
+}
+
+QString KeyPattern(const QString &key)
+{
+    return QLatin1Char('#') + key + QLatin1Char('#');
+}
+
+bool LineHasKey(const QString &line, const QString &pattern)
+{
+    return line.contains(pattern, Qt::CaseInsensitive);
+}
+
+// The first line holding the key, or an empty text when none does.
+Result<QString> FindRecordLine(const QString &path, const QString &key)
+{
+    Result<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return lines.error();
+    const QString pattern = KeyPattern(key);
+    for (const QString &line : lines.value()) {
+        if (LineHasKey(line, pattern))
+            return line;
+    }
+    return QString();
+}
+
+// The key written in a record line, for messages about the line.
+QString KeyOfLine(const QString &line)
+{
+    const qsizetype open = line.indexOf(QLatin1Char('#'));
+    const qsizetype close = open < 0 ? -1 : line.indexOf(QLatin1Char('#'), open + 1);
+    return close < 0 ? QString() : line.mid(open + 1, close - open - 1);
+}
+
+// Cuts n fields from the line, taking the first separator to be at the
+// 1-based column. A line too short for n fields is an error rather than a
+// guess at positions that are not there.
+Result<QStringList> CutFields(const QString &line, int n, int column, const QString &path,
+                              const QString &key)
+{
+    QStringList fields;
+    if (n <= 0)
+        return fields;
+    if (line.isEmpty())
+        return DataError::recordMissing(path, key);
+    if (line.size() < column)
+        return DataError::recordTooShort(path, key, CountFields(line), n);
+    qsizetype position = column - 1;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype next = line.indexOf(kSeparator, position + 1);
+        if (next < 0)
+            return DataError::recordTooShort(path, key, CountFields(line), n);
+        fields << line.mid(position + 1, next - position - 1);
+        position = next;
+    }
+    fields << line.mid(position + 1);
+    return fields;
+}
+
+QStringList PaddedTo(QStringList fields, int size)
+{
+    while (fields.size() < size)
+        fields << QString();
+    return fields;
+}
+
+Result<QStringList> ReadFieldsPadded(const QString &path, const QString &key, int n, int capacity)
+{
+    if (n > capacity)
+        return DataError::overCapacity(key, n, capacity);
+    if (n <= 0)
+        return PaddedTo({}, capacity);
+    Result<QString> line = FindRecordLine(path, key);
+    if (!line)
+        return line.error();
+    Result<QStringList> fields = CutFields(line.value(), n, kShortKeyColumn, path, key);
+    if (!fields)
+        return fields.error();
+    return PaddedTo(std::move(fields).value(), capacity);
+}
+
+Result<QStringList> SplitFieldsPadded(const QString &line, int n, int capacity)
+{
+    const QString key = KeyOfLine(line);
+    if (n > capacity)
+        return DataError::overCapacity(key, n, capacity);
+    if (n > 0 && line.isEmpty())
+        return DataError::badData({}, {},
+                                  QStringLiteral("An empty record was given where %1 fields were "
+                                                 "expected.")
+                                      .arg(n));
+    Result<QStringList> fields = CutFields(line, n, kShortKeyColumn, QString(), key);
+    if (!fields)
+        return fields.error();
+    return PaddedTo(std::move(fields).value(), capacity);
+}
+
+// One pass over the file for keys in order: the line of each key.
+Result<QStringList> ScanForwardForKeys(const QString &path, const QStringList &keys)
+{
+    Result<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return lines.error();
+    QStringList found;
+    qsizetype cursor = 0;
+    const QStringList &all = lines.value();
+    for (const QString &key : keys) {
+        const QString pattern = KeyPattern(key);
+        while (cursor < all.size() && !LineHasKey(all[cursor], pattern))
+            ++cursor;
+        if (cursor == all.size())
+            return DataError::recordMissing(path, key);
+        found << all[cursor++];
+    }
+    return found;
+}
+
+} // namespace
+
+int CountFields(const QString &line)
+{
+    return int(line.count(kSeparator));
+}
+
+Result<QString> ReadRecordValue(const QString &path, const QString &key)
+{
+    Result<QString> line = FindRecordLine(path, key);
+    if (!line)
+        return line.error();
+    return line->size() <= kShortKeyColumn ? QString() : line->mid(kShortKeyColumn);
+}
+
+Result<QString> ReadRecordLine(const QString &path, const QString &key)
+{
+    return FindRecordLine(path, key);
+}
+
+Result<QStringList> ReadFields10(const QString &path, const QString &key, int n)
+{
+    return ReadFieldsPadded(path, key, n, kFields10);
+}
+
+Result<QStringList> ReadFields50(const QString &path, const QString &key, int n)
+{
+    return ReadFieldsPadded(path, key, n, kFields50);
+}
+
+Result<QStringList> ReadAllFields(const QString &path, const QString &key)
+{
+    Result<QString> line = FindRecordLine(path, key);
+    if (!line)
+        return line.error();
+    if (line->isEmpty())
+        return DataError::recordMissing(path, key);
+    return CutFields(line.value(), CountFields(line.value()), kShortKeyColumn, path, key);
+}
+
+Result<QStringList> ReadPaperLines(const QString &path, int n)
+{
+    if (n > kFields50)
+        return DataError::overCapacity(QStringLiteral("101"), n, kFields50);
+    Result<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return lines.error();
+    QStringList paperLines = PaddedTo({}, kFields50);
+    qsizetype cursor = 0;
+    const QStringList &all = lines.value();
+    for (int i = 1; i <= n; ++i) {
+        const QString pattern = KeyPattern(QString::number(100 + i));
+        while (cursor < all.size() && !LineHasKey(all[cursor], pattern))
+            ++cursor;
+        if (cursor == all.size())
+            break;
+        paperLines[i - 1] = all[cursor++];
+    }
+    return paperLines;
+}
+
+Result<QStringList> SplitFields80(const QString &line, int n)
+{
+    return SplitFieldsPadded(line, n, kFields80);
+}
+
+Result<QStringList> SplitFields50(const QString &line, int n)
+{
+    return SplitFieldsPadded(line, n, kFields50);
+}
+
+Result<QList<int>> CountFieldsOfKeys(const QString &path, const QStringList &keys)
+{
+    Result<QStringList> lines = ScanForwardForKeys(path, keys);
+    if (!lines)
+        return lines.error();
+    QList<int> counts;
+    for (const QString &line : lines.value())
+        counts << CountFields(line);
+    return counts;
+}
+
+Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &keys)
+{
+    Result<QStringList> lines = ScanForwardForKeys(path, keys);
+    if (!lines)
+        return lines.error();
+    QStringList fields;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString &line = lines.value()[i];
+        Result<QStringList> cut = CutFields(line, CountFields(line), kLongKeyColumn, path, keys[i]);
+        if (!cut)
+            return cut.error();
+        fields << cut.value();
+    }
+    return fields;
+}
+
+QString MakeFieldSafe(const QString &value)
+{
+    QString safe = value;
+    safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    safe.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    safe.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    safe.replace(kSeparator, QLatin1Char(' '));
+    return safe;
+}
+
+QString BuildRecordLine(const QString &key, const QStringList &values, int fieldCount)
+{
+    QString line = KeyPattern(key);
+    for (int i = 0; i < fieldCount; ++i) {
+        line += kSeparator;
+        if (i < values.size())
+            line += MakeFieldSafe(values[i]);
+    }
+    return line;
+}
+
+Status WriteRecordLines(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        QString oneLine = line;
+        oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        bytes += oneLine.toLatin1();
+        bytes += "\r\n";
+    }
+    return WriteFileAtomically(path, bytes);
+}
+
+Status SaveRecordLine(QStringList &lines, const QStringList &values, int index,
+                      const QString &key, int lineCount, int fieldCount, const QString &path)
+{
+    if (index < 1 || index > lineCount)
+        return DataError::badData(path, key,
+                                  QStringLiteral("Record %1 cannot be saved at position %2 of the "
+                                                 "file \"%3\", which has %4 records.")
+                                      .arg(key)
+                                      .arg(index)
+                                      .arg(QDir::toNativeSeparators(path))
+                                      .arg(lineCount));
+    while (lines.size() < lineCount)
+        lines << QString();
+    lines[index - 1] = BuildRecordLine(key, values, fieldCount);
+    return WriteRecordLines(path, lines.mid(0, lineCount));
+}
+
+Status SaveSixRecords(const std::array<QStringList, 6> &lists, const std::array<QString, 6> &keys,
+                      int n, const QString &path)
+{
+    QStringList lines;
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lines << BuildRecordLine(keys[i], lists[i], n);
+    return WriteRecordLines(path, lines);
+}
+
+} // namespace quillmark

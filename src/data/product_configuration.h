@@ -1,0 +1,58 @@
+#pragma once
+
+// The product configuration: which subjects exist, their headings, topic and
+// paper counts and topic names. Read from built-in resource 30000 at every
+// start; nothing of it is compiled into the logic.
+
+#include "data/data_error.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace quillmark {
+
+inline constexpr int kMaxSubjects = 3;
+inline constexpr int kMaxTopics = 10;
+inline constexpr int kMaxPapers = 50;
+inline constexpr int kPapersPerTopic = 5;
+
+struct Subject {
+    QString heading; // empty: the subject does not exist
+    int topicCount = 0;
+    int paperCount = 0;
+    QStringList topicNames = QStringList(kMaxTopics); // entries past topicCount empty
+
+    bool exists() const { return !heading.isEmpty(); }
+};
+
+struct ProductConfiguration {
+    QString productName;
+    QString productCode;
+    std::array<Subject, kMaxSubjects> subjects;
+
+    // Subject s, 1-based.
+    const Subject &subject(int s) const { return subjects.at(std::size_t(s - 1)); }
+    Subject &subject(int s) { return subjects.at(std::size_t(s - 1)); }
+
+    // The numbers of the existing subjects, ascending.
+    QList<int> existingSubjects() const;
+};
+
+// Reads an extracted configuration file. Subject records are read only for
+// subjects whose heading is not empty. Counts out of range or too few topic
+// names are reported.
+Result<ProductConfiguration> ReadProductConfiguration(const QString &path);
+
+// Writes resource 30000 to "temptext30000.txt" in the folder, reads it and
+// deletes the file again.
+Result<ProductConfiguration> LoadProductConfiguration(const QString &folder);
+
+// Index of topic t's first paper (topics and papers 1-based): 5(t - 1) + 1.
+int TopicFirstPaper(int topic);
+
+// The key of the paper at index i within its subject: 100 + i as text.
+QString PaperId(int paperIndex);
+
+} // namespace quillmark

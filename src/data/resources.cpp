@@ -1,0 +1,58 @@
+#include "data/resources.h"
+
+#include "data/file_io.h"
+
+#include <QFile>
+
+namespace quillmark {
+
+namespace {
+
+QString ResourcePath(int number, const QString &type)
+{
+    if (type.compare(QLatin1String("Custom"), Qt::CaseInsensitive) != 0)
+        return QString();
+    return QStringLiteral(":/custom/%1").arg(number);
+}
+
+} // namespace
+
+int ExtractResource(int number, const QString &type, const QString &path)
+{
+    const QString resourcePath = ResourcePath(number, type);
+    if (resourcePath.isEmpty())
+        return kExtractUnknownType;
+    QFile resource(resourcePath);
+    if (!resource.open(QIODevice::ReadOnly))
+        return kExtractUnknownNumber;
+    const QByteArray bytes = resource.readAll();
+    return WriteFileAtomically(path, bytes) ? kExtractOk : kExtractWriteFailed;
+}
+
+QString ExtractErrorText(int errorCode)
+{
+    switch (errorCode) {
+    case kExtractOk:
+        return QStringLiteral("no error");
+    case kExtractUnknownType:
+        return QStringLiteral("no built-in data of that type");
+    case kExtractUnknownNumber:
+        return QStringLiteral("no built-in data of that number");
+    case kExtractWriteFailed:
+        return QStringLiteral("the file could not be written");
+    default:
+        return QStringLiteral("error %1").arg(errorCode);
+    }
+}
+
+int ContentTableResource(int subject, int table)
+{
+    return 30000 + 10 * subject + table;
+}
+
+int ResultTemplateResource(int subject, int k)
+{
+    return 30100 + 10 * subject + k;
+}
+
+} // namespace quillmark

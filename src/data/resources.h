@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's built-in data: numbered resources compiled into the
+// executable (":/custom/<number>" for the type "Custom") and written out to
+// working files when needed.
+
+#include <QString>
+
+namespace quillmark {
+
+inline constexpr int kExtractOk = 0;
+inline constexpr int kExtractUnknownType = 1813;   // no resources of that type
+inline constexpr int kExtractUnknownNumber = 1814; // no resource of that number
+inline constexpr int kExtractWriteFailed = 29;     // the file could not be written
+
+inline constexpr int kConfigurationResource = 30000;
+
+// Writes resource `number` of `type` to the file at path, replacing the file
+// whole (atomically). Returns kExtractOk, or the error number of the failure;
+// never throws and shows nothing.
+int ExtractResource(int number, const QString &type, const QString &path);
+
+// What an error number of ExtractResource means, for messages.
+QString ExtractErrorText(int errorCode);
+
+// Content table `table` (2 paper list, 3 expected answers, 4 answer types,
+// 5 marks) of subject s: 30000 + 10s + table.
+int ContentTableResource(int subject, int table);
+
+// Result-file template k (1..6) of subject s: 30100 + 10s + k.
+int ResultTemplateResource(int subject, int k);
+
+} // namespace quillmark

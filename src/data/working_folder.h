@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/data_error.h"
+
+#include <QString>
+
+namespace quillmark {
+
+// The program's own folder for working files and the pupil's results: the
+// per-user data folder, created when missing. Every other function takes the
+// folder it works in as an argument, so nothing else depends on where it is.
+Result<QString> WorkingFolder();
+
+// Path of a file inside the given folder.
+QString FileInFolder(const QString &folder, const QString &fileName);
+
+} // namespace quillmark

@@ -1,0 +1,46 @@
+#pragma once
+
+// The six result files of a subject: their names, template resources and the
+// keys of the marks file.
+
+#include <QString>
+
+#include <array>
+
+namespace quillmark {
+
+enum class ResultFileKind {
+    Marks = 1,     // "marks": scores, times, dates and states of every paper
+    FirstAnswers,  // "first": answers typed in the first attempt
+    SecondAnswers, // "second": answers typed in the second attempt
+    FirstResults,  // "fresults": per-answer marks of the first attempt
+    SecondResults, // "sresults": per-answer marks of the second attempt
+    Trend,         // "trend": first-attempt scores in the order they were marked
+};
+
+inline constexpr std::array<ResultFileKind, 6> kAllResultFiles = {
+    ResultFileKind::Marks,         ResultFileKind::FirstAnswers, ResultFileKind::SecondAnswers,
+    ResultFileKind::FirstResults,  ResultFileKind::SecondResults, ResultFileKind::Trend};
+
+// Base name + subject digit + product code + ".txt", for example "marks2QP.txt".
+QString ResultFileName(ResultFileKind kind, int subject, const QString &productCode);
+QString ResultFilePath(const QString &folder, ResultFileKind kind, int subject,
+                       const QString &productCode);
+
+// The resource holding the file's empty template: 30100 + 10s + k.
+int ResultTemplateResource(int subject, ResultFileKind kind);
+
+// The records of the marks file, in the order the file holds them.
+inline const QString kFirstScoreKey = QStringLiteral("FSE");
+inline const QString kSecondScoreKey = QStringLiteral("SSE");
+inline const QString kTimeTakenKey = QStringLiteral("LTM");
+inline const QString kDateKey = QStringLiteral("CDD");
+inline const QString kFirstStateKey = QStringLiteral("FST");
+inline const QString kSecondStateKey = QStringLiteral("SST");
+inline const std::array<QString, 6> kMarksKeys = {kFirstScoreKey, kSecondScoreKey, kTimeTakenKey,
+                                                  kDateKey,       kFirstStateKey,  kSecondStateKey};
+
+// The single record of the trend file.
+inline const QString kTrendKey = QStringLiteral("TRD");
+
+} // namespace quillmark
