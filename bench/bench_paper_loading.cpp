@@ -30,7 +30,8 @@ private slots:
 
     void paperContent()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             Result<PaperContent> paper = ReadPaperContent(m_dir.path(), 2, "130");
             QVERIFY(paper.ok() && paper->slotCount() == 20);
         }
@@ -38,7 +39,8 @@ private slots:
 
     void marksFile()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             Result<SubjectSummary> summary =
                 ReadSubjectSummary(m_dir.path(), m_configuration, "2", "QT", {});
             QVERIFY(summary.ok());
@@ -47,7 +49,8 @@ private slots:
 
     void paperAndMarks()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             Result<PaperContent> paper = ReadPaperContent(m_dir.path(), 2, "130");
             Result<SubjectSummary> summary =
                 ReadSubjectSummary(m_dir.path(), m_configuration, "2", "QT", {});

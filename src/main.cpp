@@ -37,9 +37,8 @@ int main(int argc, char *argv[])
         out << Qt::endl << subject.heading << " (" << subject.paperCount << " papers)" << Qt::endl;
         for (int t = 1; t <= subject.topicCount; ++t) {
             const int first = TopicFirstPaper(t);
-            out << "  " << t << ". " << subject.topicNames[t - 1] << "  (papers "
-                << PaperId(first) << "-" << PaperId(first + kPapersPerTopic - 1) << ")"
-                << Qt::endl;
+            out << "  " << t << ". " << subject.topicNames[t - 1] << "  (papers " << PaperId(first)
+                << "-" << PaperId(first + kPapersPerTopic - 1) << ")" << Qt::endl;
         }
     }
     for (const DataError &failure : store.failures)
@@ -48,7 +47,6 @@ int main(int argc, char *argv[])
         err << "The question bank is not built into this version yet, so the result files "
                "cannot be created."
             << Qt::endl;
-    out << Qt::endl
-        << "The practice windows are not part of this version yet." << Qt::endl;
+    out << Qt::endl << "The practice windows are not part of this version yet." << Qt::endl;
     return 0;
 }

@@ -162,9 +162,9 @@ int PaperContent::totalMarks() const
 Result<PaperContent> ReadPaperContent(const QString &folder, int subject, const QString &paperKey)
 {
     PaperContent content;
-    Result<QStringList> questions = WithTable<QStringList>(
-        folder, subject, kPaperListTable, paperKey,
-        [&](const QString &path) { return ReadAllFields(path, paperKey); });
+    Result<QStringList> questions =
+        WithTable<QStringList>(folder, subject, kPaperListTable, paperKey,
+                               [&](const QString &path) { return ReadAllFields(path, paperKey); });
     if (!questions)
         return questions.error();
     content.questionIds = questions.value();

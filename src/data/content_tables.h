@@ -36,7 +36,6 @@ struct PaperContent {
 // table is written to "temptext.txt" in the folder, read and deleted before
 // the next one. A paper the tables do not describe completely and
 // consistently is refused with a message saying what is missing.
-Result<PaperContent> ReadPaperContent(const QString &folder, int subject,
-                                      const QString &paperKey);
+Result<PaperContent> ReadPaperContent(const QString &folder, int subject, const QString &paperKey);
 
 } // namespace quillmark

@@ -17,13 +17,17 @@ QString shown(const QString &path)
 
 DataError DataError::fileUnreadable(const QString &path, const QString &reason)
 {
-    return {Kind::FileUnreadable, path, {},
+    return {Kind::FileUnreadable,
+            path,
+            {},
             QStringLiteral("The file \"%1\" could not be read (%2).").arg(shown(path), reason)};
 }
 
 DataError DataError::fileNotWritten(const QString &path, const QString &reason)
 {
-    return {Kind::FileNotWritten, path, {},
+    return {Kind::FileNotWritten,
+            path,
+            {},
             QStringLiteral("The file \"%1\" could not be saved (%2). It still holds what it held "
                            "before.")
                 .arg(shown(path), reason)};
@@ -38,16 +42,19 @@ DataError DataError::recordMissing(const QString &path, const QString &key)
 DataError DataError::recordTooShort(const QString &path, const QString &key, int fieldsFound,
                                     int fieldsNeeded)
 {
-    return {Kind::RecordTooShort, path, key,
-            QStringLiteral("The record \"%1\" in the file \"%2\" has %3 fields where %4 are needed.")
-                .arg(key, shown(path))
-                .arg(fieldsFound)
-                .arg(fieldsNeeded)};
+    return {
+        Kind::RecordTooShort, path, key,
+        QStringLiteral("The record \"%1\" in the file \"%2\" has %3 fields where %4 are needed.")
+            .arg(key, shown(path))
+            .arg(fieldsFound)
+            .arg(fieldsNeeded)};
 }
 
 DataError DataError::overCapacity(const QString &key, int fieldsAsked, int capacity)
 {
-    return {Kind::OverCapacity, {}, key,
+    return {Kind::OverCapacity,
+            {},
+            key,
             QStringLiteral("%1 fields were asked for in the record \"%2\"; at most %3 can be read.")
                 .arg(fieldsAsked)
                 .arg(key)

@@ -38,8 +38,7 @@ struct DataError {
 
 // Either a value or the DataError that prevented it. [[nodiscard]] so that a
 // caller cannot silently drop a failure.
-template <typename T>
-class [[nodiscard]] Result
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_state(std::move(value)) {}

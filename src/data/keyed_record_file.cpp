@@ -288,8 +288,8 @@ Status WriteRecordLines(const QString &path, const QStringList &lines)
     return WriteFileAtomically(path, bytes);
 }
 
-Status SaveRecordLine(QStringList &lines, const QStringList &values, int index,
-                      const QString &key, int lineCount, int fieldCount, const QString &path)
+Status SaveRecordLine(QStringList &lines, const QStringList &values, int index, const QString &key,
+                      int lineCount, int fieldCount, const QString &path)
 {
     if (index < 1 || index > lineCount)
         return DataError::badData(path, key,

@@ -72,8 +72,8 @@ Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &key
 // Sets lines[index - 1] to the record of key with values 1..fieldCount
 // (missing values are empty), then writes lines 1..lineCount to the file,
 // replacing it whole.
-Status SaveRecordLine(QStringList &lines, const QStringList &values, int index,
-                      const QString &key, int lineCount, int fieldCount, const QString &path);
+Status SaveRecordLine(QStringList &lines, const QStringList &values, int index, const QString &key,
+                      int lineCount, int fieldCount, const QString &path);
 
 // Replaces the file with exactly six records, record i holding key i and
 // fields 1..n of list i.

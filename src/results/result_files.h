@@ -19,8 +19,8 @@ enum class ResultFileKind {
 };
 
 inline constexpr std::array<ResultFileKind, 6> kAllResultFiles = {
-    ResultFileKind::Marks,         ResultFileKind::FirstAnswers, ResultFileKind::SecondAnswers,
-    ResultFileKind::FirstResults,  ResultFileKind::SecondResults, ResultFileKind::Trend};
+    ResultFileKind::Marks,        ResultFileKind::FirstAnswers,  ResultFileKind::SecondAnswers,
+    ResultFileKind::FirstResults, ResultFileKind::SecondResults, ResultFileKind::Trend};
 
 // Base name + subject digit + product code + ".txt", for example "marks2QP.txt".
 QString ResultFileName(ResultFileKind kind, int subject, const QString &productCode);

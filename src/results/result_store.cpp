@@ -64,13 +64,14 @@ Result<SubjectSummary> ReadSubjectSummary(const QString &folder,
         summary.paperCount = subject.paperCount;
         summary.topicNames = subject.topicNames;
     }
-    summary.marksPath =
-        FileInFolder(folder, QStringLiteral("marks") + subjectField + codeField + QStringLiteral(".txt"));
+    summary.marksPath = FileInFolder(folder, QStringLiteral("marks") + subjectField + codeField +
+                                                 QStringLiteral(".txt"));
 
     const std::array<QStringList *, 4> lists = {&summary.firstScores, &summary.secondScores,
                                                 &summary.timesTaken, &summary.dates};
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        Result<QStringList> fields = ReadFields50(summary.marksPath, kMarksKeys[i], summary.paperCount);
+        Result<QStringList> fields =
+            ReadFields50(summary.marksPath, kMarksKeys[i], summary.paperCount);
         if (!fields)
             return fields.error();
         *lists[i] = fields.value();

@@ -76,16 +76,23 @@ void TestContentTables::brokenPapersAreRefused_data()
     QTest::addColumn<QString>("messagePart");
 
     QTest::newRow("question missing from a table")
-        << 3 << "102" << "Question 35003 of paper 102 is missing from the answer types";
-    QTest::newRow("marks disagree with slots") << 3 << "103" << "has 1 marks but 2 answer slots";
-    QTest::newRow("marks not a number") << 3 << "104" << "\"two\" as its marks";
-    QTest::newRow("paper without pages") << 3 << "105" << "Paper 105 of subject 3 has no question pages";
-    QTest::newRow("page over twenty slots") << 3 << "106" << "has 21 answer slots";
+        << 3 << "102"
+        << "Question 35003 of paper 102 is missing from the answer types";
+    QTest::newRow("marks disagree with slots") << 3 << "103"
+                                               << "has 1 marks but 2 answer slots";
+    QTest::newRow("marks not a number") << 3 << "104"
+                                        << "\"two\" as its marks";
+    QTest::newRow("paper without pages") << 3 << "105"
+                                         << "Paper 105 of subject 3 has no question pages";
+    QTest::newRow("page over twenty slots") << 3 << "106"
+                                            << "has 21 answer slots";
     QTest::newRow("pages out of order") << 3 << "107"
                                         << "Question 35007 of paper 107 is missing from the "
                                            "expected answers";
-    QTest::newRow("paper missing") << 3 << "108" << "Paper 108 is missing from the paper list";
-    QTest::newRow("tables not built in") << 4 << "101" << "built-in data number 30042";
+    QTest::newRow("paper missing") << 3 << "108"
+                                   << "Paper 108 is missing from the paper list";
+    QTest::newRow("tables not built in") << 4 << "101"
+                                         << "built-in data number 30042";
 }
 
 void TestContentTables::brokenPapersAreRefused()
@@ -95,8 +102,7 @@ void TestContentTables::brokenPapersAreRefused()
     QFETCH(QString, messagePart);
     Result<PaperContent> content = ReadPaperContent(m_dir.path(), subject, paper);
     QVERIFY(!content.ok());
-    QVERIFY2(content.error().message.contains(messagePart),
-             qPrintable(content.error().message));
+    QVERIFY2(content.error().message.contains(messagePart), qPrintable(content.error().message));
     QCOMPARE(filesLeft(), QStringList{});
 }
 

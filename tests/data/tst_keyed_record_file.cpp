@@ -55,23 +55,25 @@ void TestKeyedRecordFile::recordLookup_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("CR LF lines") << QByteArray("...\r\n#NME#>Name\r\n#COD#>QP\r\n...")
-                                 << "COD" << "#COD#>QP";
+    QTest::newRow("CR LF lines") << QByteArray("...\r\n#NME#>Name\r\n#COD#>QP\r\n...") << "COD"
+                                 << "#COD#>QP";
     QTest::newRow("lone CR ends a line") << QByteArray("#NME#>Name\r#COD#>QP") << "COD"
                                          << "#COD#>QP";
-    QTest::newRow("lone LF stays in the line")
-        << QByteArray("#NME#>Na\nme\r\n#COD#>QP") << "NME" << "#NME#>Na\nme";
+    QTest::newRow("lone LF stays in the line") << QByteArray("#NME#>Na\nme\r\n#COD#>QP") << "NME"
+                                               << "#NME#>Na\nme";
     QTest::newRow("last line without CR LF") << QByteArray("...\r\n#TRD#>85>90") << "TRD"
                                              << "#TRD#>85>90";
-    QTest::newRow("key case ignored") << QByteArray("#FSE#>85\r\n") << "fse" << "#FSE#>85";
+    QTest::newRow("key case ignored") << QByteArray("#FSE#>85\r\n") << "fse"
+                                      << "#FSE#>85";
     QTest::newRow("key anywhere in a line, first line wins")
-        << QByteArray("x#101#>a\r\n#101#>b\r\n") << "101" << "x#101#>a";
-    QTest::newRow("later duplicates never seen")
-        << QByteArray("#FSE#>1\r\n#FSE#>2\r\n") << "FSE" << "#FSE#>1";
+        << QByteArray("x#101#>a\r\n#101#>b\r\n") << "101"
+        << "x#101#>a";
+    QTest::newRow("later duplicates never seen") << QByteArray("#FSE#>1\r\n#FSE#>2\r\n") << "FSE"
+                                                 << "#FSE#>1";
     QTest::newRow("key needs both hashes") << QByteArray("#1011#>x\r\n#101#>y\r\n") << "101"
                                            << "#101#>y";
-    QTest::newRow("missing key gives empty text") << QByteArray("#FSE#>1\r\n") << "SSE"
-                                                  << QString();
+    QTest::newRow("missing key gives empty text")
+        << QByteArray("#FSE#>1\r\n") << "SSE" << QString();
     QTest::newRow("empty file") << QByteArray() << "FSE" << QString();
 }
 
@@ -91,11 +93,12 @@ void TestKeyedRecordFile::recordValue_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("value after column 6") << QByteArray("#NME#>Quillmark Practice Papers")
-                                          << "NME" << "Quillmark Practice Papers";
+    QTest::newRow("value after column 6") << QByteArray("#NME#>Quillmark Practice Papers") << "NME"
+                                          << "Quillmark Practice Papers";
     QTest::newRow("record without fields") << QByteArray("#TRD#\r\n") << "TRD" << QString();
     QTest::newRow("exactly six characters") << QByteArray("#LCH#>\r\n") << "LCH" << QString();
-    QTest::newRow("value keeps separators") << QByteArray("#TN1#>A>B\r\n") << "TN1" << "A>B";
+    QTest::newRow("value keeps separators") << QByteArray("#TN1#>A>B\r\n") << "TN1"
+                                            << "A>B";
     QTest::newRow("missing record") << QByteArray("#NME#>x\r\n") << "LCH" << QString();
 }
 
@@ -170,18 +173,24 @@ void TestKeyedRecordFile::failuresNameFileAndKey_data()
     QTest::addColumn<int>("kind");
 
     using K = DataError::Kind;
-    QTest::newRow("missing file") << "fields50:missing.txt" << "FSE" << 3 << int(K::FileUnreadable);
-    QTest::newRow("missing file, value") << "value:missing.txt" << "NME" << 0
-                                         << int(K::FileUnreadable);
-    QTest::newRow("missing record") << "fields50" << "SSE" << 3 << int(K::RecordMissing);
-    QTest::newRow("fewer fields than asked") << "fields50" << "FSE" << 4 << int(K::RecordTooShort);
-    QTest::newRow("record shorter than its key column") << "fields10" << "X" << 1
-                                                       << int(K::RecordTooShort);
-    QTest::newRow("over capacity of 10") << "fields10" << "FSE" << 11 << int(K::OverCapacity);
-    QTest::newRow("over capacity of 50") << "fields50" << "FSE" << 51 << int(K::OverCapacity);
-    QTest::newRow("all fields of a missing record") << "all" << "LTM" << 0
-                                                    << int(K::RecordMissing);
-    QTest::newRow("paper lines over capacity") << "papers" << "" << 51 << int(K::OverCapacity);
+    QTest::newRow("missing file") << "fields50:missing.txt"
+                                  << "FSE" << 3 << int(K::FileUnreadable);
+    QTest::newRow("missing file, value") << "value:missing.txt"
+                                         << "NME" << 0 << int(K::FileUnreadable);
+    QTest::newRow("missing record") << "fields50"
+                                    << "SSE" << 3 << int(K::RecordMissing);
+    QTest::newRow("fewer fields than asked") << "fields50"
+                                             << "FSE" << 4 << int(K::RecordTooShort);
+    QTest::newRow("record shorter than its key column") << "fields10"
+                                                        << "X" << 1 << int(K::RecordTooShort);
+    QTest::newRow("over capacity of 10") << "fields10"
+                                         << "FSE" << 11 << int(K::OverCapacity);
+    QTest::newRow("over capacity of 50") << "fields50"
+                                         << "FSE" << 51 << int(K::OverCapacity);
+    QTest::newRow("all fields of a missing record") << "all"
+                                                    << "LTM" << 0 << int(K::RecordMissing);
+    QTest::newRow("paper lines over capacity") << "papers"
+                                               << "" << 51 << int(K::OverCapacity);
 }
 
 void TestKeyedRecordFile::failuresNameFileAndKey()
@@ -294,7 +303,7 @@ void TestKeyedRecordFile::saveSixRecords()
 {
     const QString path = withContent("...\r\nold content\r\n...");
     const std::array<QStringList, 6> lists = {
-        QStringList{"85", "", "100"}, QStringList{"", "", ""},     QStringList{"0:12:5"},
+        QStringList{"85", "", "100"}, QStringList{"", "", ""},    QStringList{"0:12:5"},
         QStringList{"30/12/2025"},    QStringList{"1", "0", "1"}, QStringList{"0", "0", "0"}};
     QVERIFY(SaveSixRecords(lists, {"FSE", "SSE", "LTM", "CDD", "FST", "SST"}, 3, path).ok());
     QCOMPARE(ReadBytes(path), QByteArray("#FSE#>85>>100\r\n#SSE#>>>\r\n#LTM#>0:12:5>>\r\n"
@@ -335,7 +344,8 @@ void TestKeyedRecordFile::failedWriteKeepsOldFile()
     const QString path = folder.filePath("marks.txt");
     WriteBytes(path, old);
 
-    struct rlimit saved {};
+    struct rlimit saved {
+    };
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit tight = saved;
@@ -343,8 +353,8 @@ void TestKeyedRecordFile::failedWriteKeepsOldFile()
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
 
     QStringList lines{QString()};
-    const Status status = SaveRecordLine(lines, QStringList(40, "a long answer"), 1, "FSE", 1,
-                                         40, path);
+    const Status status =
+        SaveRecordLine(lines, QStringList(40, "a long answer"), 1, "FSE", 1, 40, path);
 
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);

@@ -51,14 +51,15 @@ void TestProductConfiguration::subjectsExistByHeading_data()
     QTest::addColumn<QList<int>>("subjects");
 
     const QByteArray maths = "#TT2#>1\r\n#TP2#>5\r\n#TN2#>Shapes\r\n";
-    QTest::newRow("only subject 2") << "...\r\n#NME#>P\r\n#COD#>QP\r\n#LBH#>Mathematics\r\n" + maths
-                                    << QList<int>{2};
+    QTest::newRow("only subject 2")
+        << "...\r\n#NME#>P\r\n#COD#>QP\r\n#LBH#>Mathematics\r\n" + maths << QList<int>{2};
     QTest::newRow("heading missing, records ignored")
         << "#NME#>P\r\n#COD#>QP\r\n#LAH#>English\r\n#TT1#>1\r\n#TP1#>5\r\n#TN1#>Nouns\r\n" + maths
         << QList<int>{1};
     QTest::newRow("empty heading") << "#NME#>P\r\n#LBH#>\r\n" + maths << QList<int>{};
     QTest::newRow("subject 3 alone")
-        << QByteArray("#LCH#>Science\r\n#TT3#>2\r\n#TP3#>10\r\n#TN3#>Plants>Animals") << QList<int>{3};
+        << QByteArray("#LCH#>Science\r\n#TT3#>2\r\n#TP3#>10\r\n#TN3#>Plants>Animals")
+        << QList<int>{3};
 }
 
 void TestProductConfiguration::subjectsExistByHeading()
@@ -107,10 +108,14 @@ void TestProductConfiguration::topicsAndPaperKeys_data()
     QTest::addColumn<QString>("firstKey");
     QTest::addColumn<QString>("lastKey");
 
-    QTest::newRow("topic 1") << 1 << 1 << "101" << "105";
-    QTest::newRow("topic 3") << 3 << 11 << "111" << "115";
-    QTest::newRow("topic 6") << 6 << 26 << "126" << "130";
-    QTest::newRow("topic 10") << 10 << 46 << "146" << "150";
+    QTest::newRow("topic 1") << 1 << 1 << "101"
+                             << "105";
+    QTest::newRow("topic 3") << 3 << 11 << "111"
+                             << "115";
+    QTest::newRow("topic 6") << 6 << 26 << "126"
+                             << "130";
+    QTest::newRow("topic 10") << 10 << 46 << "146"
+                              << "150";
 }
 
 void TestProductConfiguration::topicsAndPaperKeys()

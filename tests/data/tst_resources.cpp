@@ -56,10 +56,12 @@ void TestResources::extractFailuresReturnCodes_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("code");
 
-    QTest::newRow("no such number") << 30999 << "Custom" << "out.txt" << kExtractUnknownNumber;
-    QTest::newRow("no such type") << 30000 << "Bitmap" << "out.txt" << kExtractUnknownType;
-    QTest::newRow("folder missing") << 30000 << "Custom" << "no/such/folder/out.txt"
-                                    << kExtractWriteFailed;
+    QTest::newRow("no such number") << 30999 << "Custom"
+                                    << "out.txt" << kExtractUnknownNumber;
+    QTest::newRow("no such type") << 30000 << "Bitmap"
+                                  << "out.txt" << kExtractUnknownType;
+    QTest::newRow("folder missing") << 30000 << "Custom"
+                                    << "no/such/folder/out.txt" << kExtractWriteFailed;
 }
 
 void TestResources::extractFailuresReturnCodes()

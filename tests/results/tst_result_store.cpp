@@ -210,16 +210,16 @@ void TestResultStore::summaryFollowsSubjectField()
     QCOMPARE(maths->timesTaken[0], "0:12:5");
     QCOMPARE(maths->dates[0], "30/12/2025");
 
-    Result<SubjectSummary> english = ReadSubjectSummary(dir.path(), m_configuration, "1", "QT",
-                                                        maths.value());
+    Result<SubjectSummary> english =
+        ReadSubjectSummary(dir.path(), m_configuration, "1", "QT", maths.value());
     QVERIFY(english.ok());
     QCOMPARE(english->topicCount, 3);
     QCOMPARE(english->topicNames[2], "Grammar Cloze");
     QCOMPARE(english->firstScores, QStringList(50));
 
     // A subject field that names no subject keeps the topics and papers it had.
-    Result<SubjectSummary> kept = ReadSubjectSummary(dir.path(), m_configuration, "2x", "QT",
-                                                     english.value());
+    Result<SubjectSummary> kept =
+        ReadSubjectSummary(dir.path(), m_configuration, "2x", "QT", english.value());
     QVERIFY(!kept.ok()); // "marks2xQP.txt" does not exist
     WriteBytes(dir.filePath("marks9QT.txt"), ReadBytes(marks2));
     kept = ReadSubjectSummary(dir.path(), m_configuration, "9", "QT", english.value());
