@@ -1,5 +1,9 @@
 #pragma once
 
+#include "data/product_configuration.h"
+#include "practice/practice_state.h"
+#include "results/result_store.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -26,6 +30,28 @@ inline QByteArray ReadBytes(const QString &path)
 inline QByteArray ResourceBytes(int number)
 {
     return ReadBytes(QStringLiteral(":/custom/%1").arg(number));
+}
+
+// Makes the fixture bank's result store in the folder, as a first start does.
+inline void MakeFixtureStore(const QString &folder)
+{
+    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder);
+    QVERIFY(configuration.ok());
+    QVERIFY(EnsureResultStore(folder, configuration.value()).failures.isEmpty());
+}
+
+// How the home window asks for a paper of the fixture bank.
+inline PracticeRequest FixtureRequest(const QString &folder, int subject, int paperKey,
+                                      Attempt attempt = Attempt::First)
+{
+    const int index = paperKey - 100;
+    return PracticeRequest{folder,
+                           subject,
+                           QStringLiteral("QT"),
+                           QString::number(paperKey),
+                           TopicFirstPaper((index - 1) / kPapersPerTopic + 1),
+                           subject == 1 ? 15 : 30,
+                           attempt};
 }
 
 } // namespace quillmark::testing

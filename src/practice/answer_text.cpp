@@ -1,0 +1,84 @@
+#include "practice/answer_text.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace quillmark {
+
+namespace {
+
+const QHash<QString, int> &SmallNumberWords()
+{
+    static const QHash<QString, int> words = {
+        {"zero", 0},     {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},
+        {"five", 5},     {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},
+        {"ten", 10},     {"eleven", 11},  {"twelve", 12},    {"thirteen", 13}, {"fourteen", 14},
+        {"fifteen", 15}, {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19},
+        {"twenty", 20},  {"thirty", 30},  {"forty", 40},     {"fifty", 50},    {"sixty", 60},
+        {"seventy", 70}, {"eighty", 80},  {"ninety", 90},
+    };
+    return words;
+}
+
+} // namespace
+
+QString TrimSpaces(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+std::optional<double> ReadTypedNumber(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(TrimSpaces(text), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> ReadStoredNumber(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = TrimSpaces(text);
+    bool ok = false;
+    const double value = QLocale::c().toDouble(trimmed, &ok);
+    if (ok)
+        return value;
+    if (auto typed = ReadTypedNumber(trimmed, locale))
+        return typed;
+    if (auto words = ReadNumberWords(trimmed))
+        return double(*words);
+    return std::nullopt;
+}
+
+std::optional<int> ReadNumberWords(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s-]+"));
+    const QStringList tokens = text.toLower().split(separators, Qt::SkipEmptyParts);
+    if (tokens.isEmpty())
+        return std::nullopt;
+    int total = 0;
+    int current = 0;
+    bool sawNumber = false;
+    for (const QString &token : tokens) {
+        if (token == QLatin1String("and") && sawNumber)
+            continue;
+        if (token == QLatin1String("hundred") && sawNumber && current > 0 && current < 10) {
+            current *= 100;
+        } else if (token == QLatin1String("thousand") && sawNumber && current > 0) {
+            total += current * 1000;
+            current = 0;
+        } else if (SmallNumberWords().contains(token)) {
+            current += SmallNumberWords().value(token);
+            sawNumber = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return sawNumber ? std::optional<int>(total + current) : std::nullopt;
+}
+
+} // namespace quillmark

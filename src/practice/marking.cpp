@@ -1,0 +1,127 @@
+#include "practice/marking.h"
+
+#include "data/keyed_record_file.h"
+#include "practice/answer_checking.h"
+#include "results/percentages.h"
+#include "results/result_files.h"
+
+namespace quillmark {
+
+namespace {
+
+const QString kTrendPrefix = QLatin1Char('#') + kTrendKey + QLatin1Char('#');
+
+// The trend record as it stands; a missing file or record starts afresh from
+// the bare key so the line written back is always a record.
+QString CurrentTrendLine(const QString &path)
+{
+    Result<QString> line = ReadRecordLine(path, kTrendKey);
+    if (!line || line->isEmpty())
+        return kTrendPrefix;
+    return line.value();
+}
+
+Status AppendToTrend(const QString &path, const QString &percentage)
+{
+    return WriteRecordLines(path, {CurrentTrendLine(path) + QLatin1Char('>') + percentage});
+}
+
+} // namespace
+
+QString MarkingQuestion(const PracticeState &state)
+{
+    return state.HasUnansweredSlot() ? kMarkUnfinishedQuestion : kMarkFinishedQuestion;
+}
+
+Status SaveAnswers(PracticeState &state)
+{
+    return SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
+                          state.request.paperKey, state.request.paperCount, state.TotalSlots,
+                          state.AnswersFilePath());
+}
+
+QStringList JudgeSlots(const QStringList &given, const QStringList &expected,
+                       const QStringList &types)
+{
+    QStringList results;
+    for (int k = 1; k <= expected.size(); ++k) {
+        const QString &type = types.value(k - 1);
+        if (type == QLatin1String("G") || type == QLatin1String("M"))
+            results << CheckListAnswer(given, expected, k);
+        else
+            results << CheckAnswer(given.value(k - 1), expected[k - 1], type);
+    }
+    return results;
+}
+
+int ScoreOf(const QStringList &slotResults, const QList<int> &slotMarks)
+{
+    int score = 0;
+    for (qsizetype k = 0; k < slotResults.size() && k < slotMarks.size(); ++k) {
+        if (slotResults[k] == MarkRight)
+            score += slotMarks[k];
+    }
+    return score;
+}
+
+QString ElapsedText(qint64 elapsedMs)
+{
+    const qint64 seconds = elapsedMs / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg((seconds / 3600) % 24)
+        .arg((seconds / 60) % 60)
+        .arg(seconds % 60);
+}
+
+Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, const QLocale &locale)
+{
+    if (state.IsMarked())
+        return Success();
+    if (state.TotalMarks <= 0)
+        return DataError::badData({}, state.request.paperKey,
+                                  QStringLiteral("Paper %1 has no marks to score, so it cannot be "
+                                                 "marked.")
+                                      .arg(state.request.paperKey));
+
+    const QStringList results =
+        JudgeSlots(state.GivenAnswers, state.ExpectedAnswers, state.AnswerTypes);
+    const int score = ScoreOf(results, state.SlotMarks);
+    const QString percentage = StoredPercentageText(PercentageOf(score, state.TotalMarks));
+
+    Status written =
+        SaveRecordLine(state.ResultFileLines, results, state.PaperIndex, state.request.paperKey,
+                       state.request.paperCount, state.TotalSlots, state.ResultsFilePath());
+    if (!written)
+        return written;
+
+    const bool first = state.request.attempt == Attempt::First;
+    const int p = state.PaperIndex - 1;
+    std::array<QStringList, 6> marks = state.MarkLists;
+    const QString timeTaken = ElapsedText(elapsedMs);
+    const QString date = locale.toString(today, QLocale::ShortFormat);
+    if (first) {
+        marks[FSE][p] = percentage;
+        marks[LTM][p] = timeTaken;
+        marks[CDD][p] = date;
+        marks[FST][p] = QStringLiteral("1");
+    } else {
+        marks[SSE][p] = percentage;
+        marks[SST][p] = QStringLiteral("1");
+    }
+    written = SaveSixRecords(marks, kMarksKeys, state.request.paperCount, state.MarksFilePath());
+    if (!written)
+        return written;
+
+    state.MarkLists = marks;
+    state.SlotResults = results;
+    state.Scoring = QString::number(score);
+    state.PScoring = percentage;
+    state.Status = QStringLiteral("1");
+    if (!first)
+        return Success();
+    state.LTime = timeTaken;
+    state.ETime = date;
+    return AppendToTrend(state.TrendFilePath(), percentage);
+}
+
+} // namespace quillmark

@@ -1,0 +1,50 @@
+#pragma once
+
+// Saving the answers of an attempt and marking it: every slot judged by the
+// rule of its type, the score and percentage worked out, and the results
+// recorded in the subject's result files.
+
+#include "data/data_error.h"
+#include "practice/practice_state.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace quillmark {
+
+inline const QString kMarkingTitle = QStringLiteral("Marking");
+inline const QString kMarkUnfinishedQuestion =
+    QStringLiteral("You have not answered all the questions.  Do you still want to mark your "
+                   "practice?");
+inline const QString kMarkFinishedQuestion =
+    QStringLiteral("Do you want to mark your practice now?");
+
+// What the pupil is asked before marking.
+QString MarkingQuestion(const PracticeState &state);
+
+// Writes GivenAnswers as the paper's record of this attempt's answers file.
+Status SaveAnswers(PracticeState &state);
+
+// The mark of every slot: "G" and "M" slots by CheckListAnswer, all others by
+// CheckAnswer.
+QStringList JudgeSlots(const QStringList &given, const QStringList &expected,
+                       const QStringList &types);
+
+// The marks of the slots judged right, added up.
+int ScoreOf(const QStringList &slotResults, const QList<int> &slotMarks);
+
+// "H:M:S" without leading zeros, the hours wrapping at 24: "0:5:3", "1:2:3".
+QString ElapsedText(qint64 elapsedMs);
+
+// Marks the attempt and records it: this attempt's results record, then the
+// marks file (first attempt: score, time taken, date and state; second
+// attempt: score and state), then, for a first attempt, one more trend
+// entry. elapsedMs is the time since the window finished loading. Already
+// marked papers are left as they are. When a write fails the error comes
+// back; the paper counts as marked only once the marks file is written.
+Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today,
+                 const QLocale &locale = QLocale());
+
+} // namespace quillmark

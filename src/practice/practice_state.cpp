@@ -1,0 +1,305 @@
+#include "practice/practice_state.h"
+
+#include "data/content_tables.h"
+#include "data/keyed_record_file.h"
+#include "data/product_configuration.h"
+#include "practice/answer_checking.h"
+#include "practice/answer_text.h"
+#include "results/result_files.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace quillmark {
+
+namespace {
+
+QString FileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+struct PaperRecord {
+    QStringList lines;  // every paper's record line, for rewriting the file
+    QStringList fields; // this paper's fields, one per slot
+};
+
+// The paper's record of a per-paper result file, which must have exactly one
+// field per answer slot of the paper.
+Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &state)
+{
+    Result<QStringList> lines = ReadPaperLines(path, state.request.paperCount);
+    if (!lines)
+        return lines.error();
+    const QString &line = lines.value()[state.PaperIndex - 1];
+    const QString key = state.request.paperKey;
+    if (line.isEmpty())
+        return DataError::badData(
+            path, key,
+            QStringLiteral("The result file \"%1\" has no record for paper %2.")
+                .arg(FileName(path), key));
+    if (CountFields(line) != state.TotalSlots)
+        return DataError::badData(path, key,
+                                  QStringLiteral("The record of paper %1 in the result file \"%2\" "
+                                                 "has %3 answer slots, but the paper has %4.")
+                                      .arg(key, FileName(path))
+                                      .arg(CountFields(line))
+                                      .arg(state.TotalSlots));
+    Result<QStringList> fields = SplitFields80(line, state.TotalSlots);
+    if (!fields)
+        return fields.error();
+    return PaperRecord{lines.value(), fields->mid(0, state.TotalSlots)};
+}
+
+Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperCount)
+{
+    std::array<QStringList, 6> lists;
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Result<QStringList> fields = ReadFields50(path, kMarksKeys[i], paperCount);
+        if (!fields)
+            return fields.error();
+        lists[i] = fields.value();
+    }
+    return lists;
+}
+
+std::optional<DataError> CheckRequest(const PracticeRequest &request, int paperIndex)
+{
+    if (paperIndex < 1 || paperIndex > request.paperCount || request.paperCount > kMaxPapers)
+        return DataError::badData({}, request.paperKey,
+                                  QStringLiteral("Paper %1 is not one of the %2 papers of subject "
+                                                 "%3.")
+                                      .arg(request.paperKey)
+                                      .arg(request.paperCount)
+                                      .arg(request.subject));
+    return std::nullopt;
+}
+
+void TakeContent(PracticeState &state, const PaperContent &content)
+{
+    state.QuestionIds = content.questionIds;
+    state.SlotCounts = content.slotsPerPage;
+    state.ExpectedAnswers = content.expectedAnswers;
+    state.AnswerTypes = content.answerTypes;
+    state.SlotMarks = content.marks;
+    state.TotalSlots = content.slotCount();
+    state.TotalMarks = content.totalMarks();
+}
+
+// A second attempt starts with every slot that was right the first time
+// filled in with that answer and ticked.
+void CarryOverRightAnswers(PracticeState &state)
+{
+    for (int k = 1; k <= state.TotalSlots; ++k) {
+        if (state.RightOnFirstAttempt(k)) {
+            state.GivenAnswers[k - 1] = state.FirstGivenAnswers[k - 1];
+            state.SlotResults[k - 1] = MarkRight;
+        }
+    }
+}
+
+Status ReadAttemptFiles(PracticeState &state)
+{
+    const bool second = state.request.attempt == Attempt::Second;
+    const int subject = state.request.subject;
+    const QString &code = state.request.productCode;
+    const QString &folder = state.request.folder;
+
+    if (second) {
+        Result<PaperRecord> firstResults = ReadPaperRecord(
+            ResultFilePath(folder, ResultFileKind::FirstResults, subject, code), state);
+        if (!firstResults)
+            return firstResults.error();
+        state.FirstSlotResults = firstResults->fields;
+    }
+    Result<PaperRecord> answers = ReadPaperRecord(state.AnswersFilePath(), state);
+    if (!answers)
+        return answers.error();
+    state.AnswerFileLines = answers->lines;
+    state.GivenAnswers = answers->fields;
+
+    Result<PaperRecord> results = ReadPaperRecord(state.ResultsFilePath(), state);
+    if (!results)
+        return results.error();
+    state.ResultFileLines = results->lines;
+    state.SlotResults = results->fields;
+
+    if (second) {
+        Result<PaperRecord> firstAnswers = ReadPaperRecord(
+            ResultFilePath(folder, ResultFileKind::FirstAnswers, subject, code), state);
+        if (!firstAnswers)
+            return firstAnswers.error();
+        state.FirstGivenAnswers = firstAnswers->fields;
+    }
+
+    Result<std::array<QStringList, 6>> marks =
+        ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
+    if (!marks)
+        return marks.error();
+    state.MarkLists = marks.value();
+    return Success();
+}
+
+} // namespace
+
+int PracticeState::PaperInTopic() const
+{
+    return PaperIndex - request.topicFirstPaper + 1;
+}
+
+QString PracticeState::Caption(const QString &topicName) const
+{
+    return topicName + QStringLiteral(" - Paper ") + QString::number(PaperInTopic());
+}
+
+int PracticeState::SlotOffset(int question) const
+{
+    int offset = 0;
+    for (int q = 1; q < question && q <= SlotCounts.size(); ++q)
+        offset += SlotCounts[q - 1];
+    return offset;
+}
+
+int PracticeState::QuestionOfSlot(int slot) const
+{
+    int last = 0;
+    for (int q = 1; q <= SlotCounts.size(); ++q) {
+        last += SlotCounts[q - 1];
+        if (last >= slot)
+            return q;
+    }
+    return 0;
+}
+
+bool PracticeState::QuestionNeedsFractionHint(int question) const
+{
+    const int offset = SlotOffset(question);
+    for (int n = 1; n <= SlotCounts.value(question - 1); ++n) {
+        const QString &type = AnswerTypes[offset + n - 1];
+        if (type == QLatin1String("F") || type == QLatin1String("X"))
+            return true;
+    }
+    return false;
+}
+
+QStringList PracticeState::RebuildRemainingList() const
+{
+    QStringList remaining;
+    for (int k = 1; k <= TotalSlots; ++k) {
+        if (!TrimSpaces(GivenAnswers[k - 1]).isEmpty())
+            continue;
+        const QString question = QString::number(QuestionOfSlot(k));
+        if (remaining.isEmpty() || remaining.last() != question)
+            remaining << question;
+    }
+    return remaining;
+}
+
+int PracticeState::AnsweredCount() const
+{
+    return int(std::count_if(GivenAnswers.cbegin(), GivenAnswers.cend(),
+                             [](const QString &answer) { return !answer.isEmpty(); }));
+}
+
+bool PracticeState::HasUnansweredSlot() const
+{
+    for (int k = 1; k <= TotalSlots; ++k) {
+        if (GivenAnswers[k - 1].isEmpty() && !RightOnFirstAttempt(k))
+            return true;
+    }
+    return false;
+}
+
+void PracticeState::StorePageAnswers(int question, const QStringList &boxTexts)
+{
+    const int offset = SlotOffset(question);
+    for (int n = 1; n <= SlotCounts.value(question - 1); ++n)
+        GivenAnswers[offset + n - 1] = MakeFieldSafe(boxTexts.value(n - 1));
+}
+
+bool PracticeState::RightOnFirstAttempt(int slot) const
+{
+    return request.attempt == Attempt::Second && FirstSlotResults.value(slot - 1) == MarkRight;
+}
+
+QString PracticeState::ModelAnswer(int slot) const
+{
+    const QString &type = AnswerTypes[slot - 1];
+    const QString &expected = ExpectedAnswers[slot - 1];
+    if (type == QLatin1String("G"))
+        return ListModelAnswer(GivenAnswers, ExpectedAnswers, slot);
+    if (type == QLatin1String("M")) {
+        // The first alternative of ";a;b": from after the first ";" to the next.
+        const qsizetype start = expected.indexOf(u';') + 1;
+        const qsizetype end = expected.indexOf(u';', start);
+        return expected.mid(start, end < 0 ? -1 : end - start);
+    }
+    return expected;
+}
+
+QString PracticeState::AnswersFilePath() const
+{
+    const ResultFileKind kind = request.attempt == Attempt::First ? ResultFileKind::FirstAnswers
+                                                                  : ResultFileKind::SecondAnswers;
+    return ResultFilePath(request.folder, kind, request.subject, request.productCode);
+}
+
+QString PracticeState::ResultsFilePath() const
+{
+    const ResultFileKind kind = request.attempt == Attempt::First ? ResultFileKind::FirstResults
+                                                                  : ResultFileKind::SecondResults;
+    return ResultFilePath(request.folder, kind, request.subject, request.productCode);
+}
+
+QString PracticeState::MarksFilePath() const
+{
+    return ResultFilePath(request.folder, ResultFileKind::Marks, request.subject,
+                          request.productCode);
+}
+
+QString PracticeState::TrendFilePath() const
+{
+    return ResultFilePath(request.folder, ResultFileKind::Trend, request.subject,
+                          request.productCode);
+}
+
+Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
+{
+    PracticeState state;
+    state.request = request;
+    state.PaperIndex = request.paperKey.toInt() - 100;
+    if (auto refused = CheckRequest(request, state.PaperIndex))
+        return *refused;
+
+    Result<PaperContent> content =
+        ReadPaperContent(request.folder, request.subject, request.paperKey);
+    if (!content)
+        return content.error();
+    if (content->totalMarks() == 0)
+        return DataError::badData({}, request.paperKey,
+                                  QStringLiteral("Paper %1 of subject %2 has no marks to score, so "
+                                                 "it cannot be marked.")
+                                      .arg(request.paperKey)
+                                      .arg(request.subject));
+    TakeContent(state, content.value());
+
+    if (Status read = ReadAttemptFiles(state); !read)
+        return read.error();
+    if (request.attempt == Attempt::Second)
+        CarryOverRightAnswers(state);
+
+    const int p = state.PaperIndex - 1;
+    if (request.attempt == Attempt::First) {
+        state.Status = state.MarkLists[FST][p];
+        state.PScoring = state.MarkLists[FSE][p];
+        state.LTime = state.MarkLists[LTM][p];
+        state.ETime = state.MarkLists[CDD][p];
+    } else {
+        state.Status = state.MarkLists[SST][p];
+        state.PScoring = state.MarkLists[SSE][p];
+    }
+    return state;
+}
+
+} // namespace quillmark

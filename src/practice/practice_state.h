@@ -1,0 +1,110 @@
+#pragma once
+
+// The state of one practice window: the paper's content, the pupil's answers
+// and marks for this attempt, and the subject's marks records, loaded from
+// the content tables and the result files. The windows show it and forward
+// the pupil's actions to it; everything that touches a file happens here.
+
+#include "data/data_error.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace quillmark {
+
+enum class Attempt { First = 1, Second = 2 };
+
+// What the home window knows about the paper to open.
+struct PracticeRequest {
+    QString folder;          // the working folder
+    int subject = 0;         // 1 to 3
+    QString productCode;     // part of every result-file name
+    QString paperKey;        // "101" .. "150"
+    int topicFirstPaper = 0; // index of the first paper of the paper's topic
+    int paperCount = 0;      // papers of the subject
+    Attempt attempt = Attempt::First;
+};
+
+// Indexes into PracticeState::MarkLists, in the order of the marks file.
+enum MarkList { FSE = 0, SSE, LTM, CDD, FST, SST };
+
+struct PracticeState {
+    PracticeRequest request;
+
+    int PaperIndex = 0; // the paper key − 100: position of its record everywhere
+
+    // The paper's content; slot k (1-based) is entry k − 1 of the slot lists.
+    QStringList QuestionIds;
+    QList<int> SlotCounts; // by question
+    QStringList ExpectedAnswers;
+    QStringList AnswerTypes;
+    QList<int> SlotMarks;
+    int TotalSlots = 0;
+    int TotalMarks = 0;
+
+    // This attempt.
+    QStringList GivenAnswers;
+    QStringList SlotResults;
+    QStringList AnswerFileLines;          // records 101 .. of this attempt's answers file
+    QStringList ResultFileLines;          // the same for this attempt's results file
+    std::array<QStringList, 6> MarkLists; // FSE, SSE, LTM, CDD, FST, SST by paper
+
+    // The first attempt, as seen from a second attempt.
+    QStringList FirstGivenAnswers;
+    QStringList FirstSlotResults;
+
+    int QSCount = 1;  // question on show, 1-based
+    QString Status;   // "0" not marked, "1" marked (FST or SST of the paper)
+    QString PScoring; // percentage text of this attempt, empty until marked
+    QString Scoring;  // points scored, set by marking
+    QString LTime;    // time taken by the first attempt
+    QString ETime;    // date the first attempt was marked
+
+    int QuestionCount() const { return int(QuestionIds.size()); }
+    bool IsMarked() const { return Status.trimmed().toInt() == 1; }
+
+    // The paper's number within its topic, 1 to 5.
+    int PaperInTopic() const;
+    // "Grammar - Paper 3".
+    QString Caption(const QString &topicName) const;
+
+    // Slots before question q (1-based), and the question holding slot k.
+    int SlotOffset(int question) const;
+    int QuestionOfSlot(int slot) const;
+    // Whether question q has a slot of a type that needs the fraction hint.
+    bool QuestionNeedsFractionHint(int question) const;
+
+    // The numbers (as text, ascending, each once) of the questions that still
+    // have a slot whose answer is empty or only spaces.
+    QStringList RebuildRemainingList() const;
+    // Slots whose answer is not empty; spaces count as an answer.
+    int AnsweredCount() const;
+    // Whether marking must warn that not everything is answered. On a second
+    // attempt slots right the first time count as answered.
+    bool HasUnansweredSlot() const;
+
+    // Copies the texts of question q's boxes into GivenAnswers, made safe for
+    // the result files (a line break or ">" becomes a space).
+    void StorePageAnswers(int question, const QStringList &boxTexts);
+
+    // Whether slot k was right on the first attempt (second attempt only).
+    bool RightOnFirstAttempt(int slot) const;
+    // The expected answer shown for slot k on a second attempt.
+    QString ModelAnswer(int slot) const;
+
+    // Paths of this attempt's result files.
+    QString AnswersFilePath() const;
+    QString ResultsFilePath() const;
+    QString MarksFilePath() const;
+    QString TrendFilePath() const;
+};
+
+// Loads the paper for a first or second attempt. A paper that cannot be
+// loaded completely is refused with a message saying what is missing, and
+// nothing is written.
+Result<PracticeState> LoadPracticeState(const PracticeRequest &request);
+
+} // namespace quillmark

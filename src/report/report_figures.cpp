@@ -1,0 +1,163 @@
+#include "report/report_figures.h"
+
+#include "data/keyed_record_file.h"
+#include "results/percentages.h"
+#include "results/result_files.h"
+
+namespace quillmark {
+
+namespace {
+
+// Count and sum of the percentages of one topic's papers in one attempt.
+struct Tally {
+    int count = 0;
+    double sum = 0;
+
+    void add(const QString &stored, const QLocale &locale)
+    {
+        if (std::optional<double> value = ReadPercentage(stored, locale)) {
+            ++count;
+            sum += *value;
+        }
+    }
+    double average() const { return sum / count; }
+};
+
+struct TopicTallies {
+    std::array<Tally, kMaxTopics> first;
+    std::array<Tally, kMaxTopics> second;
+};
+
+TopicTallies TallyTopics(const SubjectSummary &summary, const QLocale &locale)
+{
+    TopicTallies tallies;
+    const int topics = std::min(summary.topicCount, kMaxTopics);
+    for (int t = 1; t <= topics; ++t) {
+        for (int k = 1; k <= kPapersPerTopic; ++k) {
+            const int i = TopicFirstPaper(t) + k - 2;
+            tallies.first[t - 1].add(summary.firstScores.value(i), locale);
+            tallies.second[t - 1].add(summary.secondScores.value(i), locale);
+        }
+    }
+    return tallies;
+}
+
+QString AverageText(const Tally &tally, const QLocale &locale)
+{
+    return ShownPercentageText(tally.average(), locale) + QLatin1Char('%');
+}
+
+TopicRow MakeRow(const QString &name, const Tally &first, const Tally &second, bool visible,
+                 const QLocale &locale)
+{
+    TopicRow row;
+    row.name = name;
+    row.visible = visible;
+    if (first.count > 0) {
+        row.firstText = AverageText(first, locale);
+        row.firstFraction = first.average() / 100.0;
+    }
+    if (second.count > 0) {
+        row.secondText = AverageText(second, locale);
+        row.secondFraction = second.average() / 100.0;
+    }
+    return row;
+}
+
+// A topic's standing: first and second attempts together, each paper's
+// attempt weighing the same.
+double TopicScore(const Tally &first, const Tally &second)
+{
+    if (first.count == 0)
+        return 0;
+    if (second.count > 0)
+        return (first.sum + second.sum) / (first.count + second.count);
+    return first.average();
+}
+
+// The weakest or strongest topic. The scan starts from the first attempted
+// topic that may be named, so a topic without attempts is never named; on
+// equal scores the later topic wins; "Mock Examination" is never named.
+QString ExtremeTopic(const SubjectSummary &summary, const TopicTallies &tallies, bool strongest)
+{
+    int candidate = 0;
+    double candidateScore = 0;
+    const int topics = std::min(summary.topicCount, kMaxTopics);
+    for (int t = 1; t <= topics; ++t) {
+        const QString &name = summary.topicNames.value(t - 1);
+        if (tallies.first[t - 1].count == 0 || name == kMockExamination)
+            continue;
+        const double score = TopicScore(tallies.first[t - 1], tallies.second[t - 1]);
+        const bool better = strongest ? score >= candidateScore : score <= candidateScore;
+        if (candidate == 0 || better) {
+            candidate = t;
+            candidateScore = score;
+        }
+    }
+    return candidate == 0 ? QStringLiteral("-")
+                          : QLatin1Char(' ') + summary.topicNames.value(candidate - 1);
+}
+
+} // namespace
+
+QList<double> TrendValuesOf(const QString &trendLine)
+{
+    // The separators of the record, not counting one the line ends with.
+    const int m = CountFields(trendLine.left(trendLine.size() - 1));
+    Result<QStringList> fields = SplitFields50(trendLine, m);
+    if (!fields)
+        return {};
+    QList<double> values;
+    for (int i = std::max(1, m - kTrendLength + 1); i <= m; ++i) {
+        if (std::optional<double> value = ReadPercentage(fields.value()[i - 1]))
+            values << *value;
+    }
+    return values;
+}
+
+ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendLine,
+                            const QLocale &locale)
+{
+    ReportFigures figures;
+    const TopicTallies tallies = TallyTopics(summary, locale);
+
+    Tally allFirst;
+    Tally allSecond;
+    int attemptedTopics = 0;
+    for (int t = 1; t <= kMaxTopics; ++t) {
+        const Tally &first = tallies.first[t - 1];
+        const Tally &second = tallies.second[t - 1];
+        figures.rows[t - 1] = MakeRow(summary.topicNames.value(t - 1), first, second,
+                                      t <= summary.topicCount, locale);
+        allFirst.count += first.count;
+        allFirst.sum += first.sum;
+        allSecond.count += second.count;
+        allSecond.sum += second.sum;
+        if (first.count > 0)
+            ++attemptedTopics;
+    }
+
+    figures.OScore1 = allFirst.count < 1 ? QStringLiteral("-") : AverageText(allFirst, locale);
+    figures.OScore2 = allSecond.count < 1 ? QStringLiteral("-") : AverageText(allSecond, locale);
+    figures.PCNum = QStringLiteral("%1 / %2").arg(allFirst.count).arg(summary.paperCount);
+    if (attemptedTopics < 2) {
+        figures.WT = figures.ST = QStringLiteral("-");
+    } else {
+        figures.WT = ExtremeTopic(summary, tallies, false);
+        figures.ST = ExtremeTopic(summary, tallies, true);
+    }
+    figures.TrendValues = TrendValuesOf(trendLine);
+    return figures;
+}
+
+Result<ReportFigures> LoadReport(const QString &folder, const SubjectSummary &summary, int subject,
+                                 const QString &productCode, const QLocale &locale)
+{
+    const QString path = ResultFilePath(folder, ResultFileKind::Trend, subject, productCode);
+    Result<QString> trendLine = ReadRecordLine(path, kTrendKey);
+    if (!trendLine)
+        return trendLine.error();
+    return ComputeReport(summary, trendLine.value(), locale);
+}
+
+} // namespace quillmark

@@ -1,0 +1,390 @@
+#include "practice/answer_checking.h"
+#include "practice/answer_text.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace quillmark;
+
+namespace {
+
+// Marks in the tables: "R" right, "W" wrong, "" not judged.
+QString Mark(const QString &letter)
+{
+    if (letter == "R")
+        return MarkRight;
+    if (letter == "W")
+        return MarkWrong;
+    return QString();
+}
+
+} // namespace
+
+class TestAnswerChecking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
+
+    void markTexts();
+    void checkAnswer_data();
+    void checkAnswer();
+    void numbersInCommaLocale_data();
+    void numbersInCommaLocale();
+    void numberWords_data();
+    void numberWords();
+    void checkListAnswer_data();
+    void checkListAnswer();
+    void listModelAnswer_data();
+    void listModelAnswer();
+};
+
+void TestAnswerChecking::markTexts()
+{
+    QCOMPARE(MarkRight, QString::fromUtf8("\xC3\xBC"));
+    QCOMPARE(MarkWrong, QString::fromUtf8("\xC3\xBB"));
+}
+
+void TestAnswerChecking::checkAnswer_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("mark");
+
+    // Numbers, in a locale with a decimal point.
+    QTest::newRow("N plain") << "7"
+                             << "7"
+                             << "N"
+                             << "R";
+    QTest::newRow("N spaces around") << " 7 "
+                                     << "7"
+                                     << "N"
+                                     << "R";
+    QTest::newRow("N leading zero") << "07"
+                                    << "7"
+                                    << "N"
+                                    << "R";
+    QTest::newRow("N decimal form") << "7.0"
+                                    << "7"
+                                    << "N"
+                                    << "R";
+    QTest::newRow("N other number") << "8"
+                                    << "7"
+                                    << "N"
+                                    << "W";
+    QTest::newRow("N word typed") << "seven"
+                                  << "7"
+                                  << "N"
+                                  << "W";
+    QTest::newRow("N empty") << ""
+                             << "7"
+                             << "N"
+                             << "W";
+    QTest::newRow("N only spaces") << "   "
+                                   << "0"
+                                   << "N"
+                                   << "W";
+    QTest::newRow("N amount 5.7") << "5.7"
+                                  << "5.70"
+                                  << "N"
+                                  << "R";
+    QTest::newRow("N amount 5.70") << "5.70"
+                                   << "5.70"
+                                   << "N"
+                                   << "R";
+    QTest::newRow("N amount 5.700") << " 5.700"
+                                    << "5.70"
+                                    << "N"
+                                    << "R";
+    QTest::newRow("N comma in point locale") << "5,70"
+                                             << "5.70"
+                                             << "N"
+                                             << "W";
+    QTest::newRow("N time 8.30") << "8.30"
+                                 << "8.30"
+                                 << "N"
+                                 << "R";
+    QTest::newRow("N time 8.3 is the same number") << "8.3"
+                                                   << "8.30"
+                                                   << "N"
+                                                   << "R";
+    QTest::newRow("N key a number word") << "18"
+                                         << "Eighteen"
+                                         << "N"
+                                         << "R";
+    QTest::newRow("N key a hyphenated word") << "39"
+                                             << "Thirty-nine"
+                                             << "N"
+                                             << "R";
+    QTest::newRow("N key a word, other number") << "17"
+                                                << "Eighteen"
+                                                << "N"
+                                                << "W";
+    QTest::newRow("N key a word, word typed") << "eighteen"
+                                              << "Eighteen"
+                                              << "N"
+                                              << "W";
+    QTest::newRow("N key unreadable") << "3"
+                                      << "lots"
+                                      << "N"
+                                      << "W";
+    QTest::newRow("N key empty") << "0"
+                                 << ""
+                                 << "N"
+                                 << "W";
+
+    // Text, trimmed and case-insensitive.
+    QTest::newRow("T case and spaces") << "ELEVEN "
+                                       << "Eleven"
+                                       << "T"
+                                       << "R";
+    QTest::newRow("T other word") << "twelve"
+                                  << "Eleven"
+                                  << "T"
+                                  << "W";
+    QTest::newRow("Q option") << "3"
+                              << "3"
+                              << "Q"
+                              << "R";
+    QTest::newRow("Q empty") << ""
+                             << "3"
+                             << "Q"
+                             << "W";
+    QTest::newRow("T empty with blank key") << ""
+                                            << ""
+                                            << "T"
+                                            << "R";
+    QTest::newRow("L sentence") << " the cat sat. "
+                                << "The cat sat."
+                                << "L"
+                                << "R";
+    QTest::newRow("L two inner spaces") << "The  cat sat."
+                                        << "The cat sat."
+                                        << "L"
+                                        << "W";
+    QTest::newRow("L punctuation counts") << "The cat sat"
+                                          << "The cat sat."
+                                          << "L"
+                                          << "W";
+
+    // The spacing rule: only the key's first space survives.
+    QTest::newRow("F mixed number") << "2 1/2"
+                                    << "2 1/2"
+                                    << "F"
+                                    << "R";
+    QTest::newRow("F two spaces") << "2  1/2"
+                                  << "2 1/2"
+                                  << "F"
+                                  << "R";
+    QTest::newRow("F spaced out") << " 2 1 / 2 "
+                                  << "2 1/2"
+                                  << "F"
+                                  << "R";
+    QTest::newRow("F no space") << "21/2"
+                                << "2 1/2"
+                                << "F"
+                                << "W";
+    QTest::newRow("X fraction without space") << "3 / 4"
+                                              << "3/4"
+                                              << "X"
+                                              << "R";
+    QTest::newRow("R case counts") << "abc"
+                                   << "ABC"
+                                   << "R"
+                                   << "W";
+    QTest::newRow("R same case") << "ABC"
+                                 << "ABC"
+                                 << "R"
+                                 << "R";
+    QTest::newRow("R key with two spaces") << "1 : 2"
+                                           << "1 : 2"
+                                           << "R"
+                                           << "W";
+    QTest::newRow("R empty") << ""
+                             << "3/4"
+                             << "R"
+                             << "W";
+    QTest::newRow("X empty with blank key") << ""
+                                            << ""
+                                            << "X"
+                                            << "R";
+
+    // Letters that name no rule.
+    QTest::newRow("lower-case n") << "7"
+                                  << "7"
+                                  << "n"
+                                  << "";
+    QTest::newRow("Z") << "x"
+                       << "x"
+                       << "Z"
+                       << "";
+    QTest::newRow("no type") << "x"
+                             << "x"
+                             << ""
+                             << "";
+    QTest::newRow("G through CheckAnswer") << "cat"
+                                           << ";cat"
+                                           << "G"
+                                           << "";
+}
+
+void TestAnswerChecking::checkAnswer()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QFETCH(QString, type);
+    QFETCH(QString, mark);
+    QCOMPARE(CheckAnswer(given, expected, type), Mark(mark));
+}
+
+void TestAnswerChecking::numbersInCommaLocale_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("mark");
+
+    QTest::newRow("comma decimal") << "5,7"
+                                   << "5.70"
+                                   << "R";
+    QTest::newRow("comma decimal, trailing zero") << " 5,70 "
+                                                  << "5.70"
+                                                  << "R";
+    QTest::newRow("point is not a decimal here") << "5.70"
+                                                 << "5.70"
+                                                 << "W";
+    QTest::newRow("whole number") << "7"
+                                  << "7"
+                                  << "R";
+    QTest::newRow("key a number word") << "18"
+                                       << "Eighteen"
+                                       << "R";
+    QTest::newRow("other amount") << "5,07"
+                                  << "5.70"
+                                  << "W";
+}
+
+void TestAnswerChecking::numbersInCommaLocale()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QFETCH(QString, mark);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(CheckAnswer(given, expected, "N"), Mark(mark));
+}
+
+void TestAnswerChecking::numberWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("value"); // -1: not a number
+
+    QTest::newRow("zero") << "zero" << 0;
+    QTest::newRow("Eighteen") << "Eighteen" << 18;
+    QTest::newRow("Twenty") << "Twenty" << 20;
+    QTest::newRow("Thirty-nine") << "Thirty-nine" << 39;
+    QTest::newRow("thirty nine") << "thirty nine" << 39;
+    QTest::newRow("one hundred and five") << "one hundred and five" << 105;
+    QTest::newRow("two thousand and twelve") << "two thousand and twelve" << 2012;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("not a number") << "lots" << -1;
+    QTest::newRow("and alone") << "and" << -1;
+    QTest::newRow("hundred alone") << "hundred" << -1;
+    QTest::newRow("digits") << "18" << -1;
+}
+
+void TestAnswerChecking::numberWords()
+{
+    QFETCH(QString, words);
+    QFETCH(int, value);
+    const std::optional<int> read = ReadNumberWords(words);
+    QCOMPARE(read.has_value(), value >= 0);
+    if (read)
+        QCOMPARE(*read, value);
+}
+
+void TestAnswerChecking::checkListAnswer_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("marks"); // one letter per slot: R, W
+
+    const QStringList catDog{";cat;dog", " "};
+    QTest::newRow("group, other order") << QStringList{"dog", "cat"} << catDog << "RR";
+    QTest::newRow("group, same twice") << QStringList{"cat", "cat"} << catDog << "RW";
+    QTest::newRow("group, empty head") << QStringList{"", "cat"} << catDog << "WR";
+    QTest::newRow("group, case and spaces") << QStringList{" CAT", "Dog "} << catDog << "RR";
+    QTest::newRow("group, wrong head still uses up")
+        << QStringList{"cow", "cow"} << QStringList{";cat;cow", " "} << "RW";
+    QTest::newRow("group, member empty") << QStringList{"cat", ""} << catDog << "RW";
+    QTest::newRow("two groups") << QStringList{"b", "a", "y", "x"}
+                                << QStringList{";a;b", " ", ";x;y", " "} << "RRRR";
+    QTest::newRow("M alternatives")
+        << QStringList{"Scarlet "} << QStringList{";red;scarlet"} << "R";
+    QTest::newRow("M not listed") << QStringList{"pink"} << QStringList{";red;scarlet"} << "W";
+    QTest::newRow("M empty") << QStringList{""} << QStringList{";red;scarlet"} << "W";
+    QTest::newRow("M empty alternative") << QStringList{""} << QStringList{";;none"} << "R";
+    QTest::newRow("list without ;") << QStringList{"cat"} << QStringList{"cat"} << "W";
+    QTest::newRow("member without a head") << QStringList{"cat"} << QStringList{" "} << "W";
+    QTest::newRow("fewer answers than slots") << QStringList{"dog"} << catDog << "RW";
+
+    // A member finds its head at most 20 slots back.
+    QStringList reach{";a;b;c"};
+    QStringList reachGiven{"a"};
+    for (int i = 2; i <= 22; ++i) {
+        reach << " ";
+        reachGiven << (i == 21 ? "b" : i == 22 ? "c" : "z");
+    }
+    QString reachMarks = "R";
+    for (int i = 2; i <= 22; ++i)
+        reachMarks += i == 21 ? "R" : "W";
+    QTest::newRow("head 20 slots back, not 21") << reachGiven << reach << reachMarks;
+}
+
+void TestAnswerChecking::checkListAnswer()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, marks);
+    for (int slot = 1; slot <= marks.size(); ++slot)
+        QCOMPARE(CheckListAnswer(given, expected, slot), Mark(marks.mid(slot - 1, 1)));
+}
+
+void TestAnswerChecking::listModelAnswer_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("models"); // one per slot
+
+    const QStringList abcd{";A;B;C;D", " ", " "};
+    // Wrong slots are shown, in slot order, alternatives nobody in the group gave.
+    QTest::newRow("right head") << QStringList{"B", "x", "y"} << abcd << QStringList{"A", "A", "C"};
+    QTest::newRow("right middle") << QStringList{"x", "B", "y"} << abcd
+                                  << QStringList{"A", "C", "C"};
+    QTest::newRow("nothing given") << QStringList{"", "", ""} << abcd << QStringList{"A", "B", "C"};
+    // An empty head with a used alternative gets no model answer, and counts
+    // as a position for the members after it.
+    QTest::newRow("empty head, an alternative used")
+        << QStringList{"", "B", "y"} << abcd << QStringList{"", "C", "C"};
+    QTest::newRow("an alternative used twice")
+        << QStringList{"B", "B", "x"} << abcd << QStringList{"A", "A", "A"};
+    QTest::newRow("too few left") << QStringList{"A", "B", "x"} << QStringList{";A;B", " ", " "}
+                                  << QStringList{"", "", ""};
+    QTest::newRow("single M-like slot")
+        << QStringList{"x"} << QStringList{";red;scarlet"} << QStringList{"red"};
+    QTest::newRow("member without a head")
+        << QStringList{"x"} << QStringList{" "} << QStringList{""};
+}
+
+void TestAnswerChecking::listModelAnswer()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, models);
+    for (int slot = 1; slot <= models.size(); ++slot)
+        QCOMPARE(ListModelAnswer(given, expected, slot), models[slot - 1]);
+}
+
+QTEST_GUILESS_MAIN(TestAnswerChecking)
+#include "tst_answer_checking.moc"

@@ -1,0 +1,309 @@
+#include "data/keyed_record_file.h"
+#include "practice/answer_checking.h"
+#include "practice/marking.h"
+#include "results/percentages.h"
+#include "results/result_files.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+namespace {
+
+const QDate kMarkingDay(2025, 12, 30);
+const QLocale kBritish(QLocale::English, QLocale::UnitedKingdom);
+constexpr qint64 kTwelveMinutes = (12 * 60 + 5) * 1000;
+
+} // namespace
+
+class TestMarking : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString folder() const { return m_dir->path(); }
+    QString file(ResultFileKind kind, int subject = 1) const
+    {
+        return ResultFilePath(folder(), kind, subject, "QT");
+    }
+    PracticeState load(int paperKey, Attempt attempt = Attempt::First)
+    {
+        Result<PracticeState> state =
+            LoadPracticeState(FixtureRequest(folder(), 1, paperKey, attempt));
+        if (!state)
+            qWarning() << state.error().message;
+        return state ? state.value() : PracticeState();
+    }
+    // Answers every page of the paper and marks it as the window does.
+    PracticeState answerAndMark(int paperKey, const QStringList &answers,
+                                Attempt attempt = Attempt::First)
+    {
+        PracticeState state = load(paperKey, attempt);
+        for (int q = 1; q <= state.QuestionCount(); ++q)
+            state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.SlotCounts[q - 1]));
+        [&] {
+            QVERIFY(SaveAnswers(state).ok());
+            QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+        }();
+        return state;
+    }
+    QStringList marksRecord(const QString &key) const
+    {
+        Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 15);
+        return fields ? fields->mid(0, 15) : QStringList{"<unreadable>"};
+    }
+    QString trendLine() const
+    {
+        Result<QString> line = ReadRecordLine(file(ResultFileKind::Trend), kTrendKey);
+        return line ? line.value() : "<unreadable>";
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        MakeFixtureStore(folder());
+    }
+
+    void percentages_data();
+    void percentages();
+    void elapsedTimes_data();
+    void elapsedTimes();
+    void judgingFollowsTypes();
+    void firstAttemptIsRecorded();
+    void trendKeepsMarkingOrder();
+    void markedPaperStaysMarked();
+    void secondAttemptCarriesRightAnswers();
+    void missingTrendFileIsRecreated();
+    void failedMarksWriteLeavesPaperUnmarked();
+    void paperWithoutMarksIsNotMarked();
+};
+
+void TestMarking::percentages_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shownInComma");
+
+    QTest::newRow("17 of 20") << 17 << 20 << "85"
+                              << "85";
+    QTest::newRow("all") << 20 << 20 << "100"
+                         << "100";
+    QTest::newRow("none") << 0 << 20 << "0"
+                          << "0";
+    QTest::newRow("7 of 8") << 7 << 8 << "87.5"
+                            << "87,5";
+    QTest::newRow("2 of 3") << 2 << 3 << "66.7"
+                            << "66,7";
+    QTest::newRow("14 of 15") << 14 << 15 << "93.3"
+                              << "93,3";
+    QTest::newRow("6.25 halves to even") << 1 << 16 << "6.2"
+                                         << "6,2";
+    QTest::newRow("18.75 halves to even") << 3 << 16 << "18.8"
+                                          << "18,8";
+    QTest::newRow("1 of 28") << 1 << 28 << "3.6"
+                             << "3,6";
+}
+
+void TestMarking::percentages()
+{
+    QFETCH(int, score);
+    QFETCH(int, total);
+    QFETCH(QString, stored);
+    QFETCH(QString, shownInComma);
+    const double percentage = PercentageOf(score, total);
+    QCOMPARE(StoredPercentageText(percentage), stored);
+    QCOMPARE(ShownPercentageText(percentage, QLocale(QLocale::German)), shownInComma);
+    const std::optional<double> back = ReadPercentage(stored);
+    QVERIFY(back.has_value());
+    QCOMPARE(*back, percentage);
+    QCOMPARE(ReadPercentage(shownInComma, QLocale(QLocale::German)), back);
+}
+
+void TestMarking::elapsedTimes_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("start") << qint64(0) << "0:0:0";
+    QTest::newRow("65 seconds") << qint64(65) << "0:1:5";
+    QTest::newRow("5 minutes 3 seconds") << qint64(303) << "0:5:3";
+    QTest::newRow("1:2:3") << qint64(3723) << "1:2:3";
+    QTest::newRow("25 hours wraps") << qint64(25 * 3600) << "1:0:0";
+}
+
+void TestMarking::elapsedTimes()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(ElapsedText(seconds * 1000 + 999), text);
+}
+
+void TestMarking::judgingFollowsTypes()
+{
+    // Paper 112: group ";cat;dog;fish" over three slots, ";red;scarlet" (M), "blue" (T).
+    PracticeState state = answerAndMark(112, {"dog", "cat", "cat", "Scarlet", "blue"});
+    QCOMPARE(state.SlotResults,
+             (QStringList{MarkRight, MarkRight, MarkWrong, MarkRight, MarkRight}));
+    QCOMPARE(state.Scoring, "4");
+    QCOMPARE(state.PScoring, "80");
+
+    // Paper 115: a sentence and a slot of type "Z", which is never judged.
+    state = answerAndMark(115, {"the cat sat on the mat.", "x"});
+    QCOMPARE(state.SlotResults, (QStringList{MarkRight, QString()}));
+    QCOMPARE(state.PScoring, "50");
+}
+
+void TestMarking::firstAttemptIsRecorded()
+{
+    // Paper 113: "7" (1 mark), "5.70" (2 marks), "Eighteen" (3 marks).
+    const QByteArray sseBefore = ReadRecordLine(file(ResultFileKind::Marks), "SSE")->toLatin1();
+    const PracticeState state = answerAndMark(113, {"7", "5.7", ""});
+    QCOMPARE(state.Status, "1");
+    QCOMPARE(state.Scoring, "3");
+    QCOMPARE(state.PScoring, "50");
+    QCOMPARE(state.LTime, "0:12:5");
+    QCOMPARE(state.ETime, "30/12/2025");
+
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstResults), "113").value(),
+             "#113#>" + MarkRight + ">" + MarkRight + ">" + MarkWrong);
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "113").value(), "#113#>7>5.7>");
+    QCOMPARE(marksRecord("FSE")[12], "50");
+    QCOMPARE(marksRecord("LTM")[12], "0:12:5");
+    QCOMPARE(marksRecord("CDD")[12], "30/12/2025");
+    QCOMPARE(marksRecord("FST")[12], "1");
+    QCOMPARE(marksRecord("FST")[11], "0");
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Marks), "SSE")->toLatin1(), sseBefore);
+    QCOMPARE(marksRecord("SST"), QStringList(15, "0"));
+    QCOMPARE(trendLine(), "#TRD#>50");
+    QVERIFY(ReadBytes(file(ResultFileKind::Trend)).endsWith("\r\n"));
+}
+
+void TestMarking::trendKeepsMarkingOrder()
+{
+    const PracticeState p101 = load(101);
+    answerAndMark(101, p101.ExpectedAnswers); // 100
+    const PracticeState p105 = load(105);
+    answerAndMark(105, {p105.ExpectedAnswers[0], "9"}); // 50
+    answerAndMark(103, {"9", "9"});                     // 0
+    QCOMPARE(trendLine(), "#TRD#>100>50>0");
+    QCOMPARE(marksRecord("FSE").mid(0, 5), (QStringList{"100", "", "0", "", "50"}));
+}
+
+void TestMarking::markedPaperStaysMarked()
+{
+    PracticeState state = answerAndMark(113, {"7", "5.70", "18"});
+    QCOMPARE(state.PScoring, "100");
+    const QByteArray marks = ReadBytes(file(ResultFileKind::Marks));
+
+    // Marking again changes nothing, in memory or on disk.
+    QVERIFY(MarkPaper(state, 1000, kMarkingDay.addDays(1), kBritish).ok());
+    QCOMPARE(state.LTime, "0:12:5");
+    QCOMPARE(ReadBytes(file(ResultFileKind::Marks)), marks);
+    QCOMPARE(trendLine(), "#TRD#>100");
+
+    const PracticeState reopened = load(113);
+    QVERIFY(reopened.IsMarked());
+    QCOMPARE(reopened.PScoring, "100");
+    QCOMPARE(reopened.LTime, "0:12:5");
+    QCOMPARE(reopened.ETime, "30/12/2025");
+    QCOMPARE(reopened.SlotResults, QStringList(3, MarkRight));
+    QCOMPARE(reopened.GivenAnswers, (QStringList{"7", "5.70", "18"}));
+}
+
+void TestMarking::secondAttemptCarriesRightAnswers()
+{
+    answerAndMark(112, {"dog", "cat", "cat", "pink", ""}); // right, right, wrong, wrong, wrong
+    const QByteArray firstAnswers = ReadBytes(file(ResultFileKind::FirstAnswers));
+    const QByteArray firstResults = ReadBytes(file(ResultFileKind::FirstResults));
+    const QStringList fse = marksRecord("FSE");
+    const QString trend = trendLine();
+
+    PracticeState second = load(112, Attempt::Second);
+    QCOMPARE(second.Status, "0");
+    QCOMPARE(second.GivenAnswers, (QStringList{"dog", "cat", "", "", ""}));
+    QCOMPARE(second.SlotResults, (QStringList{MarkRight, MarkRight, "", "", ""}));
+    QVERIFY(second.RightOnFirstAttempt(1));
+    QVERIFY(!second.RightOnFirstAttempt(3));
+    QCOMPARE(second.AnsweredCount(), 2);
+    QCOMPARE(second.RebuildRemainingList(), (QStringList{"1", "2"}));
+    QCOMPARE(MarkingQuestion(second), kMarkUnfinishedQuestion);
+    // The expected answers a second attempt shows beside wrong answers.
+    QCOMPARE(second.ModelAnswer(3), "fish");
+    QCOMPARE(second.ModelAnswer(4), "red");
+    QCOMPARE(second.ModelAnswer(5), "blue");
+
+    second.StorePageAnswers(1, {"dog", "cat", "fish", "red"});
+    second.StorePageAnswers(2, {"green"});
+    QCOMPARE(MarkingQuestion(second), kMarkFinishedQuestion);
+    QVERIFY(SaveAnswers(second).ok());
+    QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QCOMPARE(second.SlotResults,
+             (QStringList{MarkRight, MarkRight, MarkRight, MarkRight, MarkWrong}));
+    QCOMPARE(second.PScoring, "80");
+
+    QCOMPARE(marksRecord("SSE")[11], "80");
+    QCOMPARE(marksRecord("SST")[11], "1");
+    QCOMPARE(marksRecord("FSE"), fse);
+    QCOMPARE(marksRecord("LTM")[11], "0:12:5");
+    QCOMPARE(trendLine(), trend);
+    QCOMPARE(ReadBytes(file(ResultFileKind::FirstAnswers)), firstAnswers);
+    QCOMPARE(ReadBytes(file(ResultFileKind::FirstResults)), firstResults);
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::SecondAnswers), "112").value(),
+             "#112#>dog>cat>fish>red>green");
+
+    const PracticeState reopened = load(112, Attempt::Second);
+    QVERIFY(reopened.IsMarked());
+    QCOMPARE(reopened.PScoring, "80");
+    QCOMPARE(reopened.SlotResults[4], MarkWrong);
+}
+
+void TestMarking::missingTrendFileIsRecreated()
+{
+    QVERIFY(QFile::remove(file(ResultFileKind::Trend)));
+    answerAndMark(113, {"7", "5.70", "18"});
+    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)), QByteArray("#TRD#>100\r\n"));
+}
+
+void TestMarking::failedMarksWriteLeavesPaperUnmarked()
+{
+    PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "5.70", "18"});
+    const QString marks = file(ResultFileKind::Marks);
+    const QByteArray before = ReadBytes(marks);
+    // The marks file cannot be replaced while a folder stands in its way.
+    QVERIFY(QFile::rename(marks, marks + ".kept"));
+    QVERIFY(QDir(folder()).mkdir(QFileInfo(marks).fileName()));
+
+    const Status status = MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish);
+    QVERIFY(!status.ok());
+    QCOMPARE(status.error().kind, DataError::Kind::FileNotWritten);
+    QVERIFY(!state.IsMarked());
+    QCOMPARE(state.PScoring, QString());
+    QCOMPARE(state.SlotResults, QStringList(3));
+    QCOMPARE(trendLine(), "#TRD#");
+    QCOMPARE(ReadBytes(marks + ".kept"), before);
+}
+
+void TestMarking::paperWithoutMarksIsNotMarked()
+{
+    PracticeState state = load(113);
+    state.SlotMarks = {0, 0, 0};
+    state.TotalMarks = 0;
+    const Status status = MarkPaper(state, 0, kMarkingDay, kBritish);
+    QVERIFY(!status.ok());
+    QVERIFY(status.error().message.contains("no marks to score"));
+    QVERIFY(!state.IsMarked());
+    QCOMPARE(marksRecord("FST")[12], "0");
+}
+
+QTEST_GUILESS_MAIN(TestMarking)
+#include "tst_marking.moc"
