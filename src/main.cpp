@@ -43,10 +43,6 @@ int main(int argc, char *argv[])
     }
     for (const DataError &failure : store.failures)
         err << failure.message << Qt::endl;
-    if (!store.failures.isEmpty())
-        err << "The question bank is not built into this version yet, so the result files "
-               "cannot be created."
-            << Qt::endl;
     out << Qt::endl << "The practice windows are not part of this version yet." << Qt::endl;
     return 0;
 }

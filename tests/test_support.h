@@ -32,6 +32,23 @@ inline QByteArray ResourceBytes(int number)
     return ReadBytes(QStringLiteral(":/custom/%1").arg(number));
 }
 
+// Decodes quoted-printable text (soft line breaks and =XX escapes).
+inline QByteArray DecodeQuotedPrintable(const QByteArray &encoded)
+{
+    QByteArray joined = encoded;
+    joined.replace("=\r\n", "");
+    QByteArray decoded;
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        if (joined[i] == '=' && i + 2 < joined.size()) {
+            decoded += char(joined.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else {
+            decoded += joined[i];
+        }
+    }
+    return decoded;
+}
+
 // Makes the fixture bank's result store in the folder, as a first start does.
 inline void MakeFixtureStore(const QString &folder)
 {

@@ -1,0 +1,326 @@
+#include "bank_output.h"
+#include "bank_pages.h"
+#include "bank_reader.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark::bank;
+using namespace quillmark::testing;
+
+namespace {
+
+// A topic of five one-page papers whose first page is `firstPage` (the text
+// after its "page" line). The first page's lines start at line 4.
+QString TopicWithFirstPage(const QString &firstPage)
+{
+    QString text = "topic Shapes\npaper\npage\n" + firstPage + "\n";
+    for (int paper = 2; paper <= 5; ++paper)
+        text += "paper\npage\ntext What is 2 + 2?\nanswer N 1 4\n";
+    return text;
+}
+
+QString Options()
+{
+    return "text Pick one.\noption one\noption two\noption three\noption four\n";
+}
+
+QString Repeat(const QString &lines, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += lines;
+    return text;
+}
+
+} // namespace
+
+class TestBankBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void brokenSourcesAreRefused_data();
+    void brokenSourcesAreRefused();
+    void answersReadFromPictures_data();
+    void answersReadFromPictures();
+    void pageMarkup();
+    void quotedPrintableKeepsEveryByte();
+    void builtResources();
+    void subjectsMustNotShareNumbers();
+};
+
+void TestBankBuilder::brokenSourcesAreRefused_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    auto page = [](const QString &lines) { return TopicWithFirstPage(lines); };
+    QTest::newRow("no topic line") << "paper\npage\nanswer N 1 4\n"
+                                   << 1 << "a topic file starts with \"topic NAME\"";
+    QTest::newRow("unknown keyword")
+        << page("colour red\nanswer N 1 4") << 4 << "unknown keyword \"colour\"";
+    QTest::newRow("unknown type") << page("text Hi\nanswer Z 1 4") << 5
+                                  << "unknown answer type \"Z\"";
+    QTest::newRow("lower-case type")
+        << page("text Hi\nanswer n 1 4") << 5 << "unknown answer type \"n\"";
+    QTest::newRow("N answer not a number")
+        << page("text Hi\nanswer N 1 seven") << 5 << "an N answer must be a number";
+    QTest::newRow("N answer with a comma")
+        << page("text Hi\nanswer N 1 5,70") << 5 << "an N answer must be a number";
+    QTest::newRow("Q answer not an option")
+        << page(Options() + "answer Q 1 5") << 9 << "a Q answer is the number of one of the page's";
+    QTest::newRow("Q answer without options")
+        << page("text Hi\nanswer Q 1 1") << 5 << "a Q answer is the number of one of the page's";
+    QTest::newRow("three options") << page("option a\noption b\noption c\nanswer Q 1 1") << 3
+                                   << "a page has four options, this one has 3";
+    QTest::newRow("separator in an answer")
+        << page("text Hi\nanswer T 1 a>b") << 5 << "cannot hold \">\"";
+    QTest::newRow("character the files cannot hold")
+        << page("text Hi\nanswer T 1 \u20ac5") << 5 << "a character the data files cannot store";
+    QTest::newRow("marks out of range")
+        << page("text Hi\nanswer N 4 4") << 5 << "worth 1, 2 or 3 marks";
+    QTest::newRow("no expected answer")
+        << page("text Hi\nanswer T 1") << 5 << "has no expected answer";
+    QTest::newRow("page without answers") << page("text Hi") << 3 << "the page has no answer";
+    QTest::newRow("page over twenty answers")
+        << page(Repeat("ask Sum?\nanswer N 1 4\n", 21)) << 3 << "the page has 21 answers";
+    QTest::newRow("paper over eighty answers")
+        << "topic Shapes\npaper\n" + Repeat("page\n" + Repeat("ask Sum?\nanswer N 1 4\n", 17), 5) +
+               Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 4)
+        << 2 << "the paper has 85 answers";
+    QTest::newRow("letters missing") << page("text Hi\nask One?\nanswer N 1 4\nanswer N 1 5") << 3
+                                     << "the page has 2 answers but 1 lettered parts";
+    QTest::newRow("letter on a one-answer page")
+        << page("ask One?\nanswer N 1 4") << 4 << "a page with one answer has no lettered";
+    QTest::newRow("blanks out of order")
+        << page("text Tom {b} the {a}.\nanswer T 1 kicked\nanswer T 1 ball") << 4
+        << "the blank {b} is out of order";
+    QTest::newRow("group without its list")
+        << page("text Hi\nanswer G 1") << 5 << "a group's first box holds its list";
+    QTest::newRow("list without semicolon")
+        << page("text Hi\nanswer M 1 red") << 5 << "a list answer is written like ;cat;dog";
+    QTest::newRow("paper without pages") << "topic Shapes\npaper\npaper\npage\nanswer N 1 4\n"
+                                         << 2 << "the paper has no pages";
+    QTest::newRow("four papers") << "topic Shapes\n" +
+                                        Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 4)
+                                 << 1 << "a topic has exactly 5 papers, this one has 4";
+    QTest::newRow("six papers") << "topic Shapes\n" +
+                                       Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 6)
+                                << 1 << "a topic has exactly 5 papers, this one has 6";
+    QTest::newRow("content before a page") << "topic Shapes\npaper\ntext Hi\n"
+                                           << 3 << "\"text\" before the first \"page\"";
+    QTest::newRow("unknown picture")
+        << page("picture train 3\nanswer N 1 4") << 4 << "unknown picture \"train\"";
+    QTest::newRow("clock off the five minutes")
+        << page("picture clock 8:32\nanswer N 1 8.32") << 4 << "minutes 0 to 55 in fives";
+    QTest::newRow("answer from a missing picture")
+        << page("text Hi\nanswer N 1 {clock}") << 5
+        << "the answer reads a clock, but the page has none";
+    QTest::newRow("graph without a single largest row")
+        << page("picture graph Pets; key 1; Cats 4; Dogs 4\nanswer T 1 {graph most}") << 5
+        << "the graph has no single largest row";
+    QTest::newRow("graph row not in halves of the key")
+        << page("picture graph Pets; key 4; Cats 3; Dogs 4\nanswer N 1 4") << 4
+        << "3 cannot be drawn with symbols of 4";
+    QTest::newRow("graph row unknown")
+        << page("picture graph Pets; key 1; Cats 3; Dogs 4\nanswer N 1 {graph Fish}") << 5
+        << "the graph has no row \"Fish\"";
+    QTest::newRow("scales off their steps")
+        << page("picture scales 330 g\nanswer N 1 330") << 4 << "steps of 50";
+    QTest::newRow("not a coin") << page("picture coins 3p\nanswer N 1 3") << 4
+                                << "not a coin or note: \"3p\"";
+}
+
+void TestBankBuilder::brokenSourcesAreRefused()
+{
+    QFETCH(QString, topic);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    try {
+        ReadTopicText(topic, "topic1.txt");
+        QFAIL("the broken source was accepted");
+    } catch (const BankError &error) {
+        QVERIFY2(error.reason.contains(reason), qPrintable(error.text()));
+        QCOMPARE(error.where.file, "topic1.txt");
+        QCOMPARE(error.where.line, line);
+        QVERIFY(error.text().startsWith(QStringLiteral("topic1.txt:%1: ").arg(line)));
+    }
+}
+
+void TestBankBuilder::answersReadFromPictures_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("clock half past") << "clock 8:30"
+                                     << "clock"
+                                     << "8.30";
+    QTest::newRow("clock five past") << "clock 12:05"
+                                     << "clock"
+                                     << "12.05";
+    QTest::newRow("ruler") << "ruler 7 crayon"
+                           << "ruler"
+                           << "7";
+    QTest::newRow("scales in grams") << "scales 350 g"
+                                     << "scales"
+                                     << "350";
+    QTest::newRow("scales in kilograms") << "scales 4 kg"
+                                         << "scales"
+                                         << "4";
+    QTest::newRow("coins in pence") << "coins £5 50p 20p"
+                                    << "coins"
+                                    << "570";
+    QTest::newRow("coins in pounds") << "coins £5 50p 20p"
+                                     << "coins pounds"
+                                     << "5.70";
+    QTest::newRow("pence in pounds") << "coins 5p"
+                                     << "coins pounds"
+                                     << "0.05";
+    QTest::newRow("objects") << "objects 12 apple"
+                             << "objects"
+                             << "12";
+    QTest::newRow("groups") << "groups 4 3 star"
+                            << "groups"
+                            << "12";
+    const QString pets = "graph Our pets; key 2; Cats 4; Dogs 7; Fish 2";
+    QTest::newRow("graph row") << pets << "graph dogs"
+                               << "7";
+    QTest::newRow("graph difference") << pets << "graph Dogs - Cats"
+                                      << "3";
+    QTest::newRow("graph sum") << pets << "graph Cats + Fish"
+                               << "6";
+    QTest::newRow("graph total") << pets << "graph total"
+                                 << "13";
+    QTest::newRow("graph most") << pets << "graph most"
+                                << "Dogs";
+    QTest::newRow("graph fewest") << pets << "graph fewest"
+                                  << "Fish";
+    QTest::newRow("block graph") << "blocks Books read; Amy 3; Ben 5"
+                                 << "graph Ben"
+                                 << "5";
+}
+
+void TestBankBuilder::answersReadFromPictures()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, reference);
+    QFETCH(QString, value);
+    const SourceLine where{"topic1.txt", 7};
+    QCOMPARE(PictureAnswer({ReadPicture(picture, where)}, reference, where), value);
+}
+
+void TestBankBuilder::pageMarkup()
+{
+    const Topic topic = ReadTopicText(
+        TopicWithFirstPage("text Tom {a} the **red** ball to {b}.\nwords kicked, Sam\n"
+                           "note Write one word.\nanswer T 1 kicked\nanswer T 1 Sam"),
+        "topic1.txt");
+    const Page &page = topic.papers[0].pages[0];
+    const QString html = PageHtml(page);
+    QVERIFY(html.contains("Tom <span class=\"blank\"><b>(a)</b> <span class=\"line\"></span>"
+                          "</span> the <b>red</b> ball to <span class=\"blank\"><b>(b)</b>"));
+    QVERIFY(html.contains("<div class=\"words\"><span>kicked</span><span>Sam</span></div>"));
+    QVERIFY(html.contains("<p class=\"note\">Write one word.</p>"));
+
+    const Topic options = ReadTopicText(TopicWithFirstPage(Options() + "answer Q 1 2"), "t.txt");
+    const QString optionHtml = PageHtml(options.papers[0].pages[0]);
+    QVERIFY(optionHtml.contains("<div class=\"options\"><p class=\"option\"><span "
+                                "class=\"number\">(1)</span>one</p>"));
+    QVERIFY(optionHtml.contains("<span class=\"number\">(4)</span>four</p></div>"));
+    QVERIFY(InlineHtml("3 < 5 & ___ = 8").contains("3 &lt; 5 &amp; <span class=\"line\">"));
+}
+
+void TestBankBuilder::quotedPrintableKeepsEveryByte()
+{
+    const QByteArray text =
+        QString("<p class=\"x\">£2.50 = 250p, caf\u00e9 " + QString(200, 'a') + " \n</p>\n")
+            .toUtf8();
+    const QByteArray encoded = QuotedPrintable(text);
+    for (const QByteArray &line : encoded.split('\n')) {
+        QVERIFY(line.size() <= 77); // 76 characters and the CR
+        QVERIFY(line.isEmpty() || line.endsWith('\r') || &line == &encoded.split('\n').last());
+    }
+    QByteArray decoded = DecodeQuotedPrintable(encoded);
+    decoded.replace("\r\n", "\n");
+    QCOMPARE(decoded, text);
+}
+
+void TestBankBuilder::builtResources()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("maths");
+    WriteBytes(dir.filePath("product.txt"), "product Test Papers\ncode TP\n");
+    WriteBytes(dir.filePath("maths/subject.txt"), "subject 2\nheading Maths\nfirst page 25001\n");
+    WriteBytes(dir.filePath("maths/topic1.txt"),
+               TopicWithFirstPage("picture clock 8:30\ntext Time?\nanswer N 2 {clock}\n"
+                                  "page\ntext Colour?\nask One?\nanswer M 1 ;red;scarlet\n"
+                                  "ask Two?\nanswer T 1 blue")
+                   .toUtf8());
+    WriteBytes(dir.filePath("maths/topic2.txt"),
+               Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 5).prepend("topic Money\n").toUtf8());
+
+    const Bank bank = ReadBank(dir.path());
+    const QMap<int, Resource> resources = BankResources(bank);
+    QCOMPARE(resources.value(30000).bytes,
+             QByteArray("...\r\n#NME#>Test Papers\r\n#COD#>TP\r\n#LBH#>Maths\r\n" +
+                        QByteArray(31, '-') +
+                        "\r\n#TT2#>2\r\n#TP2#>10\r\n#TN2#>Shapes>Money\r\n..."));
+    QVERIFY(resources.value(30022).bytes.startsWith("...\r\n#101#>25001>25002\r\n#102#>25003\r\n"));
+    QVERIFY(resources.value(30023).bytes.contains("#25001#>8.30\r\n#25002#>;red;scarlet>blue\r\n"));
+    QVERIFY(resources.value(30024).bytes.contains("#25002#>M>T\r\n"));
+    QVERIFY(resources.value(30025).bytes.contains("#25001#>2\r\n#25002#>1>1\r\n"));
+    QVERIFY(resources.value(30025).bytes.endsWith("\r\n..."));
+    QCOMPARE(resources.value(30121).bytes,
+             "...\r\n#FSE#" + QByteArray(10, '>') + "\r\n#SSE#" + QByteArray(10, '>') +
+                 "\r\n#LTM#" + QByteArray(10, '>') + "\r\n#CDD#" + QByteArray(10, '>') +
+                 "\r\n#FST#" + QByteArray(10, '>').replace(">", ">0") + "\r\n#SST#" +
+                 QByteArray(10, '>').replace(">", ">0") + "\r\n...");
+    QVERIFY(resources.value(30122).bytes.startsWith("...\r\n#101#>>>\r\n#102#>\r\n"));
+    QCOMPARE(resources.value(30126).bytes, QByteArray("#TRD#\r\n"));
+    QVERIFY(!resources.contains(30012)); // subject 1 is not in this bank
+
+    const QByteArray clockPage = resources.value(25001).bytes;
+    QVERIFY(clockPage.contains("Content-Type: multipart/related;"));
+    QVERIFY(clockPage.contains("Content-ID: <picture1@quillmark>"));
+    QVERIFY(PageHtml(bank.subjects[0].topics[0].papers[0].pages[0])
+                .contains("<img src=\"cid:picture1@quillmark\" alt=\"A clock face\">"));
+    QVERIFY(!clockPage.contains("\r\r"));
+    QCOMPARE(clockPage.count('\n'), clockPage.count("\r\n")); // CR LF line ends only
+    const QByteArray textPage = resources.value(25003).bytes;
+    QVERIFY(textPage.contains("Content-Type: text/html; charset=\"utf-8\"\r\n"
+                              "Content-Transfer-Encoding: quoted-printable\r\n\r\n"));
+
+    WriteResources(resources, dir.filePath("out"));
+    const QByteArray qrc = ReadBytes(dir.filePath("out/bank.qrc"));
+    QVERIFY(qrc.contains("<file alias=\"30000\">30000.txt</file>"));
+    QVERIFY(qrc.contains("<file alias=\"25001\">25001.mht</file>"));
+    QCOMPARE(ReadBytes(dir.filePath("out/25001.mht")), clockPage);
+    QVERIFY(BankStats(bank).contains("paper 101  Shapes: pages 2, answers 3, marks 4"));
+}
+
+void TestBankBuilder::subjectsMustNotShareNumbers()
+{
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("product.txt"), "product Test Papers\ncode TP\n");
+    const QByteArray topic =
+        ("topic Money\n" + Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 5)).toUtf8();
+    for (const QString &name : {QString("a"), QString("b")}) {
+        QDir(dir.path()).mkdir(name);
+        WriteBytes(dir.filePath(name + "/topic1.txt"), topic);
+    }
+    WriteBytes(dir.filePath("a/subject.txt"), "subject 1\nheading A\nfirst page 15001\n");
+    WriteBytes(dir.filePath("b/subject.txt"), "subject 2\nheading B\nfirst page 15003\n");
+    QVERIFY_THROWS_EXCEPTION(BankError, ReadBank(dir.path()));
+    WriteBytes(dir.filePath("b/subject.txt"), "subject 1\nheading B\nfirst page 25001\n");
+    QVERIFY_THROWS_EXCEPTION(BankError, ReadBank(dir.path()));
+    WriteBytes(dir.filePath("b/subject.txt"), "subject 2\nheading B\nfirst page 25001\n");
+    QCOMPARE(ReadBank(dir.path()).subjects.size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestBankBuilder)
+#include "tst_bank_builder.moc"

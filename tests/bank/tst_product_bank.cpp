@@ -1,0 +1,217 @@
+// Checks the question bank built into the program: the configuration, every
+// paper through the data layer, the result-file templates against the
+// tables, every question page as a web archive, and the bank's figures.
+
+#include "data/content_tables.h"
+#include "data/keyed_record_file.h"
+#include "data/product_configuration.h"
+#include "data/resources.h"
+#include "practice/answer_checking.h"
+#include "results/result_files.h"
+#include "results/result_store.h"
+#include "test_support.h"
+
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+namespace {
+
+struct Figures {
+    int pages = 0;
+    QMap<QString, int> types;
+    QMap<int, int> slotsByMarks;
+    QMap<int, int> pagesBySlots;
+};
+
+// Splits a multipart archive into its parts (headers and body).
+QList<QPair<QByteArray, QByteArray>> Parts(const QByteArray &archive, const QByteArray &boundary)
+{
+    QList<QPair<QByteArray, QByteArray>> parts;
+    const QByteArray marker = "--" + boundary;
+    qsizetype at = archive.indexOf(marker + "\r\n");
+    while (at >= 0) {
+        const qsizetype start = at + marker.size() + 2;
+        const qsizetype next = archive.indexOf("\r\n" + marker, start);
+        if (next < 0)
+            break;
+        const QByteArray part = archive.mid(start, next - start);
+        const qsizetype split = part.indexOf("\r\n\r\n");
+        parts << qMakePair(part.left(split), part.mid(split + 4));
+        at = archive.indexOf(marker + "\r\n", next + 2);
+    }
+    return parts;
+}
+
+} // namespace
+
+class TestProductBank : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    ProductConfiguration m_configuration;
+
+    void checkArchive(const QString &questionId);
+
+private slots:
+    void initTestCase();
+    void configuration();
+    void mathematicsPapersLoadAndMatchTemplates();
+    void everyPageIsAnArchive();
+};
+
+void TestProductBank::initTestCase()
+{
+    Result<ProductConfiguration> configuration = LoadProductConfiguration(m_dir.path());
+    QVERIFY2(configuration.ok(), configuration ? "" : qPrintable(configuration.error().message));
+    m_configuration = configuration.value();
+    QVERIFY(EnsureResultStore(m_dir.path(), m_configuration).failures.isEmpty());
+}
+
+void TestProductBank::configuration()
+{
+    QCOMPARE(m_configuration.productName, "Quillmark Practice Papers");
+    QCOMPARE(m_configuration.productCode, "QP");
+    const Subject &maths = m_configuration.subject(2);
+    QCOMPARE(maths.heading, "Mathematics");
+    QCOMPARE(maths.topicCount, 6);
+    QCOMPARE(maths.paperCount, 30);
+    QCOMPARE(
+        maths.topicNames,
+        (QStringList{"Addition and Subtraction within 20", "Addition and Subtraction within 100",
+                     "Multiplication and Division", "Picture Graphs", "Length and Weight",
+                     "Time and Money", "", "", "", ""}));
+    QVERIFY(!m_configuration.subject(3).exists());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("configuration.txt");
+    QCOMPARE(ExtractResource(kConfigurationResource, "Custom", path), kExtractOk);
+    const QByteArray bytes = ReadBytes(path);
+    QVERIFY(bytes.startsWith("...\r\n#NME#>"));
+    QVERIFY(bytes.contains("\r\n" + QByteArray(31, '-') + "\r\n"));
+    QVERIFY(bytes.endsWith("\r\n..."));
+}
+
+void TestProductBank::mathematicsPapersLoadAndMatchTemplates()
+{
+    const int subject = 2;
+    const QString firstAnswers =
+        ResultFilePath(m_dir.path(), ResultFileKind::FirstAnswers, subject, "QP");
+    Result<QStringList> templateLines = ReadPaperLines(firstAnswers, 30);
+    QVERIFY(templateLines.ok());
+
+    Figures figures;
+    int nextPage = 25001;
+    for (int paper = 1; paper <= 30; ++paper) {
+        const QString key = PaperId(paper);
+        Result<PaperContent> content = ReadPaperContent(m_dir.path(), subject, key);
+        QVERIFY2(content.ok(), content ? "" : qPrintable(content.error().message));
+        QCOMPARE(content->slotCount(), 20);
+        QCOMPARE(CountFields(templateLines.value()[paper - 1]), content->slotCount());
+        QVERIFY2(content->totalMarks() >= 20 && content->totalMarks() <= 28, qPrintable(key));
+
+        const int pages = content->pageCount();
+        if (paper <= 15)
+            QCOMPARE(pages, 20);
+        else if (paper <= 19)
+            QCOMPARE(pages, 3);
+        else if (paper == 20)
+            QCOMPARE(pages, 2);
+        else
+            QVERIFY2(pages == 17 || pages == 18, qPrintable(key));
+
+        for (const QString &id : content->questionIds)
+            QCOMPARE(id.toInt(), nextPage++);
+        figures.pages += pages;
+        for (int n : content->slotsPerPage)
+            ++figures.pagesBySlots[n];
+        for (int slot = 0; slot < content->slotCount(); ++slot) {
+            const QString &type = content->answerTypes[slot];
+            const QString &expected = content->expectedAnswers[slot];
+            ++figures.types[type];
+            ++figures.slotsByMarks[content->marks[slot]];
+            // The key itself is a right answer, typed as a careful pupil would.
+            QCOMPARE(CheckAnswer(expected, expected, type), MarkRight);
+            if (type == "N")
+                QVERIFY2(!expected.contains(' '), qPrintable(expected));
+            if (type == "T")
+                QVERIFY2(!expected.contains(' ') && !expected.isEmpty(), qPrintable(expected));
+        }
+    }
+    QCOMPARE(figures.pages, 488);
+    QCOMPARE(nextPage, 25489);
+    QCOMPARE(figures.types, (QMap<QString, int>{{"N", 559}, {"T", 41}}));
+    QCOMPARE(figures.slotsByMarks, (QMap<int, int>{{1, 492}, {2, 95}, {3, 13}}));
+    QCOMPARE(figures.pagesBySlots.value(1), 463);
+    int multiSlotPages = 0;
+    for (auto it = figures.pagesBySlots.cbegin(); it != figures.pagesBySlots.cend(); ++it) {
+        QVERIFY(it.key() >= 1 && it.key() <= 10);
+        if (it.key() > 1)
+            multiSlotPages += it.value();
+    }
+    QCOMPARE(multiSlotPages, 25);
+}
+
+void TestProductBank::checkArchive(const QString &questionId)
+{
+    const QString path = m_dir.filePath("page.mht");
+    QCOMPARE(ExtractResource(questionId.toInt(), "Custom", path), kExtractOk);
+    const QByteArray archive = ReadBytes(path);
+    QCOMPARE(archive.count('\n'), archive.count("\r\n"));
+    QVERIFY(archive.startsWith("From: <Saved by Quillmark>\r\nSubject: Question " +
+                               questionId.toLatin1() + "\r\nMIME-Version: 1.0\r\n"));
+
+    static const QRegularExpression boundaryPattern("boundary=\"([^\"]+)\"");
+    const QRegularExpressionMatch boundary = boundaryPattern.match(QString::fromLatin1(archive));
+    QByteArray html;
+    QStringList pictureIds;
+    if (!boundary.hasMatch()) {
+        QVERIFY(archive.contains("Content-Type: text/html; charset=\"utf-8\"\r\n"));
+        html = DecodeQuotedPrintable(archive.mid(archive.indexOf("\r\n\r\n") + 4));
+    } else {
+        const auto parts = Parts(archive, boundary.captured(1).toLatin1());
+        QVERIFY2(parts.size() >= 2, qPrintable(questionId));
+        QVERIFY(parts[0].first.contains("text/html"));
+        html = DecodeQuotedPrintable(parts[0].second);
+        for (int i = 1; i < parts.size(); ++i) {
+            QVERIFY(parts[i].first.contains("Content-Type: image/svg+xml"));
+            QVERIFY(parts[i].first.contains("Content-Transfer-Encoding: base64"));
+            static const QRegularExpression idPattern("Content-ID: <([^>]+)>");
+            pictureIds << idPattern.match(QString::fromLatin1(parts[i].first)).captured(1);
+            QByteArray body = parts[i].second;
+            body.replace("\r\n", "");
+            const auto svg =
+                QByteArray::fromBase64Encoding(body, QByteArray::AbortOnBase64DecodingErrors);
+            QVERIFY2(svg, qPrintable(questionId));
+            QXmlStreamReader reader(*svg);
+            while (!reader.atEnd())
+                reader.readNext();
+            QVERIFY2(!reader.hasError(), qPrintable(questionId + ": " + reader.errorString()));
+        }
+    }
+    const QString text = QString::fromUtf8(html);
+    QVERIFY2(text.contains("<html") && text.contains("</html>"), qPrintable(questionId));
+    for (const QString &id : pictureIds)
+        QVERIFY2(text.contains("cid:" + id), qPrintable(questionId));
+}
+
+void TestProductBank::everyPageIsAnArchive()
+{
+    for (int id = 25001; id <= 25488; ++id) {
+        checkArchive(QString::number(id));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(ExtractResource(25489, "Custom", m_dir.filePath("none.mht")) != kExtractOk);
+}
+
+QTEST_GUILESS_MAIN(TestProductBank)
+#include "tst_product_bank.moc"

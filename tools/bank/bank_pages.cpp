@@ -1,0 +1,185 @@
+#include "bank_pages.h"
+
+#include "bank_pictures.h"
+
+#include <QRegularExpression>
+
+namespace quillmark::bank {
+
+namespace {
+
+const QByteArray kCrLf = "\r\n";
+
+const char *const kStyle = R"(
+body { margin: 0; padding: 28px 36px 36px; background: #fffdf7; color: #1d2a3a;
+       font-family: "Trebuchet MS", "DejaVu Sans", Arial, sans-serif; font-size: 23px;
+       line-height: 1.5; }
+.page { max-width: 900px; }
+p { margin: 0 0 16px; }
+b { color: #17416e; }
+.note { font-style: italic; color: #2b5d9b; }
+.ask { margin-left: 8px; }
+.letter, .number { display: inline-block; min-width: 2.2em; font-weight: bold; color: #17416e; }
+.options { margin: 6px 0 16px; }
+.option { margin: 0 0 10px; padding: 8px 14px; background: #eef5fc; border-radius: 12px; }
+.line { display: inline-block; width: 4.5em; border-bottom: 2px solid #1d2a3a; }
+.blank { white-space: nowrap; }
+.blank .line { width: 5.5em; }
+.words, .jumble { margin: 6px 0 18px; }
+.words { display: inline-block; padding: 10px 16px; border: 3px dashed #8fb3d9;
+         border-radius: 14px; background: #ffffff; }
+.words span { margin: 0 12px; white-space: nowrap; }
+.jumble span { display: inline-block; margin: 4px 6px; padding: 4px 14px; background: #ffffff;
+               border: 2px solid #8fb3d9; border-radius: 10px; }
+.picture { margin: 8px 0 20px; }
+.picture img { max-width: 100%; }
+)";
+
+QString PictureCid(int index)
+{
+    return QStringLiteral("picture%1@quillmark").arg(index + 1);
+}
+
+QString ElementHtml(const Element &element, int &askLetter, int &optionNumber)
+{
+    switch (element.kind) {
+    case Element::Kind::Text:
+        return QStringLiteral("<p>%1</p>").arg(InlineHtml(element.text));
+    case Element::Kind::Note:
+        return QStringLiteral("<p class=\"note\">%1</p>").arg(InlineHtml(element.text));
+    case Element::Kind::Ask:
+        return QStringLiteral("<p class=\"ask\"><span class=\"letter\">(%1)</span>%2</p>")
+            .arg(QChar(u'a' + askLetter++))
+            .arg(InlineHtml(element.text));
+    case Element::Kind::Option:
+        return QStringLiteral("<p class=\"option\"><span class=\"number\">(%1)</span>%2</p>")
+            .arg(++optionNumber)
+            .arg(InlineHtml(element.text));
+    case Element::Kind::Words:
+    case Element::Kind::Jumble: {
+        QString items;
+        for (const QString &item : element.items)
+            items += QStringLiteral("<span>%1</span>").arg(item.toHtmlEscaped());
+        return QStringLiteral("<div class=\"%1\">%2</div>")
+            .arg(element.kind == Element::Kind::Words ? "words" : "jumble", items);
+    }
+    case Element::Kind::Picture:
+        return QString(); // filled in by PageHtml, which knows the pictures
+    }
+    return QString();
+}
+
+QByteArray Base64Lines(const QByteArray &bytes)
+{
+    const QByteArray encoded = bytes.toBase64();
+    QByteArray lines;
+    for (qsizetype i = 0; i < encoded.size(); i += 76)
+        lines += encoded.mid(i, 76) + kCrLf;
+    return lines;
+}
+
+QByteArray Headers(const Page &page, const QByteArray &contentType)
+{
+    return "From: <Saved by Quillmark>" + kCrLf + "Subject: Question " +
+           QByteArray::number(page.questionId) + kCrLf + "MIME-Version: 1.0" + kCrLf +
+           "Content-Type: " + contentType + kCrLf;
+}
+
+} // namespace
+
+QString InlineHtml(const QString &text)
+{
+    static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
+    static const QRegularExpression line(QStringLiteral("_{3,}"));
+    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}"));
+    QString html = text.toHtmlEscaped();
+    html.replace(bold, QStringLiteral("<b>\\1</b>"));
+    html.replace(line, QStringLiteral("<span class=\"line\"></span>"));
+    html.replace(blank, QStringLiteral("<span class=\"blank\"><b>(\\1)</b> "
+                                       "<span class=\"line\"></span></span>"));
+    return html;
+}
+
+QString PageHtml(const Page &page)
+{
+    QString body;
+    int askLetter = 0;
+    int optionNumber = 0;
+    bool inOptions = false;
+    for (const Element &element : page.elements) {
+        const bool option = element.kind == Element::Kind::Option;
+        if (option != inOptions)
+            body += option ? QStringLiteral("<div class=\"options\">") : QStringLiteral("</div>");
+        inOptions = option;
+        if (element.kind == Element::Kind::Picture) {
+            const Picture &picture = page.pictures[element.pictureIndex];
+            body += QStringLiteral("<div class=\"picture\"><img src=\"cid:%1\" alt=\"%2\"></div>")
+                        .arg(PictureCid(element.pictureIndex),
+                             PictureDescription(picture).toHtmlEscaped());
+        } else {
+            body += ElementHtml(element, askLetter, optionNumber);
+        }
+    }
+    if (inOptions)
+        body += QStringLiteral("</div>");
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en-GB\"><head><meta charset=\"utf-8\">"
+                          "<title>Question %1</title><style>%2</style></head>\n"
+                          "<body><div class=\"page\">%3</div></body></html>\n")
+        .arg(page.questionId)
+        .arg(QString::fromLatin1(kStyle), body);
+}
+
+QByteArray QuotedPrintable(const QByteArray &bytes)
+{
+    QByteArray out;
+    int column = 0;
+    auto put = [&](const QByteArray &piece) {
+        if (column + piece.size() > 75) {
+            out += "=" + kCrLf;
+            column = 0;
+        }
+        out += piece;
+        column += int(piece.size());
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            out += kCrLf;
+            column = 0;
+        } else if (c == '\r') {
+            continue;
+        } else if (c == '=' || c > 126 || (c < 32 && c != '\t') ||
+                   ((c == ' ' || c == '\t') && (i + 1 == bytes.size() || bytes[i + 1] == '\n'))) {
+            put("=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0'));
+        } else {
+            put(QByteArray(1, char(c)));
+        }
+    }
+    return out;
+}
+
+QByteArray PageArchive(const Page &page)
+{
+    const QByteArray html = QuotedPrintable(PageHtml(page).toUtf8());
+    const QByteArray htmlHeaders = "Content-Type: text/html; charset=\"utf-8\"" + kCrLf +
+                                   "Content-Transfer-Encoding: quoted-printable" + kCrLf;
+    if (page.pictures.isEmpty())
+        return Headers(page, "text/html; charset=\"utf-8\"") +
+               "Content-Transfer-Encoding: quoted-printable" + kCrLf + kCrLf + html;
+
+    const QByteArray boundary = "----=_Quillmark_" + QByteArray::number(page.questionId);
+    QByteArray archive =
+        Headers(page, "multipart/related; boundary=\"" + boundary + "\"; type=\"text/html\"") +
+        kCrLf + "This is a multi-part message in MIME format." + kCrLf + kCrLf;
+    archive += "--" + boundary + kCrLf + htmlHeaders + kCrLf + html + kCrLf;
+    for (int i = 0; i < page.pictures.size(); ++i) {
+        archive += "--" + boundary + kCrLf + "Content-Type: image/svg+xml" + kCrLf +
+                   "Content-Transfer-Encoding: base64" + kCrLf + "Content-ID: <" +
+                   PictureCid(i).toLatin1() + ">" + kCrLf + kCrLf +
+                   Base64Lines(PictureSvg(page.pictures[i])) + kCrLf;
+    }
+    archive += "--" + boundary + "--" + kCrLf;
+    return archive;
+}
+
+} // namespace quillmark::bank

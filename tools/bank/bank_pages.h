@@ -1,0 +1,26 @@
+#pragma once
+
+// Question pages as the pupil sees them: friendly HTML with the page's
+// pictures, packed as a single-file web archive (MHT, CR LF line ends).
+
+#include "bank_model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace quillmark::bank {
+
+// The page's HTML; pictures are referenced as "cid:picture<n>@quillmark".
+QString PageHtml(const Page &page);
+
+// The whole archive: one quoted-printable HTML part, or a multipart/related
+// archive with the pictures as base64 SVG parts when the page has pictures.
+QByteArray PageArchive(const Page &page);
+
+// Inline markup of page text: **bold**, ___ lines and {a} blanks.
+QString InlineHtml(const QString &text);
+
+// Quoted-printable encoding (RFC 2045) with CR LF line ends.
+QByteArray QuotedPrintable(const QByteArray &bytes);
+
+} // namespace quillmark::bank

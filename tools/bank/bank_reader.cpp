@@ -1,0 +1,715 @@
+#include "bank_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace quillmark::bank {
+
+namespace {
+
+constexpr int kPapersPerTopic = 5;
+constexpr int kMaxTopics = 10;
+constexpr int kMaxSlotsPerPage = 20;
+constexpr int kMaxSlotsPerPaper = 80;
+constexpr int kFirstTableResource = 30000;
+const QStringList kAnswerTypes = {"N", "Q", "T", "L", "R", "F", "X", "G", "M"};
+const QStringList kRulerObjects = {"pencil", "crayon", "ribbon", "worm", "key", "straw"};
+const QStringList kThings = {"apple", "star", "ball", "flower", "heart",
+                             "fish",  "cake", "car",  "book",   "sweet"};
+
+QString ReadSourceFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+bool FitsLatin1(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// A field of the program's data files: no separator, no line break, and
+// every character storable in the 8-bit files.
+void CheckField(const QString &text, const QString &what, const SourceLine &where)
+{
+    if (text.contains(u'>'))
+        throw BankError(where, QStringLiteral("%1 cannot hold \">\"").arg(what));
+    if (!FitsLatin1(text))
+        throw BankError(where, QStringLiteral("%1 holds a character the data files cannot "
+                                              "store: \"%2\"")
+                                   .arg(what, text));
+}
+
+int ReadWholeNumber(const QString &text, const QString &what, const SourceLine &where)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw BankError(where, QStringLiteral("%1 is not a whole number: \"%2\"").arg(what, text));
+    return value;
+}
+
+// One significant line of a source file: its keyword and the rest.
+struct Line {
+    SourceLine where;
+    QString keyword;
+    QString rest;
+};
+
+QList<Line> SignificantLines(const QString &text, const QString &fileName)
+{
+    QList<Line> lines;
+    const QStringList raw = text.split(u'\n');
+    for (int i = 0; i < raw.size(); ++i) {
+        QString line = raw[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString content = line.trimmed();
+        if (content.isEmpty() || content.startsWith(u'#'))
+            continue;
+        const qsizetype space = content.indexOf(u' ');
+        Line parsed;
+        parsed.where = {fileName, i + 1};
+        parsed.keyword = space < 0 ? content : content.left(space);
+        parsed.rest = space < 0 ? QString() : content.mid(space + 1).trimmed();
+        lines << parsed;
+    }
+    return lines;
+}
+
+// ---- pictures -------------------------------------------------------------
+
+QStringList Arguments(const QString &text)
+{
+    return text.split(u' ', Qt::SkipEmptyParts);
+}
+
+int CoinValue(const QString &coin)
+{
+    static const QHash<QString, int> values = {
+        {"1p", 1},   {"2p", 2},   {"5p", 5},   {"10p", 10},   {"20p", 20},  {"50p", 50},
+        {"£1", 100}, {"£2", 200}, {"£5", 500}, {"£10", 1000}, {"£20", 2000}};
+    return values.value(coin, 0);
+}
+
+QList<QPair<QString, int>> GraphRows(const QStringList &parts, int first, int maxValue,
+                                     const SourceLine &where)
+{
+    QList<QPair<QString, int>> rows;
+    QSet<QString> labels;
+    for (int i = first; i < parts.size(); ++i) {
+        const QString part = parts[i].trimmed();
+        const qsizetype space = part.lastIndexOf(u' ');
+        if (space <= 0)
+            throw BankError(
+                where, QStringLiteral("a graph row needs a label and a number: \"%1\"").arg(part));
+        const QString label = part.left(space).trimmed();
+        const int value = ReadWholeNumber(part.mid(space + 1), "a graph value", where);
+        if (value < 0 || value > maxValue)
+            throw BankError(where, QStringLiteral("the graph value of %1 must be from 0 to %2")
+                                       .arg(label)
+                                       .arg(maxValue));
+        if (labels.contains(label.toLower()))
+            throw BankError(where, QStringLiteral("the graph has two rows called %1").arg(label));
+        labels.insert(label.toLower());
+        rows << qMakePair(label, value);
+    }
+    if (rows.size() < 2 || rows.size() > 6)
+        throw BankError(where, QStringLiteral("a graph has 2 to 6 rows, not %1").arg(rows.size()));
+    return rows;
+}
+
+void ReadClock(Picture &picture, const QStringList &args, const SourceLine &where)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const QRegularExpressionMatch match = time.match(args.value(0));
+    if (args.size() != 1 || !match.hasMatch())
+        throw BankError(where, QStringLiteral("a clock needs a time such as 8:30"));
+    picture.hours = match.captured(1).toInt();
+    picture.minutes = match.captured(2).toInt();
+    if (picture.hours < 1 || picture.hours > 12 || picture.minutes > 55 || picture.minutes % 5)
+        throw BankError(where, QStringLiteral("a clock shows hours 1 to 12 and minutes 0 to 55 "
+                                              "in fives"));
+}
+
+void ReadRuler(Picture &picture, const QStringList &args, const SourceLine &where)
+{
+    if (args.isEmpty() || args.size() > 2)
+        throw BankError(where, QStringLiteral("a ruler needs a length and may name an object"));
+    picture.amount = ReadWholeNumber(args[0], "the ruler's length", where);
+    picture.unit = args.value(1, QStringLiteral("pencil"));
+    if (picture.amount < 1 || picture.amount > 20)
+        throw BankError(where, QStringLiteral("a ruler measures 1 to 20 cm"));
+    if (!kRulerObjects.contains(picture.unit))
+        throw BankError(where,
+                        QStringLiteral("a ruler can show: %1").arg(kRulerObjects.join(", ")));
+}
+
+void ReadScales(Picture &picture, const QStringList &args, const SourceLine &where)
+{
+    if (args.size() != 2 || (args[1] != "g" && args[1] != "kg"))
+        throw BankError(where, QStringLiteral("scales need a weight in g or kg, such as 350 g"));
+    picture.amount = ReadWholeNumber(args[0], "the weight", where);
+    picture.unit = args[1];
+    const bool grams = picture.unit == "g";
+    const int max = grams ? 1000 : 10;
+    const int step = grams ? 50 : 1;
+    if (picture.amount < 0 || picture.amount > max || picture.amount % step)
+        throw BankError(where, QStringLiteral("the scales show 0 to %1 %2 in steps of %3")
+                                   .arg(max)
+                                   .arg(picture.unit)
+                                   .arg(step));
+}
+
+void ReadCoins(Picture &picture, const QStringList &args, const SourceLine &where)
+{
+    if (args.isEmpty() || args.size() > 12)
+        throw BankError(where, QStringLiteral("coins: one to twelve coins and notes"));
+    for (const QString &coin : args) {
+        const int value = CoinValue(coin);
+        if (value == 0)
+            throw BankError(where, QStringLiteral("not a coin or note: \"%1\" (use 1p 2p 5p 10p "
+                                                  "20p 50p £1 £2 £5 £10 £20)")
+                                       .arg(coin));
+        picture.coinsInPence << value;
+    }
+}
+
+void ReadThing(Picture &picture, const QString &thing, const SourceLine &where)
+{
+    picture.thing = thing;
+    if (!kThings.contains(thing))
+        throw BankError(where, QStringLiteral("objects can be: %1").arg(kThings.join(", ")));
+}
+
+void ReadGraph(Picture &picture, const QString &arguments, const SourceLine &where)
+{
+    const QStringList parts = arguments.split(u';');
+    picture.title = parts.value(0).trimmed();
+    if (picture.title.isEmpty())
+        throw BankError(where, QStringLiteral("a graph needs a title"));
+    int first = 1;
+    if (picture.kind == "graph") {
+        const QString keyPart = parts.value(1).trimmed();
+        if (!keyPart.startsWith(QLatin1String("key ")))
+            throw BankError(where, QStringLiteral("a picture graph needs \"key N\" after its "
+                                                  "title"));
+        picture.key = ReadWholeNumber(keyPart.mid(4), "the key", where);
+        if (picture.key < 1 || picture.key > 10)
+            throw BankError(where, QStringLiteral("the key of a graph is 1 to 10"));
+        first = 2;
+    }
+    picture.rows = GraphRows(parts, first, picture.kind == "graph" ? 10 * picture.key : 20, where);
+    for (const auto &row : picture.rows) {
+        if (picture.kind == "graph" && (2 * row.second) % picture.key != 0)
+            throw BankError(where, QStringLiteral("%1 cannot be drawn with symbols of %2 (use "
+                                                  "whole or half symbols)")
+                                       .arg(row.second)
+                                       .arg(picture.key));
+    }
+}
+
+// ---- answers taken from pictures ---------------------------------------------
+
+const Picture &FirstPicture(const QList<Picture> &pictures, const QStringList &kinds,
+                            const SourceLine &where)
+{
+    for (const Picture &picture : pictures) {
+        if (kinds.contains(picture.kind))
+            return picture;
+    }
+    throw BankError(
+        where, QStringLiteral("the answer reads a %1, but the page has none").arg(kinds.first()));
+}
+
+int GraphValue(const Picture &graph, const QString &label, const SourceLine &where)
+{
+    for (const auto &row : graph.rows) {
+        if (row.first.compare(label.trimmed(), Qt::CaseInsensitive) == 0)
+            return row.second;
+    }
+    throw BankError(where, QStringLiteral("the graph has no row \"%1\"").arg(label.trimmed()));
+}
+
+QString ExtremeLabel(const Picture &graph, bool most, const SourceLine &where)
+{
+    int best = most ? -1 : INT_MAX;
+    QStringList labels;
+    for (const auto &row : graph.rows) {
+        if (row.second == best) {
+            labels << row.first;
+        } else if (most ? row.second > best : row.second < best) {
+            best = row.second;
+            labels = {row.first};
+        }
+    }
+    if (labels.size() != 1)
+        throw BankError(where, QStringLiteral("the graph has no single %1 row: %2")
+                                   .arg(most ? "largest" : "smallest", labels.join(", ")));
+    return labels.first();
+}
+
+QString GraphAnswer(const Picture &graph, const QString &question, const SourceLine &where)
+{
+    if (question == "total") {
+        int total = 0;
+        for (const auto &row : graph.rows)
+            total += row.second;
+        return QString::number(total);
+    }
+    if (question == "most" || question == "fewest")
+        return ExtremeLabel(graph, question == "most", where);
+    for (const QString &op : {QStringLiteral(" + "), QStringLiteral(" - ")}) {
+        const qsizetype at = question.indexOf(op);
+        if (at > 0) {
+            const int a = GraphValue(graph, question.left(at), where);
+            const int b = GraphValue(graph, question.mid(at + 3), where);
+            const int value = op == " + " ? a + b : a - b;
+            if (value < 0)
+                throw BankError(where, QStringLiteral("\"%1\" is below zero").arg(question));
+            return QString::number(value);
+        }
+    }
+    return QString::number(GraphValue(graph, question, where));
+}
+
+// ---- topic files -----------------------------------------------------------
+
+class TopicReader
+{
+public:
+    explicit TopicReader(const QString &fileName) : m_fileName(fileName) {}
+
+    Topic read(const QList<Line> &lines)
+    {
+        if (lines.isEmpty() || lines.first().keyword != "topic")
+            throw BankError({m_fileName, lines.isEmpty() ? 1 : lines.first().where.line},
+                            QStringLiteral("a topic file starts with \"topic NAME\""));
+        m_topic.where = lines.first().where;
+        m_topic.name = lines.first().rest;
+        if (m_topic.name.isEmpty())
+            throw BankError(m_topic.where, QStringLiteral("the topic needs a name"));
+        CheckField(m_topic.name, QStringLiteral("A topic name"), m_topic.where);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            take(lines[i]);
+        finishPaper();
+        if (m_topic.papers.size() != kPapersPerTopic)
+            throw BankError(m_topic.where, QStringLiteral("a topic has exactly %1 papers, this "
+                                                          "one has %2")
+                                               .arg(kPapersPerTopic)
+                                               .arg(m_topic.papers.size()));
+        return m_topic;
+    }
+
+private:
+    void take(const Line &line)
+    {
+        if (line.keyword == "paper") {
+            finishPaper();
+            m_paper = Paper{};
+            m_paper->where = line.where;
+            return;
+        }
+        if (!m_paper)
+            throw BankError(line.where,
+                            QStringLiteral("\"%1\" before the first \"paper\"").arg(line.keyword));
+        if (line.keyword == "page") {
+            finishPage();
+            m_page = Page{};
+            m_page->where = line.where;
+            return;
+        }
+        if (!m_page)
+            throw BankError(line.where, QStringLiteral("\"%1\" before the first \"page\" of the "
+                                                       "paper")
+                                            .arg(line.keyword));
+        if (line.keyword == "answer")
+            takeAnswer(line);
+        else
+            takeElement(line);
+    }
+
+    void takeElement(const Line &line)
+    {
+        static const QHash<QString, Element::Kind> kinds = {
+            {"text", Element::Kind::Text},      {"note", Element::Kind::Note},
+            {"ask", Element::Kind::Ask},        {"option", Element::Kind::Option},
+            {"words", Element::Kind::Words},    {"jumble", Element::Kind::Jumble},
+            {"picture", Element::Kind::Picture}};
+        if (!kinds.contains(line.keyword))
+            throw BankError(line.where, QStringLiteral("unknown keyword \"%1\"").arg(line.keyword));
+        if (line.rest.isEmpty())
+            throw BankError(line.where,
+                            QStringLiteral("\"%1\" needs something to show").arg(line.keyword));
+        Element element;
+        element.kind = kinds.value(line.keyword);
+        element.text = line.rest;
+        element.where = line.where;
+        if (element.kind == Element::Kind::Words)
+            element.items = SplitItems(line.rest, u',');
+        if (element.kind == Element::Kind::Jumble)
+            element.items = SplitItems(line.rest, u'/');
+        if (element.kind == Element::Kind::Picture) {
+            element.pictureIndex = int(m_page->pictures.size());
+            m_page->pictures << ReadPicture(line.rest, line.where);
+        }
+        m_page->elements << element;
+    }
+
+    static QStringList SplitItems(const QString &text, QChar separator)
+    {
+        QStringList items;
+        for (const QString &item : text.split(separator)) {
+            if (!item.trimmed().isEmpty())
+                items << item.trimmed();
+        }
+        return items;
+    }
+
+    void takeAnswer(const Line &line)
+    {
+        const QStringList parts = line.rest.split(u' ');
+        Answer answer;
+        answer.where = line.where;
+        answer.type = parts.value(0);
+        if (!kAnswerTypes.contains(answer.type))
+            throw BankError(line.where, QStringLiteral("unknown answer type \"%1\" (use %2)")
+                                            .arg(answer.type, kAnswerTypes.join(" ")));
+        answer.marks = ReadWholeNumber(parts.value(1), "The marks", line.where);
+        if (answer.marks < 1 || answer.marks > 3)
+            throw BankError(line.where, QStringLiteral("an answer is worth 1, 2 or 3 marks"));
+        answer.expected = parts.mid(2).join(u' ').trimmed();
+        if (answer.expected.isEmpty()) {
+            if (answer.type != "G")
+                throw BankError(line.where, QStringLiteral("the answer has no expected answer"));
+            answer.expected = QStringLiteral(" "); // a member of the group above
+        }
+        m_page->answers << answer;
+    }
+
+    void finishPage()
+    {
+        if (!m_page)
+            return;
+        Page &page = *m_page;
+        if (page.answers.isEmpty())
+            throw BankError(page.where, QStringLiteral("the page has no answer"));
+        if (page.answers.size() > kMaxSlotsPerPage)
+            throw BankError(page.where, QStringLiteral("the page has %1 answers; at most %2 fit "
+                                                       "the answer sheet")
+                                            .arg(page.answers.size())
+                                            .arg(kMaxSlotsPerPage));
+        CheckLetters(page);
+        const int options =
+            int(std::count_if(page.elements.cbegin(), page.elements.cend(),
+                              [](const Element &e) { return e.kind == Element::Kind::Option; }));
+        if (options != 0 && options != 4)
+            throw BankError(
+                page.where,
+                QStringLiteral("a page has four options, this one has %1").arg(options));
+        for (int i = 0; i < page.answers.size(); ++i)
+            Settle(page, page.answers[i], i, options);
+        m_paper->pages << page;
+        m_page.reset();
+    }
+
+    static QChar LetterAt(qsizetype index) { return QChar(char16_t(u'a' + index)); }
+
+    // Every answer of a page with several answers has its letter on the page:
+    // an "ask" line or a "{a}" blank, in the order of the answers.
+    static void CheckLetters(const Page &page)
+    {
+        static const QRegularExpression marker(QStringLiteral("\\{([a-z])\\}"));
+        QList<QPair<QChar, SourceLine>> letters;
+        for (const Element &element : page.elements) {
+            if (element.kind == Element::Kind::Ask)
+                letters << qMakePair(LetterAt(letters.size()), element.where);
+            auto matches = marker.globalMatch(element.text);
+            while (matches.hasNext()) {
+                const QChar letter = matches.next().captured(1).at(0);
+                if (letter != LetterAt(letters.size()))
+                    throw BankError(element.where, QStringLiteral("the blank {%1} is out of "
+                                                                  "order; {%2} comes next")
+                                                       .arg(letter)
+                                                       .arg(LetterAt(letters.size())));
+                letters << qMakePair(letter, element.where);
+            }
+        }
+        const int answers = int(page.answers.size());
+        if (answers == 1 && !letters.isEmpty())
+            throw BankError(letters.first().second,
+                            QStringLiteral("a page with one answer has no lettered parts"));
+        if (answers > 1 && letters.size() != answers)
+            throw BankError(page.where, QStringLiteral("the page has %1 answers but %2 lettered "
+                                                       "parts (\"ask\" lines or {a} blanks)")
+                                            .arg(answers)
+                                            .arg(letters.size()));
+    }
+
+    // Reads an answer from the page's pictures if it asks to, then checks that
+    // the expected answer can be right for its type.
+    static void Settle(const Page &page, Answer &answer, int index, int options)
+    {
+        if (answer.expected.startsWith(u'{') && answer.expected.endsWith(u'}'))
+            answer.expected = PictureAnswer(
+                page.pictures, answer.expected.mid(1, answer.expected.size() - 2), answer.where);
+        CheckField(answer.expected, QStringLiteral("An expected answer"), answer.where);
+        const QString &type = answer.type;
+        if (type == "N") {
+            bool ok = false;
+            QLocale::c().toDouble(answer.expected, &ok);
+            if (!ok)
+                throw BankError(answer.where, QStringLiteral("an N answer must be a number "
+                                                             "written with digits, not \"%1\"")
+                                                  .arg(answer.expected));
+        } else if (type == "Q") {
+            bool ok = false;
+            const int option = answer.expected.toInt(&ok);
+            if (!ok || option < 1 || option > options)
+                throw BankError(answer.where, QStringLiteral("a Q answer is the number of one of "
+                                                             "the page's options, not \"%1\"")
+                                                  .arg(answer.expected));
+        } else if (type == "M" || (type == "G" && answer.expected != " ")) {
+            if (!answer.expected.startsWith(u';') || answer.expected.size() < 2)
+                throw BankError(answer.where, QStringLiteral("a list answer is written like "
+                                                             ";cat;dog"));
+        } else if (type == "G" && index == 0) {
+            throw BankError(answer.where, QStringLiteral("a group's first box holds its list, "
+                                                         "like ;cat;dog"));
+        }
+    }
+
+    void finishPaper()
+    {
+        if (!m_paper)
+            return;
+        finishPage();
+        if (m_paper->pages.isEmpty())
+            throw BankError(m_paper->where, QStringLiteral("the paper has no pages"));
+        if (m_paper->slotCount() > kMaxSlotsPerPaper)
+            throw BankError(m_paper->where, QStringLiteral("the paper has %1 answers; at most %2")
+                                                .arg(m_paper->slotCount())
+                                                .arg(kMaxSlotsPerPaper));
+        m_topic.papers << *m_paper;
+        m_paper.reset();
+    }
+
+    QString m_fileName;
+    Topic m_topic;
+    std::optional<Paper> m_paper;
+    std::optional<Page> m_page;
+};
+
+// "keyword value" lines of a small settings file.
+QHash<QString, Line> Settings(const QString &path, const QStringList &keys)
+{
+    QHash<QString, Line> settings;
+    for (const Line &line : SignificantLines(ReadSourceFile(path), path)) {
+        QString keyword = line.keyword;
+        QString rest = line.rest;
+        if (keyword == "first" && rest.startsWith(QLatin1String("page "))) {
+            keyword = QStringLiteral("first page");
+            rest = rest.mid(5).trimmed();
+        }
+        if (!keys.contains(keyword))
+            throw BankError(
+                line.where,
+                QStringLiteral("unknown setting \"%1\" (use %2)").arg(keyword, keys.join(", ")));
+        settings.insert(keyword, Line{line.where, keyword, rest});
+    }
+    for (const QString &key : keys) {
+        if (!settings.contains(key) || settings.value(key).rest.isEmpty())
+            throw BankError({path, 0}, QStringLiteral("\"%1\" is missing").arg(key));
+    }
+    return settings;
+}
+
+Subject ReadSubject(const QString &folder)
+{
+    const QString path = QDir(folder).filePath("subject.txt");
+    const QHash<QString, Line> settings = Settings(path, {"subject", "heading", "first page"});
+    Subject subject;
+    subject.where = {path, 1};
+    subject.number =
+        ReadWholeNumber(settings["subject"].rest, "The subject", settings["subject"].where);
+    if (subject.number < 1 || subject.number > 3)
+        throw BankError(settings["subject"].where, QStringLiteral("the subject is 1, 2 or 3"));
+    subject.heading = settings["heading"].rest;
+    CheckField(subject.heading, QStringLiteral("A heading"), settings["heading"].where);
+    subject.firstPage = ReadWholeNumber(settings["first page"].rest, "The first page",
+                                        settings["first page"].where);
+    if (subject.firstPage < 10000 || subject.firstPage > 99999)
+        throw BankError(settings["first page"].where,
+                        QStringLiteral("page numbers have five digits"));
+
+    for (int t = 1; QFileInfo::exists(QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
+         ++t)
+        subject.topics << ReadTopicFile(
+            QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
+    if (subject.topics.isEmpty() || subject.topics.size() > kMaxTopics)
+        throw BankError(subject.where, QStringLiteral("a subject has 1 to %1 topics "
+                                                      "(topic1.txt, topic2.txt, ...)")
+                                           .arg(kMaxTopics));
+
+    int id = subject.firstPage;
+    for (Topic &topic : subject.topics) {
+        for (Paper &paper : topic.papers) {
+            for (Page &page : paper.pages)
+                page.questionId = id++;
+        }
+    }
+    if (id - 1 > 99999 || (id - 1 >= kFirstTableResource && subject.firstPage < 40000))
+        throw BankError(settings["first page"].where,
+                        QStringLiteral("the pages would run into the numbers 30000 to 39999 "
+                                       "that the program's tables use"));
+    return subject;
+}
+
+void CheckPageRangesApart(const QList<Subject> &subjects)
+{
+    for (int i = 0; i < subjects.size(); ++i) {
+        for (int j = i + 1; j < subjects.size(); ++j) {
+            const Subject &a = subjects[i];
+            const Subject &b = subjects[j];
+            const int aLast = a.topics.last().papers.last().pages.last().questionId;
+            const int bLast = b.topics.last().papers.last().pages.last().questionId;
+            if (a.firstPage <= bLast && b.firstPage <= aLast)
+                throw BankError(b.where, QStringLiteral("the pages of %1 and %2 share numbers")
+                                             .arg(a.heading, b.heading));
+        }
+    }
+}
+
+} // namespace
+
+Picture ReadPicture(const QString &arguments, const SourceLine &where)
+{
+    Picture picture;
+    picture.where = where;
+    const qsizetype space = arguments.indexOf(u' ');
+    picture.kind = space < 0 ? arguments : arguments.left(space);
+    const QString rest = space < 0 ? QString() : arguments.mid(space + 1).trimmed();
+    const QStringList args = Arguments(rest);
+    if (picture.kind == "clock") {
+        ReadClock(picture, args, where);
+    } else if (picture.kind == "ruler") {
+        ReadRuler(picture, args, where);
+    } else if (picture.kind == "scales") {
+        ReadScales(picture, args, where);
+    } else if (picture.kind == "coins") {
+        ReadCoins(picture, args, where);
+    } else if (picture.kind == "objects") {
+        if (args.size() != 2)
+            throw BankError(where, QStringLiteral("objects need a number and a kind, such as 12 "
+                                                  "apple"));
+        picture.amount = ReadWholeNumber(args[0], "The number of objects", where);
+        if (picture.amount < 1 || picture.amount > 30)
+            throw BankError(where, QStringLiteral("a picture shows 1 to 30 objects"));
+        ReadThing(picture, args[1], where);
+    } else if (picture.kind == "groups") {
+        if (args.size() != 3)
+            throw BankError(where, QStringLiteral("groups need a number of groups, a number in "
+                                                  "each and a kind, such as 4 3 star"));
+        picture.groups = ReadWholeNumber(args[0], "The number of groups", where);
+        picture.each = ReadWholeNumber(args[1], "The number in each group", where);
+        if (picture.groups < 1 || picture.groups > 10 || picture.each < 1 || picture.each > 10)
+            throw BankError(where, QStringLiteral("1 to 10 groups of 1 to 10 objects"));
+        ReadThing(picture, args[2], where);
+    } else if (picture.kind == "graph" || picture.kind == "blocks") {
+        ReadGraph(picture, rest, where);
+    } else {
+        throw BankError(where, QStringLiteral("unknown picture \"%1\" (use clock, ruler, scales, "
+                                              "coins, objects, groups, graph, blocks)")
+                                   .arg(picture.kind));
+    }
+    return picture;
+}
+
+QString PictureAnswer(const QList<Picture> &pictures, const QString &reference,
+                      const SourceLine &where)
+{
+    const qsizetype space = reference.indexOf(u' ');
+    const QString kind = space < 0 ? reference : reference.left(space);
+    const QString question = space < 0 ? QString() : reference.mid(space + 1).trimmed();
+    if (kind == "clock") {
+        const Picture &clock = FirstPicture(pictures, {"clock"}, where);
+        return QStringLiteral("%1.%2").arg(clock.hours).arg(clock.minutes, 2, 10, QChar(u'0'));
+    }
+    if (kind == "ruler" || kind == "scales" || kind == "objects")
+        return QString::number(FirstPicture(pictures, {kind}, where).amount);
+    if (kind == "groups") {
+        const Picture &groups = FirstPicture(pictures, {"groups"}, where);
+        return QString::number(groups.groups * groups.each);
+    }
+    if (kind == "coins") {
+        const Picture &coins = FirstPicture(pictures, {"coins"}, where);
+        int pence = 0;
+        for (int value : coins.coinsInPence)
+            pence += value;
+        if (question == "pounds")
+            return QStringLiteral("%1.%2").arg(pence / 100).arg(pence % 100, 2, 10, QChar(u'0'));
+        if (!question.isEmpty())
+            throw BankError(where, QStringLiteral("coins are read as {coins} or {coins pounds}"));
+        return QString::number(pence);
+    }
+    if (kind == "graph") {
+        if (question.isEmpty())
+            throw BankError(where, QStringLiteral("say what to read from the graph, such as "
+                                                  "{graph Cats}"));
+        return GraphAnswer(FirstPicture(pictures, {"graph", "blocks"}, where), question, where);
+    }
+    throw BankError(where, QStringLiteral("cannot read \"{%1}\" from a picture").arg(reference));
+}
+
+Topic ReadTopicText(const QString &text, const QString &fileName)
+{
+    return TopicReader(fileName).read(SignificantLines(text, fileName));
+}
+
+Topic ReadTopicFile(const QString &path)
+{
+    return ReadTopicText(ReadSourceFile(path), path);
+}
+
+Bank ReadBank(const QString &folder)
+{
+    Bank bank;
+    const QString productPath = QDir(folder).filePath("product.txt");
+    const QHash<QString, Line> product = Settings(productPath, {"product", "code"});
+    bank.productName = product["product"].rest;
+    bank.productCode = product["code"].rest;
+    CheckField(bank.productName, QStringLiteral("The product name"), product["product"].where);
+    if (bank.productCode.contains(u' ') || bank.productCode.contains(u'/'))
+        throw BankError(product["code"].where, QStringLiteral("the code is part of file names: "
+                                                              "no spaces or slashes"));
+    CheckField(bank.productCode, QStringLiteral("The code"), product["code"].where);
+
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (QFileInfo::exists(QDir(entry.filePath()).filePath("subject.txt")))
+            bank.subjects << ReadSubject(entry.filePath());
+    }
+    if (bank.subjects.isEmpty())
+        throw BankError({folder, 0}, QStringLiteral("the bank has no subject folder"));
+    std::sort(bank.subjects.begin(), bank.subjects.end(),
+              [](const Subject &a, const Subject &b) { return a.number < b.number; });
+    for (int i = 1; i < bank.subjects.size(); ++i) {
+        if (bank.subjects[i].number == bank.subjects[i - 1].number)
+            throw BankError(
+                bank.subjects[i].where,
+                QStringLiteral("two folders are subject %1").arg(bank.subjects[i].number));
+    }
+    CheckPageRangesApart(bank.subjects);
+    return bank;
+}
+
+} // namespace quillmark::bank
