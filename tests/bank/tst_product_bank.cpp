@@ -23,6 +23,9 @@ using namespace quillmark::testing;
 
 namespace {
 
+using TypeCounts = QMap<QString, int>;
+using Counts = QMap<int, int>;
+
 struct Figures {
     int pages = 0;
     QMap<QString, int> types;
@@ -60,11 +63,14 @@ private:
     ProductConfiguration m_configuration;
 
     void checkArchive(const QString &questionId);
+    void checkPaperShape(int subject, int paper, const PaperContent &content);
 
 private slots:
     void initTestCase();
     void configuration();
-    void mathematicsPapersLoadAndMatchTemplates();
+    void papersLoadAndMatchTemplates_data();
+    void papersLoadAndMatchTemplates();
+    void clozePaperOfEnglish();
     void everyPageIsAnArchive();
 };
 
@@ -80,6 +86,13 @@ void TestProductBank::configuration()
 {
     QCOMPARE(m_configuration.productName, "Quillmark Practice Papers");
     QCOMPARE(m_configuration.productCode, "QP");
+    const Subject &english = m_configuration.subject(1);
+    QCOMPARE(english.heading, "English");
+    QCOMPARE(english.topicCount, 5);
+    QCOMPARE(english.paperCount, 25);
+    QCOMPARE(english.topicNames,
+             (QStringList{"Grammar", "Vocabulary", "Grammar Cloze", "Vocabulary Cloze",
+                          "Word Order", "", "", "", "", ""}));
     const Subject &maths = m_configuration.subject(2);
     QCOMPARE(maths.heading, "Mathematics");
     QCOMPARE(maths.topicCount, 6);
@@ -95,42 +108,59 @@ void TestProductBank::configuration()
     const QString path = dir.filePath("configuration.txt");
     QCOMPARE(ExtractResource(kConfigurationResource, "Custom", path), kExtractOk);
     const QByteArray bytes = ReadBytes(path);
-    QVERIFY(bytes.startsWith("...\r\n#NME#>"));
-    QVERIFY(bytes.contains("\r\n" + QByteArray(31, '-') + "\r\n"));
+    QVERIFY(bytes.startsWith("...\r\n#NME#>Quillmark Practice Papers\r\n#COD#>QP\r\n"
+                             "#LAH#>English\r\n#LBH#>Mathematics\r\n" +
+                             QByteArray(31, '-') + "\r\n#TT1#>5\r\n#TP1#>25\r\n"));
     QVERIFY(bytes.endsWith("\r\n..."));
 }
 
-void TestProductBank::mathematicsPapersLoadAndMatchTemplates()
+// The shape of a subject's bank: pages per paper, answers per paper and
+// page, and the figures of its types and marks.
+void TestProductBank::papersLoadAndMatchTemplates_data()
 {
-    const int subject = 2;
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("lastPage");
+    QTest::addColumn<TypeCounts>("types");
+    QTest::addColumn<Counts>("slotsByMarks");
+    QTest::addColumn<Counts>("pagesBySlots");
+
+    QTest::newRow("English") << 1 << 15001 << 15330
+                             << TypeCounts{{"Q", 200}, {"T", 150}, {"L", 100}} << Counts{{1, 450}}
+                             << Counts{{1, 300}, {5, 30}};
+    QTest::newRow("Mathematics") << 2 << 25001 << 25488 << TypeCounts{{"N", 559}, {"T", 41}}
+                                 << Counts{{1, 492}, {2, 95}, {3, 13}} << Counts{};
+}
+
+void TestProductBank::papersLoadAndMatchTemplates()
+{
+    QFETCH(int, subject);
+    QFETCH(int, firstPage);
+    QFETCH(int, lastPage);
+    QFETCH(TypeCounts, types);
+    QFETCH(Counts, slotsByMarks);
+    QFETCH(Counts, pagesBySlots);
+
+    const int papers = m_configuration.subject(subject).paperCount;
     const QString firstAnswers =
         ResultFilePath(m_dir.path(), ResultFileKind::FirstAnswers, subject, "QP");
-    Result<QStringList> templateLines = ReadPaperLines(firstAnswers, 30);
+    Result<QStringList> templateLines = ReadPaperLines(firstAnswers, papers);
     QVERIFY(templateLines.ok());
 
     Figures figures;
-    int nextPage = 25001;
-    for (int paper = 1; paper <= 30; ++paper) {
+    int nextPage = firstPage;
+    for (int paper = 1; paper <= papers; ++paper) {
         const QString key = PaperId(paper);
         Result<PaperContent> content = ReadPaperContent(m_dir.path(), subject, key);
         QVERIFY2(content.ok(), content ? "" : qPrintable(content.error().message));
-        QCOMPARE(content->slotCount(), 20);
         QCOMPARE(CountFields(templateLines.value()[paper - 1]), content->slotCount());
-        QVERIFY2(content->totalMarks() >= 20 && content->totalMarks() <= 28, qPrintable(key));
-
-        const int pages = content->pageCount();
-        if (paper <= 15)
-            QCOMPARE(pages, 20);
-        else if (paper <= 19)
-            QCOMPARE(pages, 3);
-        else if (paper == 20)
-            QCOMPARE(pages, 2);
-        else
-            QVERIFY2(pages == 17 || pages == 18, qPrintable(key));
+        checkPaperShape(subject, paper, content.value());
+        if (QTest::currentTestFailed())
+            return;
 
         for (const QString &id : content->questionIds)
             QCOMPARE(id.toInt(), nextPage++);
-        figures.pages += pages;
+        figures.pages += content->pageCount();
         for (int n : content->slotsPerPage)
             ++figures.pagesBySlots[n];
         for (int slot = 0; slot < content->slotCount(); ++slot) {
@@ -140,24 +170,67 @@ void TestProductBank::mathematicsPapersLoadAndMatchTemplates()
             ++figures.slotsByMarks[content->marks[slot]];
             // The key itself is a right answer, typed as a careful pupil would.
             QCOMPARE(CheckAnswer(expected, expected, type), MarkRight);
-            if (type == "N")
-                QVERIFY2(!expected.contains(' '), qPrintable(expected));
-            if (type == "T")
+            if (type == "N" || type == "T" || type == "Q")
                 QVERIFY2(!expected.contains(' ') && !expected.isEmpty(), qPrintable(expected));
+            if (type == "Q")
+                QVERIFY2(QStringList({"1", "2", "3", "4"}).contains(expected), qPrintable(key));
+            if (type == "L")
+                QVERIFY2(expected.endsWith('.') || expected.endsWith('?'), qPrintable(expected));
         }
     }
-    QCOMPARE(figures.pages, 488);
-    QCOMPARE(nextPage, 25489);
-    QCOMPARE(figures.types, (QMap<QString, int>{{"N", 559}, {"T", 41}}));
-    QCOMPARE(figures.slotsByMarks, (QMap<int, int>{{1, 492}, {2, 95}, {3, 13}}));
-    QCOMPARE(figures.pagesBySlots.value(1), 463);
-    int multiSlotPages = 0;
-    for (auto it = figures.pagesBySlots.cbegin(); it != figures.pagesBySlots.cend(); ++it) {
-        QVERIFY(it.key() >= 1 && it.key() <= 10);
-        if (it.key() > 1)
-            multiSlotPages += it.value();
+    QCOMPARE(nextPage - 1, lastPage);
+    QCOMPARE(figures.pages, lastPage - firstPage + 1);
+    QCOMPARE(figures.types, types);
+    QCOMPARE(figures.slotsByMarks, slotsByMarks);
+    if (!pagesBySlots.isEmpty()) {
+        QCOMPARE(figures.pagesBySlots, pagesBySlots);
+    } else {
+        // Mathematics: 463 pages of one answer and 25 pictures carrying 2 to 10.
+        QCOMPARE(figures.pagesBySlots.value(1), 463);
+        QCOMPARE(figures.pages - figures.pagesBySlots.value(1), 25);
     }
-    QCOMPARE(multiSlotPages, 25);
+}
+
+void TestProductBank::checkPaperShape(int subject, int paper, const PaperContent &content)
+{
+    const QByteArray key = PaperId(paper).toLatin1();
+    const int pages = content.pageCount();
+    if (subject == 1) {
+        const bool cloze = paper >= 11 && paper <= 20;
+        QCOMPARE(pages, cloze ? 3 : 20);
+        QCOMPARE(content.slotCount(), cloze ? 15 : 20);
+        QCOMPARE(content.totalMarks(), content.slotCount());
+        return;
+    }
+    QCOMPARE(content.slotCount(), 20);
+    QVERIFY2(content.totalMarks() >= 20 && content.totalMarks() <= 28, key);
+    if (paper <= 15)
+        QCOMPARE(pages, 20);
+    else if (paper <= 19)
+        QCOMPARE(pages, 3);
+    else if (paper == 20)
+        QCOMPARE(pages, 2);
+    else
+        QVERIFY2(pages == 17 || pages == 18, key);
+    for (int n : content.slotsPerPage)
+        QVERIFY2(n == 1 || (n >= 2 && n <= 10 && paper >= 16), key);
+}
+
+void TestProductBank::clozePaperOfEnglish()
+{
+    Result<PaperContent> paper = ReadPaperContent(m_dir.path(), 1, "111");
+    QVERIFY(paper.ok());
+    QCOMPARE(paper->questionIds, (QStringList{"15201", "15202", "15203"}));
+    QCOMPARE(paper->slotCount(), 15);
+    QCOMPARE(paper->slotsPerPage, (QList<int>{5, 5, 5}));
+
+    // Slot 6 is the first blank of page 15202.
+    QTemporaryDir dir;
+    const QString table = dir.filePath("answers.txt");
+    QCOMPARE(ExtractResource(30013, "Custom", table), kExtractOk);
+    Result<QStringList> page15202 = ReadFieldsOfKeys(table, {"15202"});
+    QVERIFY(page15202.ok());
+    QCOMPARE(paper->expectedAnswers[5], page15202->first());
 }
 
 void TestProductBank::checkArchive(const QString &questionId)
@@ -205,12 +278,14 @@ void TestProductBank::checkArchive(const QString &questionId)
 
 void TestProductBank::everyPageIsAnArchive()
 {
-    for (int id = 25001; id <= 25488; ++id) {
-        checkArchive(QString::number(id));
-        if (QTest::currentTestFailed())
-            return;
+    for (const auto &[first, last] : {std::pair(15001, 15330), std::pair(25001, 25488)}) {
+        for (int id = first; id <= last; ++id) {
+            checkArchive(QString::number(id));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(ExtractResource(last + 1, "Custom", m_dir.filePath("none.mht")) != kExtractOk);
     }
-    QVERIFY(ExtractResource(25489, "Custom", m_dir.filePath("none.mht")) != kExtractOk);
 }
 
 QTEST_GUILESS_MAIN(TestProductBank)
