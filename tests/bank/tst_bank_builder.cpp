@@ -121,14 +121,17 @@ void TestBankBuilder::brokenSourcesAreRefused_data()
         << page("text Hi\nanswer N 1 {clock}") << 5
         << "the answer reads a clock, but the page has none";
     QTest::newRow("graph without a single largest row")
-        << page("picture graph Pets; key 1; Cats 4; Dogs 4\nanswer T 1 {graph most}") << 5
+        << page("picture graph Pets; key 1 pet; Cats 4; Dogs 4\nanswer T 1 {graph most}") << 5
         << "the graph has no single largest row";
     QTest::newRow("graph row not in halves of the key")
-        << page("picture graph Pets; key 4; Cats 3; Dogs 4\nanswer N 1 4") << 4
+        << page("picture graph Pets; key 4 pets; Cats 3; Dogs 4\nanswer N 1 4") << 4
         << "3 cannot be drawn with symbols of 4";
     QTest::newRow("graph row unknown")
-        << page("picture graph Pets; key 1; Cats 3; Dogs 4\nanswer N 1 {graph Fish}") << 5
+        << page("picture graph Pets; key 1 pet; Cats 3; Dogs 4\nanswer N 1 {graph Fish}") << 5
         << "the graph has no row \"Fish\"";
+    QTest::newRow("graph key without what it counts")
+        << page("picture graph Pets; key 2; Cats 4; Dogs 4\nanswer N 1 4") << 4
+        << "say what one symbol stands for";
     QTest::newRow("scales off their steps")
         << page("picture scales 330 g\nanswer N 1 330") << 4 << "steps of 50";
     QTest::newRow("not a coin") << page("picture coins 3p\nanswer N 1 3") << 4
@@ -187,7 +190,7 @@ void TestBankBuilder::answersReadFromPictures_data()
     QTest::newRow("groups") << "groups 4 3 star"
                             << "groups"
                             << "12";
-    const QString pets = "graph Our pets; key 2; Cats 4; Dogs 7; Fish 2";
+    const QString pets = "graph Our pets; key 2 pets; Cats 4; Dogs 7; Fish 2";
     QTest::newRow("graph row") << pets << "graph dogs"
                                << "7";
     QTest::newRow("graph difference") << pets << "graph Dogs - Cats"
@@ -233,6 +236,7 @@ void TestBankBuilder::pageMarkup()
                                 "class=\"number\">(1)</span>one</p>"));
     QVERIFY(optionHtml.contains("<span class=\"number\">(4)</span>four</p></div>"));
     QVERIFY(InlineHtml("3 < 5 & ___ = 8").contains("3 &lt; 5 &amp; <span class=\"line\">"));
+    QCOMPARE(InlineHtml("It weighs 900 g, or 3 more."), "It weighs 900&nbsp;g, or 3 more.");
 }
 
 void TestBankBuilder::quotedPrintableKeepsEveryByte()

@@ -92,11 +92,14 @@ QString InlineHtml(const QString &text)
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
     static const QRegularExpression line(QStringLiteral("_{3,}"));
     static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}"));
+    static const QRegularExpression unit(QStringLiteral("(\\d) (cm|m|g|kg|p|ml|l)\\b"));
     QString html = text.toHtmlEscaped();
     html.replace(bold, QStringLiteral("<b>\\1</b>"));
     html.replace(line, QStringLiteral("<span class=\"line\"></span>"));
     html.replace(blank, QStringLiteral("<span class=\"blank\"><b>(\\1)</b> "
                                        "<span class=\"line\"></span></span>"));
+    // A number and its unit stay on one line: "900&nbsp;g".
+    html.replace(unit, QStringLiteral("\\1&nbsp;\\2"));
     return html;
 }
 

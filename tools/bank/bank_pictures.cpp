@@ -109,19 +109,18 @@ QByteArray ClockSvg(const Picture &p)
         const QPointF b = Polar(c, c, r - (hour ? 20 : 12), i * 6);
         body += Line(a.x(), a.y(), b.x(), b.y(), kInk, hour ? 4 : 1.5);
     }
+    for (int h = 1; h <= 12; ++h) {
+        const QPointF at = Polar(c, c, r - 40, h * 30);
+        body += Text(at.x(), at.y() + 9, QString::number(h), 26, "font-weight=\"bold\"");
+    }
+    // The minute hand reaches the minute marks, well past the numbers, so it
+    // stays clearly longer than the hour hand whichever number it crosses.
     const double minuteAngle = p.minutes * 6.0;
     const double hourAngle = (p.hours % 12) * 30.0 + p.minutes * 0.5;
     const QPointF hourEnd = Polar(c, c, 58, hourAngle);
-    const QPointF minuteEnd = Polar(c, c, 96, minuteAngle);
+    const QPointF minuteEnd = Polar(c, c, r - 10, minuteAngle);
     body += Line(c, c, hourEnd.x(), hourEnd.y(), kInk, 10);
-    body += Line(c, c, minuteEnd.x(), minuteEnd.y(), "#c0392b", 6);
-    // The numbers go over the hands, with a halo, so a hand never hides one.
-    for (int h = 1; h <= 12; ++h) {
-        const QPointF at = Polar(c, c, r - 40, h * 30);
-        body += Text(at.x(), at.y() + 9, QString::number(h), 26,
-                     "font-weight=\"bold\" stroke=\"#fffdf3\" stroke-width=\"6\" "
-                     "paint-order=\"stroke\"");
-    }
+    body += Line(c, c, minuteEnd.x(), minuteEnd.y(), "#c0392b", 5);
     body += Circle(c, c, 9, kInk);
     return Svg(280, 280, body);
 }
@@ -362,13 +361,12 @@ QByteArray GroupsSvg(const Picture &p)
 
 // ---- graphs ----------------------------------------------------------------
 
-QString Smiley(double x, double y, double r)
+// The symbol of a picture graph: a plain counter, so that it never looks like
+// one kind of thing more than another.
+QString Counter(double x, double y, double r)
 {
-    return Circle(x, y, r, "#f7dc6f", "#b7950b", 1.5) + Circle(x - r / 3, y - r / 4, r / 8, kInk) +
-           Circle(x + r / 3, y - r / 4, r / 8, kInk) +
-           QStringLiteral("<path d=\"M%1 %2 Q%3 %4 %5 %2\" stroke=\"%6\" stroke-width=\"1.6\" "
-                          "fill=\"none\"/>")
-               .arg(N(x - r / 2), N(y + r / 5), N(x), N(y + r * 0.7), N(x + r / 2), kInk);
+    return Circle(x, y, r, "#5dade2", "#1f618d", 2) +
+           Circle(x - r / 3, y - r / 3, r / 4, "#d6eaf8");
 }
 
 QByteArray PictureGraphSvg(const Picture &p)
@@ -391,18 +389,18 @@ QByteArray PictureGraphSvg(const Picture &p)
                     .arg(N(16), N(y + rowHeight / 2 + 4), kFont, kInk, Escaped(p.rows[i].first));
         const int halves = 2 * p.rows[i].second / p.key;
         for (int s = 0; s < halves / 2; ++s)
-            body += Smiley(labelWidth + symbol / 2 + s * symbol, y + rowHeight / 2 - 2, 16);
+            body += Counter(labelWidth + symbol / 2 + s * symbol, y + rowHeight / 2 - 2, 16);
         if (halves % 2)
             body +=
                 QStringLiteral("<g transform=\"translate(%1 %2)\" clip-path=\"url(#half)\">%3</g>")
                     .arg(N(labelWidth + symbol / 2 + (halves / 2) * symbol),
-                         N(y + rowHeight / 2 - 2), Smiley(0, 0, 16));
+                         N(y + rowHeight / 2 - 2), Counter(0, 0, 16));
     }
     const double keyY = top + p.rows.size() * rowHeight + 26;
-    body += Smiley(labelWidth + symbol / 2, keyY, 16);
+    body += Counter(labelWidth + symbol / 2, keyY, 16);
     body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"18\" %3 fill=\"%4\">%5</text>")
                 .arg(N(labelWidth + symbol + 6), N(keyY + 6), kFont, kInk,
-                     Escaped(QStringLiteral("stands for %1").arg(p.key)));
+                     Escaped(QStringLiteral("stands for %1 %2").arg(p.key).arg(p.unit)));
     body += QStringLiteral("<text x=\"16\" y=\"%1\" font-size=\"18\" font-weight=\"bold\" %2 "
                            "fill=\"%3\">Key:</text>")
                 .arg(N(keyY + 6), kFont, kInk);

@@ -200,9 +200,14 @@ void ReadGraph(Picture &picture, const QString &arguments, const SourceLine &whe
     if (picture.kind == "graph") {
         const QString keyPart = parts.value(1).trimmed();
         if (!keyPart.startsWith(QLatin1String("key ")))
-            throw BankError(where, QStringLiteral("a picture graph needs \"key N\" after its "
-                                                  "title"));
-        picture.key = ReadWholeNumber(keyPart.mid(4), "the key", where);
+            throw BankError(where, QStringLiteral("a picture graph needs \"key N WHAT\" after "
+                                                  "its title"));
+        const QStringList key = keyPart.mid(4).split(u' ', Qt::SkipEmptyParts);
+        picture.key = ReadWholeNumber(key.value(0), "the key", where);
+        picture.unit = key.mid(1).join(u' ');
+        if (picture.unit.isEmpty())
+            throw BankError(where, QStringLiteral("say what one symbol stands for, such as "
+                                                  "\"key 2 children\""));
         if (picture.key < 1 || picture.key > 10)
             throw BankError(where, QStringLiteral("the key of a graph is 1 to 10"));
         first = 2;
