@@ -227,7 +227,7 @@ void TestBankBuilder::pageMarkup()
     const QString html = PageHtml(page);
     QVERIFY(html.contains("Tom <span class=\"blank\"><b>(a)</b> <span class=\"line\"></span>"
                           "</span> the <b>red</b> ball to <span class=\"blank\"><b>(b)</b>"));
-    QVERIFY(html.contains("<div class=\"words\"><span>kicked</span><span>Sam</span></div>"));
+    QVERIFY(html.contains("<div class=\"words\"><span>kicked</span> <span>Sam</span></div>"));
     QVERIFY(html.contains("<p class=\"note\">Write one word.</p>"));
 
     const Topic options = ReadTopicText(TopicWithFirstPage(Options() + "answer Q 1 2"), "t.txt");

@@ -57,11 +57,12 @@ QString ElementHtml(const Element &element, int &askLetter, int &optionNumber)
             .arg(InlineHtml(element.text));
     case Element::Kind::Words:
     case Element::Kind::Jumble: {
-        QString items;
+        // Spaces between the items let a long box wrap onto a second line.
+        QStringList items;
         for (const QString &item : element.items)
-            items += QStringLiteral("<span>%1</span>").arg(item.toHtmlEscaped());
+            items << QStringLiteral("<span>%1</span>").arg(item.toHtmlEscaped());
         return QStringLiteral("<div class=\"%1\">%2</div>")
-            .arg(element.kind == Element::Kind::Words ? "words" : "jumble", items);
+            .arg(element.kind == Element::Kind::Words ? "words" : "jumble", items.join(u' '));
     }
     case Element::Kind::Picture:
         return QString(); // filled in by PageHtml, which knows the pictures
