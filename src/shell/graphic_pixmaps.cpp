@@ -1,0 +1,19 @@
+#include "shell/graphic_pixmaps.h"
+
+#include "shell/graphics_files.h"
+
+namespace quillmark {
+
+QPixmap GraphicPixmaps::pixmap(const QString &fileName)
+{
+    const QString key = fileName.toLower();
+    auto found = m_cache.constFind(key);
+    if (found != m_cache.constEnd())
+        return *found;
+    const QPixmap loaded(GraphicPath(m_workingFolder, fileName));
+    if (!loaded.isNull())
+        m_cache.insert(key, loaded);
+    return loaded;
+}
+
+} // namespace quillmark

@@ -1,0 +1,164 @@
+#include "shell/pop_up_dialog.h"
+
+#include "shell/button_pictures.h"
+#include "shell/graphic_pixmaps.h"
+#include "shell/window_geometry.h"
+#include "shell/window_skin.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace quillmark {
+
+namespace {
+
+QFont MessageFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+} // namespace
+
+PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidget *parent)
+    : QDialog(parent), m_pixmaps(pixmaps), m_response(popUpResponse)
+{
+    setObjectName(QStringLiteral("frmPopUp"));
+    setModal(true);
+    setFixedSize(kPopUpWidth, kPopUpHeight);
+    setAutoFillBackground(true);
+    m_skin = new WindowSkin(this, WindowKind::Dialog, pixmaps);
+    m_skin->setTitle(QStringLiteral("Quillmark"));
+
+    const PopUpLayout designed = LayOutPopUp(0, QString());
+    m_info = new QLabel(this);
+    m_info->setObjectName(QStringLiteral("ImgInfo"));
+    m_info->setPixmap(pixmaps->pixmap(QStringLiteral("info_mark.gif")));
+    m_info->setGeometry(designed.iconLeft, designed.iconTop, m_info->pixmap().width(),
+                        m_info->pixmap().height());
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblMessage"));
+    m_message->setFont(MessageFont());
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    m_first = makeButton(QStringLiteral("But1"), designed.firstLeft);
+    m_firstCaption = m_first->findChild<QLabel *>(QStringLiteral("But1_lbl"));
+    m_second = makeButton(QStringLiteral("But2"), designed.secondLeft);
+    m_secondCaption = m_second->findChild<QLabel *>(QStringLiteral("But2_lbl"));
+    m_firstCaption->setText(designed.firstCaption);
+    m_secondCaption->setText(designed.secondCaption);
+
+    m_skin->layOutFrame();
+    m_skin->pRoundCorners();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, [this] { tick(QCursor::pos()); });
+    m_timer->start();
+}
+
+QLabel *PopUpDialog::makeButton(const QString &name, int left)
+{
+    auto *button = new QLabel(this);
+    button->setObjectName(name);
+    button->setPixmap(m_pixmaps->pixmap(QStringLiteral("button_off.bmp")));
+    button->setGeometry(left, LayOutPopUp(0, QString()).buttonTop, kPopUpButtonWidth,
+                        kPopUpButtonHeight);
+    button->setCursor(Qt::PointingHandCursor);
+    button->installEventFilter(this);
+    auto *caption = new QLabel(button);
+    caption->setObjectName(name + QStringLiteral("_lbl"));
+    caption->setFont(MessageFont());
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(0, 0, kPopUpButtonWidth, kPopUpButtonHeight);
+    caption->installEventFilter(this);
+    return button;
+}
+
+void PopUpDialog::CallPop(const QString &title, const QString &message, int numOfButtons,
+                          QWidget *master)
+{
+    const PopUpLayout layout = LayOutPopUp(numOfButtons, message);
+    m_skin->setTitle(title);
+    m_message->setText(message);
+    m_message->move(layout.messageLeft, layout.messageTop);
+    m_message->resize(192, m_message->heightForWidth(192));
+    m_first->move(layout.firstLeft, layout.buttonTop);
+    m_second->move(layout.secondLeft, layout.buttonTop);
+    m_second->setVisible(layout.secondVisible);
+    m_firstCaption->setText(layout.firstCaption);
+    m_secondCaption->setText(layout.secondCaption);
+    if (master)
+        move(CentreOn(master->frameGeometry(), size()));
+}
+
+void PopUpDialog::tick(const QPoint &pointer)
+{
+    for (QLabel *button : {m_first, m_second}) {
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        button->setPixmap(m_pixmaps->pixmap(TwoStatePicture(QStringLiteral("button_off.bmp"),
+                                                            QStringLiteral("button_on.bmp"),
+                                                            PointerOver(onScreen, pointer))));
+    }
+}
+
+void PopUpDialog::answer(bool firstButton)
+{
+    m_answered = true;
+    *m_response = firstButton ? kTrue : kFalse;
+    m_timer->stop();
+    done(firstButton ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void PopUpDialog::reject()
+{
+    // Closed without a button (the window system, Escape): answered as the
+    // second button, so no earlier answer is ever read again by mistake.
+    if (!m_answered)
+        *m_response = kFalse;
+    m_answered = true;
+    m_timer->stop();
+    QDialog::reject();
+}
+
+bool PopUpDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = static_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton &&
+            widget->rect().contains(mouse->position().toPoint())) {
+            if (watched == m_first || watched == m_firstCaption) {
+                answer(true);
+                return true;
+            }
+            if (watched == m_second || watched == m_secondCaption) {
+                answer(false);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool AskPupil(GraphicPixmaps *pixmaps, QString *popUpResponse, const QString &title,
+              const QString &message, int numOfButtons, QWidget *master)
+{
+    PopUpDialog dialog(pixmaps, popUpResponse);
+    dialog.CallPop(title, message, numOfButtons, master);
+    dialog.exec();
+    return *popUpResponse == kTrue;
+}
+
+} // namespace quillmark

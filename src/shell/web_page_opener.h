@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/web_page.h"
+
+class QWidget;
+
+namespace quillmark {
+
+// Opens the maker's page in the default browser; a failure is told in the
+// system's message box, over `parent`.
+void OpenWebPageFor(QWidget *parent, const BrowserLauncher &launcher = DesktopBrowserLauncher());
+
+} // namespace quillmark

@@ -1,0 +1,82 @@
+#pragma once
+
+// The skin of a borderless window: a title bar and frame drawn from the
+// Graphics pictures, the window's outline, dragging by the title bar, the
+// active and inactive looks, the minimise, maximise and close buttons, and
+// (for practice windows) the bottom-right resize grip. One skin serves the
+// home window, the practice windows and the message dialog.
+
+#include "shell/window_geometry.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace quillmark {
+
+class GraphicPixmaps;
+
+class WindowSkin : public QObject
+{
+    Q_OBJECT
+
+public:
+    WindowSkin(QWidget *host, WindowKind kind, GraphicPixmaps *pixmaps);
+
+    void setTitle(const QString &title);
+    QLabel *titleLabel() const { return m_title; }
+
+    // Places the frame pieces and title-bar buttons for the host's size.
+    void layOutFrame();
+    // Clips the host to its outline.
+    void pRoundCorners();
+    // Hands the window to the window system's interactive move, or moves it
+    // with the pointer where the system offers none.
+    void MoveForm(QWidget *form);
+
+    // Active look: blue title bar, white title; inactive: white bar, grey.
+    void setActiveLook(bool active);
+    bool activeFlag() const { return m_active; }
+
+    // One hover tick for the title-bar buttons, with the pointer in screen
+    // coordinates; they react only while the window is active.
+    void tick(const QPoint &pointer);
+
+    int titleBarHeight() const;
+
+signals:
+    void minimiseClicked();
+    void maximiseClicked();
+    void closeClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *makePiece(const QString &name, const QString &picture);
+    void setPicture(QLabel *label, const QString &picture);
+    bool isTitleBarPart(QObject *watched) const;
+    void resizeFromGrip(const QPoint &pointer);
+    bool overOnScreen(QLabel *label, const QPoint &pointer) const;
+
+    QWidget *m_host;
+    WindowKind m_kind;
+    GraphicPixmaps *m_pixmaps;
+    bool m_active = true;
+
+    QLabel *m_topLeft, *m_topCentre, *m_topRight;
+    QLabel *m_left, *m_right, *m_bottomLeft, *m_bottomRight, *m_bottom;
+    QLabel *m_title;
+    QLabel *m_icon = nullptr;
+    QLabel *m_minimise = nullptr, *m_maximise = nullptr, *m_close = nullptr;
+    QLabel *m_sizer = nullptr;
+
+    // A drag by hand where the window system does not move the window.
+    bool m_dragging = false;
+    QPoint m_dragOffset;
+};
+
+} // namespace quillmark

@@ -1,0 +1,290 @@
+#include "shell/button_pictures.h"
+#include "shell/web_page.h"
+#include "shell/window_geometry.h"
+
+#include <QTest>
+
+using namespace quillmark;
+
+class TestShellRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pointerOverExcludesRightAndBottom_data();
+    void pointerOverExcludesRightAndBottom();
+    void toolbarPictures_data();
+    void toolbarPictures();
+    void tabPictures_data();
+    void tabPictures();
+    void titleButtonPictures_data();
+    void titleButtonPictures();
+    void outlines();
+    void popUpLayout_data();
+    void popUpLayout();
+    void popUpCentresOnMasterOffScreen();
+    void resizeKeepsMinimum_data();
+    void resizeKeepsMinimum();
+    void lengths();
+    void webPageFailures();
+    void desktopEntries_data();
+    void desktopEntries();
+};
+
+void TestShellRules::pointerOverExcludesRightAndBottom_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("over");
+    QTest::newRow("top-left corner") << QPoint(100, 50) << true;
+    QTest::newRow("last pixel") << QPoint(143, 94) << true;
+    QTest::newRow("right edge") << QPoint(144, 60) << false;
+    QTest::newRow("bottom edge") << QPoint(120, 95) << false;
+    QTest::newRow("left of it") << QPoint(99, 60) << false;
+}
+
+void TestShellRules::pointerOverExcludesRightAndBottom()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, over);
+    QCOMPARE(PointerOver(QRect(100, 50, 44, 45), pointer), over);
+}
+
+void TestShellRules::toolbarPictures_data()
+{
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("off") << false << false << true << "save_off.bmp";
+    QTest::newRow("off while another is pressed") << false << true << true << "save_off.bmp";
+    QTest::newRow("on") << true << false << true << "save_on.bmp";
+    QTest::newRow("pressed") << true << true << true << "save_pressed.bmp";
+    QTest::newRow("disabled") << true << true << false << "save_disabled.bmp";
+}
+
+void TestShellRules::toolbarPictures()
+{
+    QFETCH(bool, over);
+    QFETCH(bool, pressed);
+    QFETCH(bool, enabled);
+    QFETCH(QString, picture);
+    QCOMPARE(ToolbarPicture("save", over, pressed, enabled), picture);
+    QCOMPARE(TwoStatePicture("button_off.bmp", "button_on.bmp", over),
+             over ? "button_on.bmp" : "button_off.bmp");
+}
+
+void TestShellRules::tabPictures_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("current") << 2 << false << "tabs_front_off.bmp";
+    QTest::newRow("current, hovered") << 2 << true << "tabs_front_on.bmp";
+    QTest::newRow("other") << 4 << false << "tabs_back_off.bmp";
+    QTest::newRow("other, hovered") << 1 << true << "tabs_back_on.bmp";
+}
+
+void TestShellRules::tabPictures()
+{
+    QFETCH(int, tab);
+    QFETCH(bool, over);
+    QFETCH(QString, picture);
+    QCOMPARE(TabPicture(tab, 2, over), picture);
+}
+
+void TestShellRules::titleButtonPictures_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QString>("picture");
+    const int close = int(TitleButton::Close);
+    const int max = int(TitleButton::Maximise);
+    const int min = int(TitleButton::Minimise);
+    QTest::newRow("close") << close << true << false << false << "prog_blueoff_close.bmp";
+    QTest::newRow("close hovered") << close << true << true << false << "prog_blue_close.bmp";
+    QTest::newRow("maximise") << max << true << false << false << "prog_blueoff_max.bmp";
+    QTest::newRow("restore hovered") << max << true << true << true << "prog_blue_norm.bmp";
+    QTest::newRow("restore") << max << true << false << true << "prog_blueoff_norm.bmp";
+    QTest::newRow("minimise hovered") << min << true << true << false << "prog_blue_min.bmp";
+    QTest::newRow("inactive close") << close << false << true << false << "prog_white_close.bmp";
+    QTest::newRow("inactive, maximised") << max << false << false << true << "prog_white_max.bmp";
+    QTest::newRow("inactive minimise") << min << false << false << false << "prog_white_min.bmp";
+}
+
+void TestShellRules::titleButtonPictures()
+{
+    QFETCH(int, button);
+    QFETCH(bool, active);
+    QFETCH(bool, over);
+    QFETCH(bool, maximised);
+    QFETCH(QString, picture);
+    QCOMPARE(TitleButtonPicture(TitleButton(button), active, over, maximised), picture);
+    const TitleBarLook look = TitleBarPictures(active);
+    QCOMPARE(look.left, active ? "border_top_left.bmp" : "border_white_top_left.bmp");
+    QCOMPARE(look.titleColour, active ? "#ffffff" : "#808080");
+}
+
+void TestShellRules::outlines()
+{
+    QCOMPARE(WindowOutline(WindowKind::Home, 405, 492), (QList<QPoint>{{0, 5},
+                                                                       {1, 3},
+                                                                       {2, 2},
+                                                                       {3, 1},
+                                                                       {5, 0},
+                                                                       {400, 0},
+                                                                       {402, 1},
+                                                                       {403, 2},
+                                                                       {403, 3},
+                                                                       {405, 5},
+                                                                       {405, 492},
+                                                                       {0, 492}}));
+    QCOMPARE(WindowOutline(WindowKind::Practice, 600, 400).size(), 12);
+    QCOMPARE(WindowOutline(WindowKind::Dialog, 265, 150), (QList<QPoint>{{0, 5},
+                                                                         {1, 3},
+                                                                         {2, 2},
+                                                                         {3, 1},
+                                                                         {5, 0},
+                                                                         {260, 0},
+                                                                         {262, 1},
+                                                                         {263, 2},
+                                                                         {263, 3},
+                                                                         {265, 5},
+                                                                         {265, 143},
+                                                                         {263, 147},
+                                                                         {262, 148},
+                                                                         {258, 150},
+                                                                         {7, 150},
+                                                                         {3, 148},
+                                                                         {2, 147},
+                                                                         {0, 143}}));
+}
+
+void TestShellRules::popUpLayout_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("secondVisible");
+    QTest::addColumn<int>("firstLeft");
+    QTest::addColumn<int>("secondLeft");
+    QTest::addColumn<int>("messageTop");
+
+    const QString thirtyTwo(32, 'x');
+    QTest::newRow("one button, centred OK") << 1 << "Paper saved"
+                                            << "OK"
+                                            << "Cancel" << false << 92 << 128 << 51;
+    QTest::newRow("two buttons at the message") << 2 << "Confirm?"
+                                                << "Yes"
+                                                << "No" << true << 58 << 148 << 51;
+    QTest::newRow("32 characters: one line") << 2 << thirtyTwo << "Yes"
+                                             << "No" << true << 58 << 148 << 51;
+    QTest::newRow("33 characters: two lines") << 2 << thirtyTwo + "x"
+                                              << "Yes"
+                                              << "No" << true << 58 << 148 << 44;
+    QTest::newRow("any other count: as designed") << 3 << "Hello"
+                                                  << "OK"
+                                                  << "Cancel" << true << 32 << 128 << 51;
+}
+
+void TestShellRules::popUpLayout()
+{
+    QFETCH(int, buttons);
+    QFETCH(QString, message);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, secondVisible);
+    QFETCH(int, firstLeft);
+    QFETCH(int, secondLeft);
+    QFETCH(int, messageTop);
+    const PopUpLayout layout = LayOutPopUp(buttons, message);
+    QCOMPARE(layout.firstCaption, first);
+    QCOMPARE(layout.secondCaption, second);
+    QCOMPARE(layout.secondVisible, secondVisible);
+    QCOMPARE(layout.firstLeft, firstLeft);
+    QCOMPARE(layout.secondLeft, secondLeft);
+    QCOMPARE(layout.messageTop, messageTop);
+    QCOMPARE(layout.messageLeft, 58);
+    QCOMPARE(QPoint(layout.iconLeft, layout.iconTop), QPoint(16, 44));
+    QCOMPARE(layout.buttonTop, 109);
+}
+
+void TestShellRules::popUpCentresOnMasterOffScreen()
+{
+    QCOMPARE(CentreOn(QRect(-300, -100, 800, 600), QSize(265, 150)), QPoint(-33, 125));
+}
+
+void TestShellRules::resizeKeepsMinimum_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QSize>("size");
+    // The window is at (100, 100), 800 × 600.
+    QTest::newRow("larger") << QPoint(1000, 800) << QSize(900, 700);
+    QTest::newRow("smaller but above the minimum") << QPoint(587, 434) << QSize(487, 334);
+    QTest::newRow("width at the minimum stays") << QPoint(586, 500) << QSize(800, 400);
+    QTest::newRow("height at the minimum stays") << QPoint(700, 433) << QSize(600, 600);
+    QTest::newRow("near the top-left corner") << QPoint(105, 105) << QSize(800, 600);
+}
+
+void TestShellRules::resizeKeepsMinimum()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QSize, size);
+    QCOMPARE(ResizeToward(QRect(100, 100, 800, 600), pointer), size);
+}
+
+void TestShellRules::lengths()
+{
+    QCOMPARE(Pixels(6070), 405);
+    QCOMPARE(Pixels(240), 16);
+    QCOMPARE(PixelsFromHundredthsMm(240), 9);
+    QCOMPARE(PixelsFromHundredthsMm(800), 30);
+}
+
+void TestShellRules::webPageFailures()
+{
+    QStringList started;
+    auto starter = [&](bool works) {
+        return [&, works](const QString &program, const QStringList &arguments) {
+            started << program + " " + arguments.join(' ');
+            return works;
+        };
+    };
+    QCOMPARE(OpenWebPage(kMakerWebPage, {[] { return QString(" "); }, starter(true)}),
+             WebPageOutcome::BrowserNotFound);
+    QVERIFY(started.isEmpty());
+    QCOMPARE(
+        OpenWebPage(kMakerWebPage, {[] { return QString("/usr/bin/browser "); }, starter(false)}),
+        WebPageOutcome::NotOpened);
+    QCOMPARE(
+        OpenWebPage(kMakerWebPage, {[] { return QString("/usr/bin/browser"); }, starter(true)}),
+        WebPageOutcome::Opened);
+    QCOMPARE(started.last(), "/usr/bin/browser www.example.com/quillmark/");
+    QCOMPARE(kBrowserNotFoundText, "Could not find associated Browser");
+    QCOMPARE(kPageNotOpenedTitle, "URL Failed");
+}
+
+void TestShellRules::desktopEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("with a field code") << "[Desktop Entry]\nName=Web\nExec=firefox-esr %u\n"
+                                       << "firefox-esr";
+    QTest::newRow("actions after the entry")
+        << "[Desktop Entry]\nExec=\"chromium\" %U\n[Desktop Action new]\nExec=other\n"
+        << "chromium";
+    QTest::newRow("no Exec line") << "[Desktop Entry]\nName=Web\n"
+                                  << "";
+}
+
+void TestShellRules::desktopEntries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, program);
+    QCOMPARE(ProgramOfDesktopEntry(entry), program);
+}
+
+QTEST_GUILESS_MAIN(TestShellRules)
+#include "tst_shell_rules.moc"

@@ -1,0 +1,272 @@
+// The window shell on real widgets: the Graphics folder, the message dialog,
+// the skin's looks and outline, and the toolbar's press tracking.
+
+#include "shell/graphic_pixmaps.h"
+#include "shell/graphics_catalogue.h"
+#include "shell/graphics_files.h"
+#include "shell/pop_up_dialog.h"
+#include "shell/toolbar.h"
+#include "shell/window_skin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+
+namespace {
+
+QPoint CentreOnScreen(QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+void SendMouse(QWidget *target, QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, target->mapFromGlobal(global), target->mapFromGlobal(global), global,
+                      Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class TestShellWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<GraphicPixmaps> m_pixmaps;
+    QString m_response;
+
+    QLabel *child(QWidget *parent, const QString &name)
+    {
+        return parent->findChild<QLabel *>(name);
+    }
+    bool shows(QLabel *label, const QString &picture)
+    {
+        return label->pixmap().cacheKey() == m_pixmaps->pixmap(picture).cacheKey();
+    }
+
+private slots:
+    void initTestCase();
+    void graphicsAreWrittenInFull();
+    void pictureNamesIgnoreCase();
+    void dialogWithTwoButtons();
+    void dialogWithOneButton();
+    void dialogClosedOtherwiseAnswersNo();
+    void dialogCentresOnItsMaster();
+    void dialogButtonsFollowThePointer();
+    void skinLooksActiveAndInactive();
+    void skinOutlineAndMinimumSize();
+    void toolbarTracksPresses();
+};
+
+void TestShellWindows::initTestCase()
+{
+    QVERIFY(WriteGraphics(m_folder.path()).isEmpty());
+    m_pixmaps = std::make_unique<GraphicPixmaps>(m_folder.path());
+}
+
+void TestShellWindows::graphicsAreWrittenInFull()
+{
+    QTemporaryDir folder;
+    QVERIFY(WriteGraphics(folder.path()).isEmpty());
+    QVERIFY(QDir(GraphicsFolder(folder.path())).removeRecursively());
+    QVERIFY(WriteGraphics(folder.path()).isEmpty());
+    const QDir graphics(GraphicsFolder(folder.path()));
+    QCOMPARE(graphics.entryList(QDir::Files).size(), int(kGraphicAssets.size()));
+    for (const GraphicAsset &asset : kGraphicAssets) {
+        const QString name = QString::fromLatin1(asset.fileName.data(), asset.fileName.size());
+        QImageReader reader(graphics.filePath(name));
+        QVERIFY2(reader.canRead(), qPrintable(name));
+        QCOMPARE(reader.format(), name.section('.', -1).toLatin1());
+        QCOMPARE(reader.size(), QSize(asset.width, asset.height));
+    }
+}
+
+void TestShellWindows::pictureNamesIgnoreCase()
+{
+    QCOMPARE(QFileInfo(GraphicPath(m_folder.path(), "Pencil.ico")).fileName(), "pencil.ico");
+    QVERIFY(!m_pixmaps->pixmap("Pencil.ico").isNull());
+    QVERIFY(!m_pixmaps->pixmap("HANDLE.BMP").isNull());
+}
+
+void TestShellWindows::dialogWithTwoButtons()
+{
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
+    QCOMPARE(dialog.objectName(), "frmPopUp");
+    QCOMPARE(dialog.size(), QSize(265, 150));
+    QCOMPARE(child(&dialog, "lblTitle")->text(), "Marking");
+    QCOMPARE(child(&dialog, "But1")->geometry(), QRect(58, 109, 80, 25));
+    QCOMPARE(child(&dialog, "But2")->geometry(), QRect(148, 109, 80, 25));
+    QCOMPARE(child(&dialog, "But1_lbl")->text(), "Yes");
+    QCOMPARE(child(&dialog, "But2_lbl")->text(), "No");
+    QCOMPARE(child(&dialog, "lblMessage")->pos(), QPoint(58, 44)); // longer than 32
+    QCOMPARE(child(&dialog, "ImgInfo")->pos(), QPoint(16, 44));
+    QCOMPARE(child(&dialog, "BTopLeft")->height(), 28);
+
+    dialog.show();
+    QTest::mouseClick(child(&dialog, "But2_lbl"), Qt::LeftButton);
+    QCOMPARE(m_response, "False");
+    QVERIFY(!dialog.isVisible());
+
+    PopUpDialog again(m_pixmaps.get(), &m_response);
+    again.CallPop("Close Practice", "Confirm?", 2, nullptr);
+    QCOMPARE(child(&again, "lblMessage")->pos(), QPoint(58, 51)); // one line
+    again.show();
+    QTest::mouseClick(child(&again, "But1"), Qt::LeftButton);
+    QCOMPARE(m_response, "True");
+}
+
+void TestShellWindows::dialogWithOneButton()
+{
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Quillmark", "Paper saved", 1, nullptr);
+    dialog.show();
+    QCOMPARE(child(&dialog, "But1")->geometry(), QRect(92, 109, 80, 25));
+    QCOMPARE(child(&dialog, "But1_lbl")->text(), "OK");
+    QVERIFY(!child(&dialog, "But2")->isVisible());
+    m_response = "False";
+    QTest::mouseClick(child(&dialog, "But1_lbl"), Qt::LeftButton);
+    QCOMPARE(m_response, "True");
+}
+
+void TestShellWindows::dialogClosedOtherwiseAnswersNo()
+{
+    m_response = "True"; // an earlier answer must not be read again
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
+    dialog.show();
+    QVERIFY(dialog.close());
+    QCOMPARE(m_response, "False");
+}
+
+void TestShellWindows::dialogCentresOnItsMaster()
+{
+    QWidget master;
+    master.setGeometry(-300, -100, 800, 600);
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Marking", "Confirm?", 2, &master);
+    QCOMPARE(dialog.pos(),
+             QPoint(master.frameGeometry().left() + (master.frameGeometry().width() - 265) / 2,
+                    master.frameGeometry().top() + (master.frameGeometry().height() - 150) / 2));
+}
+
+void TestShellWindows::dialogButtonsFollowThePointer()
+{
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Marking", "Confirm?", 2, nullptr);
+    dialog.show();
+    QLabel *first = child(&dialog, "But1");
+    QLabel *second = child(&dialog, "But2");
+    dialog.tick(CentreOnScreen(first));
+    QVERIFY(shows(first, "button_on.bmp"));
+    QVERIFY(shows(second, "button_off.bmp"));
+    dialog.tick(CentreOnScreen(first) + QPoint(200, 200));
+    QVERIFY(shows(first, "button_off.bmp"));
+}
+
+void TestShellWindows::skinLooksActiveAndInactive()
+{
+    QWidget window;
+    WindowSkin skin(&window, WindowKind::Practice, m_pixmaps.get());
+    window.resize(600, 400);
+    window.show();
+    QLabel *close = child(&window, "imgProgClose");
+    QCOMPARE(close->toolTip(), "Close");
+    QCOMPARE(child(&window, "imgProgMax")->toolTip(), "Restore");
+    QCOMPARE(child(&window, "BTopRight")->pos(), QPoint(600 - 48, 0));
+    QCOMPARE(child(&window, "BBot")->geometry().bottom(), 399);
+
+    skin.setActiveLook(false);
+    QVERIFY(!skin.activeFlag());
+    QVERIFY(shows(child(&window, "BTopLeft"), "border_white_top_left.bmp"));
+    QVERIFY(child(&window, "Title")->styleSheet().contains("#808080"));
+    skin.tick(CentreOnScreen(close));
+    QVERIFY(shows(close, "prog_white_close.bmp")); // an inactive window ignores the pointer
+
+    skin.setActiveLook(true);
+    QVERIFY(shows(child(&window, "BTopCentre"), "border_top_center.bmp"));
+    QVERIFY(child(&window, "Title")->styleSheet().contains("#ffffff"));
+    skin.tick(CentreOnScreen(close));
+    QVERIFY(shows(close, "prog_blue_close.bmp"));
+    skin.tick(QPoint(-500, -500));
+    QVERIFY(shows(close, "prog_blueoff_close.bmp"));
+}
+
+void TestShellWindows::skinOutlineAndMinimumSize()
+{
+    QWidget window;
+    WindowSkin skin(&window, WindowKind::Practice, m_pixmaps.get());
+    window.setGeometry(100, 100, 800, 600);
+    window.show();
+    skin.pRoundCorners();
+    QVERIFY(!window.mask().contains(QPoint(0, 0)));
+    QVERIFY(window.mask().contains(QPoint(10, 10)));
+    QVERIFY(!window.mask().contains(QPoint(799, 0)));
+    QVERIFY(window.mask().contains(QPoint(799, 599)));
+
+    QLabel *sizer = child(&window, "Sizer");
+    const QPoint start = CentreOnScreen(sizer);
+    SendMouse(sizer, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    SendMouse(sizer, QEvent::MouseMove, window.geometry().topLeft() + QPoint(300, 200),
+              Qt::LeftButton);
+    QCOMPARE(window.size(), QSize(800, 600)); // both below the minimum: unchanged
+    SendMouse(sizer, QEvent::MouseMove, window.geometry().topLeft() + QPoint(500, 200),
+              Qt::LeftButton);
+    QCOMPARE(window.size(), QSize(500, 600)); // width alone
+    SendMouse(sizer, QEvent::MouseButtonRelease, start, Qt::NoButton);
+    // The outline follows the new size.
+    QVERIFY(!window.mask().contains(QPoint(499, 0)));
+    QVERIFY(window.mask().contains(QPoint(499, 599)));
+}
+
+void TestShellWindows::toolbarTracksPresses()
+{
+    QWidget window;
+    Toolbar toolbar(&window, m_pixmaps.get());
+    toolbar.addButton({0, 30}, "save", "Save", "Save paper");
+    toolbar.addButton({50, 30}, "mark", "Mark", "Mark paper");
+    window.resize(300, 100);
+    window.show();
+    QSignalSpy clicks(&toolbar, &Toolbar::clicked);
+    QLabel *save = toolbar.button(1);
+    QLabel *mark = toolbar.button(2);
+    QCOMPARE(save->objectName(), "ToolBar01");
+    QCOMPARE(toolbar.caption(2)->objectName(), "lblTB02");
+    QCOMPARE(toolbar.caption(2)->toolTip(), "Mark paper");
+
+    QTest::mousePress(save, Qt::LeftButton);
+    QVERIFY(toolbar.pressTracked());
+    toolbar.tick(CentreOnScreen(mark)); // held, and moved onto the other button
+    QVERIFY(shows(mark, "mark_pressed.bmp"));
+    QVERIFY(shows(save, "save_off.bmp"));
+    QTest::mouseRelease(save, Qt::LeftButton);
+    QVERIFY(!toolbar.pressTracked());
+    QCOMPARE(clicks.count(), 1);
+
+    QTest::mousePress(toolbar.caption(1), Qt::LeftButton); // captions track no press
+    QVERIFY(!toolbar.pressTracked());
+    toolbar.tick(CentreOnScreen(toolbar.caption(1)));
+    QVERIFY(shows(save, "save_on.bmp"));
+    QTest::mouseRelease(toolbar.caption(1), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 2);
+
+    toolbar.setButtonEnabled(2, false);
+    QTest::mousePress(mark, Qt::LeftButton);
+    QVERIFY(!toolbar.pressTracked());
+    QTest::mouseClick(toolbar.caption(2), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 2);
+    toolbar.tick(CentreOnScreen(mark));
+    QVERIFY(shows(mark, "mark_disabled.bmp"));
+}
+
+QTEST_MAIN(TestShellWindows)
+#include "tst_shell_windows.moc"

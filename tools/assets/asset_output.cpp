@@ -1,0 +1,62 @@
+#include "asset_output.h"
+
+#include "asset_pictures.h"
+#include "asset_style.h"
+#include "gif_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+
+#include <stdexcept>
+
+namespace quillmark::assets {
+
+namespace {
+
+QString Extension(const GraphicAsset &asset)
+{
+    const QString name =
+        QString::fromLatin1(asset.fileName.data(), qsizetype(asset.fileName.size()));
+    return name.section(QLatin1Char('.'), -1).toLower();
+}
+
+void WritePicture(const QImage &picture, const QString &path, const QString &extension)
+{
+    if (extension == QLatin1String("gif")) {
+        WriteGif(picture, path, colour::kPaper);
+        return;
+    }
+    // BMP keeps no alpha: Qt writes 32-bit pictures as 24-bit BMP files.
+    const QImage image = extension == QLatin1String("bmp")
+                             ? picture.convertToFormat(QImage::Format_RGB32)
+                             : picture.convertToFormat(QImage::Format_ARGB32);
+    QImageWriter writer(path, extension.toLatin1());
+    if (!writer.write(image))
+        throw std::runtime_error(path.toStdString() + ": " + writer.errorString().toStdString());
+}
+
+} // namespace
+
+void WriteGraphics(const QString &folder)
+{
+    QDir dir(folder);
+    if (dir.exists() && !dir.removeRecursively())
+        throw std::runtime_error(folder.toStdString() + ": the output folder cannot be emptied");
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error(folder.toStdString() + ": the output folder cannot be made");
+
+    QByteArray qrc = "<RCC>\n  <qresource prefix=\"/custom\">\n";
+    for (const GraphicAsset &asset : kGraphicAssets) {
+        const QString name = QStringLiteral("%1.%2").arg(asset.number).arg(Extension(asset));
+        WritePicture(DrawAsset(asset), dir.filePath(name), Extension(asset));
+        qrc += "    <file alias=\"" + QByteArray::number(asset.number) + "\">" + name.toLatin1() +
+               "</file>\n";
+    }
+    qrc += "  </qresource>\n</RCC>\n";
+    QFile qrcFile(dir.filePath(QStringLiteral("graphics.qrc")));
+    if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc) != qrc.size())
+        throw std::runtime_error(qrcFile.fileName().toStdString() + ": cannot be written");
+}
+
+} // namespace quillmark::assets
