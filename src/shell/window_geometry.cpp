@@ -74,3 +74,29 @@ QSize ResizeToward(const QRect &window, const QPoint &pointer)
 }
 
 } // namespace quillmark
+
+namespace quillmark {
+
+GrabbedEdges EdgesAt(const QPoint &position, const QSize &window)
+{
+    return {position.x() < kResizeEdge, position.y() < kResizeEdge,
+            position.x() > window.width() - kResizeEdge,
+            position.y() > window.height() - kResizeEdge};
+}
+
+Qt::CursorShape PointerShapeAt(const QPoint &position, const QSize &window)
+{
+    const GrabbedEdges edges = EdgesAt(position, window);
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (edges.left || edges.right)
+        shape = Qt::SizeHorCursor;
+    if (edges.top || edges.bottom)
+        shape = Qt::SizeVerCursor;
+    if ((edges.top && edges.left) || (edges.bottom && edges.right))
+        shape = Qt::SizeFDiagCursor;
+    if ((edges.bottom && edges.left) || (edges.top && edges.right))
+        shape = Qt::SizeBDiagCursor;
+    return shape;
+}
+
+} // namespace quillmark

@@ -64,4 +64,15 @@ inline constexpr int kResizeEdge = 6;                              // pixels
 // 7300 × 5000 twips or less.
 QSize ResizeToward(const QRect &window, const QPoint &pointer);
 
+// The pointer shape over a practice window's bare surface at `position`
+// (window coordinates): resize arrows within the edge width of an edge,
+// diagonal ones in the corners, the ordinary arrow elsewhere.
+Qt::CursorShape PointerShapeAt(const QPoint &position, const QSize &window);
+
+// Which edges a press at `position` grabs (within the edge width).
+struct GrabbedEdges {
+    bool left = false, top = false, right = false, bottom = false;
+};
+GrabbedEdges EdgesAt(const QPoint &position, const QSize &window);
+
 } // namespace quillmark

@@ -65,6 +65,7 @@ WindowSkin::WindowSkin(QWidget *host, WindowKind kind, GraphicPixmaps *pixmaps)
         m_maximise->setToolTip(QStringLiteral("Restore"));
         m_sizer = makePiece("Sizer", "statusgrabber.bmp");
         m_sizer->setCursor(Qt::SizeFDiagCursor);
+        host->setMouseTracking(true);
     }
     host->setWindowFlag(Qt::FramelessWindowHint);
     host->installEventFilter(this);
@@ -205,6 +206,25 @@ bool WindowSkin::isTitleBarPart(QObject *watched) const
            watched == m_title;
 }
 
+void WindowSkin::pressOnSurface(const QPoint &position)
+{
+    const GrabbedEdges edges = EdgesAt(position, m_host->size());
+    const QPoint origin = m_host->pos();
+    QPoint snapped = m_host->mapToGlobal(position);
+    if (edges.left)
+        snapped = {origin.x(), origin.y() + position.y()};
+    if (edges.top)
+        snapped = {origin.x() + position.x(), origin.y()};
+    if (edges.right)
+        snapped = {origin.x() + m_host->width(), origin.y() + position.y()};
+    if (edges.bottom)
+        snapped = {origin.x() + position.x(), origin.y() + m_host->height()};
+    if (edges.left || edges.top || edges.right || edges.bottom)
+        QCursor::setPos(snapped);
+    // Only the bottom-right corner resizes; the other edges just take the pointer.
+    m_resizing = edges.right && edges.bottom;
+}
+
 void WindowSkin::resizeFromGrip(const QPoint &pointer)
 {
     const QSize size = ResizeToward(m_host->geometry(), pointer);
@@ -232,6 +252,9 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
             MoveForm(m_host);
             return true;
         }
+        if (watched == m_host && m_kind == WindowKind::Practice &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            pressOnSurface(static_cast<QMouseEvent *>(event)->position().toPoint());
         break;
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -239,14 +262,18 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
             m_host->move(mouse->globalPosition().toPoint() - m_dragOffset);
             return true;
         }
-        if (watched == m_sizer && (mouse->buttons() & Qt::LeftButton)) {
+        if ((watched == m_sizer || (watched == m_host && m_resizing)) &&
+            (mouse->buttons() & Qt::LeftButton)) {
             resizeFromGrip(mouse->globalPosition().toPoint());
             return true;
         }
+        if (watched == m_host && m_kind == WindowKind::Practice)
+            m_host->setCursor(PointerShapeAt(mouse->position().toPoint(), m_host->size()));
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        m_resizing = false;
         if (m_dragging) {
             m_dragging = false;
             return true;

@@ -74,8 +74,13 @@ private:
     QLabel *m_minimise = nullptr, *m_maximise = nullptr, *m_close = nullptr;
     QLabel *m_sizer = nullptr;
 
+    // A press on the bare surface of a practice window: snaps the pointer to
+    // the grabbed edge, and the bottom-right corner starts a resize.
+    void pressOnSurface(const QPoint &position);
+
     // A drag by hand where the window system does not move the window.
     bool m_dragging = false;
+    bool m_resizing = false;
     QPoint m_dragOffset;
 };
 

@@ -26,6 +26,8 @@ private slots:
     void resizeKeepsMinimum_data();
     void resizeKeepsMinimum();
     void lengths();
+    void pointerShapesNearEdges_data();
+    void pointerShapesNearEdges();
     void webPageFailures();
     void desktopEntries_data();
     void desktopEntries();
@@ -241,6 +243,29 @@ void TestShellRules::lengths()
     QCOMPARE(Pixels(240), 16);
     QCOMPARE(PixelsFromHundredthsMm(240), 9);
     QCOMPARE(PixelsFromHundredthsMm(800), 30);
+}
+
+void TestShellRules::pointerShapesNearEdges_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<int>("shape");
+    // The window is 600 × 400; the edge width is 6.
+    QTest::newRow("middle") << QPoint(300, 200) << int(Qt::ArrowCursor);
+    QTest::newRow("left edge") << QPoint(5, 200) << int(Qt::SizeHorCursor);
+    QTest::newRow("right edge") << QPoint(595, 200) << int(Qt::SizeHorCursor);
+    QTest::newRow("just inside the right edge") << QPoint(594, 200) << int(Qt::ArrowCursor);
+    QTest::newRow("bottom edge") << QPoint(300, 399) << int(Qt::SizeVerCursor);
+    QTest::newRow("bottom-right corner") << QPoint(598, 398) << int(Qt::SizeFDiagCursor);
+    QTest::newRow("top-left corner") << QPoint(2, 2) << int(Qt::SizeFDiagCursor);
+    QTest::newRow("bottom-left corner") << QPoint(2, 398) << int(Qt::SizeBDiagCursor);
+    QTest::newRow("top-right corner") << QPoint(598, 2) << int(Qt::SizeBDiagCursor);
+}
+
+void TestShellRules::pointerShapesNearEdges()
+{
+    QFETCH(QPoint, position);
+    QFETCH(int, shape);
+    QCOMPARE(int(PointerShapeAt(position, QSize(600, 400))), shape);
 }
 
 void TestShellRules::webPageFailures()
