@@ -1,48 +1,32 @@
-// Until the windows arrive, the program loads its built-in configuration into
-// the pupil's working folder, makes sure the result files exist and prints the
-// subjects and topics it carries.
+// Quillmark Practice Papers: starts the home window in the pupil's own
+// working folder.
 
-#include "data/product_configuration.h"
 #include "data/working_folder.h"
-#include "results/result_store.h"
+#include "home/home_window.h"
+#include "shell/graphic_pixmaps.h"
+#include "shell/pop_up_dialog.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include <QApplication>
 
 using namespace quillmark;
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("quillmark"));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quillmark"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillmark Practice Papers"));
 
     Result<QString> folder = WorkingFolder();
     if (!folder) {
-        err << folder.error().message << Qt::endl;
+        // No folder, so no window pictures either: the dialog shows its text alone.
+        GraphicPixmaps none{QString()};
+        QString answer;
+        AskPupil(&none, &answer, QStringLiteral("Quillmark"), folder.error().message, 1, nullptr);
         return 1;
     }
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder.value());
-    if (!configuration) {
-        err << configuration.error().message << Qt::endl;
+    HomeWindow home(folder.value());
+    if (!home.StartUp())
         return 1;
-    }
-    const StoreCheck store = EnsureResultStore(folder.value(), configuration.value());
-
-    out << configuration->productName << Qt::endl;
-    out << "Working folder: " << folder.value() << Qt::endl;
-    for (int s : configuration->existingSubjects()) {
-        const Subject &subject = configuration->subject(s);
-        out << Qt::endl << subject.heading << " (" << subject.paperCount << " papers)" << Qt::endl;
-        for (int t = 1; t <= subject.topicCount; ++t) {
-            const int first = TopicFirstPaper(t);
-            out << "  " << t << ". " << subject.topicNames[t - 1] << "  (papers " << PaperId(first)
-                << "-" << PaperId(first + kPapersPerTopic - 1) << ")" << Qt::endl;
-        }
-    }
-    for (const DataError &failure : store.failures)
-        err << failure.message << Qt::endl;
-    out << Qt::endl << "The practice windows are not part of this version yet." << Qt::endl;
-    return 0;
+    home.show();
+    return app.exec();
 }

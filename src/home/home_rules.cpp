@@ -1,0 +1,87 @@
+#include "home/home_rules.h"
+
+#include "results/percentages.h"
+
+namespace quillmark {
+
+std::array<int, 4> TabLefts(const ProductConfiguration &configuration)
+{
+    std::array<int, 4> lefts{};
+    int x = 2;
+    for (int s = 1; s <= kMaxSubjects; ++s) {
+        if (configuration.subject(s).exists()) {
+            lefts[std::size_t(s - 1)] = x;
+            x += kTabWidthTwips - 4;
+        } else {
+            lefts[std::size_t(s - 1)] = -kTabWidthTwips;
+        }
+    }
+    lefts[3] = x;
+    return lefts;
+}
+
+int FirstExistingSubject(const ProductConfiguration &configuration)
+{
+    const QList<int> subjects = configuration.existingSubjects();
+    return subjects.isEmpty() ? 0 : subjects.first();
+}
+
+std::array<PaperRow, 5> PaperRows(const SubjectSummary &summary, int topicFirstPaper,
+                                  const QLocale &locale)
+{
+    auto shown = [&](const QString &stored) {
+        const std::optional<double> value = ReadPercentage(stored, locale);
+        return value ? ShownPercentageText(*value, locale) : stored;
+    };
+    std::array<PaperRow, 5> rows;
+    for (int k = 0; k < 5; ++k) {
+        const int i = topicFirstPaper - 1 + k;
+        const QString first = summary.firstScores.value(i);
+        rows[std::size_t(k)].firstScore = shown(first);
+        rows[std::size_t(k)].secondScore = shown(summary.secondScores.value(i));
+        const std::optional<double> value = ReadPercentage(first, locale);
+        rows[std::size_t(k)].secondAttemptOffered = value && *value <= 99;
+    }
+    return rows;
+}
+
+ToolbarButtonLook HomeToolbarButton(int button, int tab)
+{
+    const bool help = tab == kHelpTab;
+    switch (button) {
+    case 1:
+        return help ? ToolbarButtonLook{"About", "About Quillmark", "about"}
+                    : ToolbarButtonLook{"Home", "Load Home page", "home"};
+    case 2:
+        return help ? ToolbarButtonLook{"Trash", "Trash past results", "trash"}
+                    : ToolbarButtonLook{"Report", "Load Report card", "report"};
+    case 3:
+        return help ? ToolbarButtonLook{} : ToolbarButtonLook{"Print", "Print results", "print"};
+    case 4:
+        return help ? ToolbarButtonLook{"Setup", "Printer Setup", "setup"}
+                    : ToolbarButtonLook{"Close", "Close program", "close"};
+    default:
+        return {};
+    }
+}
+
+HomeCommand HomeToolbarCommand(int button, int tab)
+{
+    if (tab < 1 || tab > kHelpTab)
+        return HomeCommand::None;
+    const bool help = tab == kHelpTab;
+    switch (button) {
+    case 1:
+        return help ? HomeCommand::About : HomeCommand::Home;
+    case 2:
+        return help ? HomeCommand::Trash : HomeCommand::Report;
+    case 3:
+        return help ? HomeCommand::None : HomeCommand::Print;
+    case 4:
+        return help ? HomeCommand::Setup : HomeCommand::Close;
+    default:
+        return HomeCommand::None;
+    }
+}
+
+} // namespace quillmark

@@ -1,0 +1,52 @@
+#pragma once
+
+// The home window's rules that need no window: where the subject tabs go,
+// what the five paper rows of a topic show, and what the toolbar buttons
+// say and do on each tab.
+
+#include "data/product_configuration.h"
+#include "results/result_store.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+
+namespace quillmark {
+
+inline constexpr int kHelpTab = 4;
+inline constexpr int kTabWidthTwips = 79 * 15;
+
+// Left edges of Tab01 to Tab04 in twips: existing subjects from x = 2,
+// overlapping by 4; absent subjects out of sight at minus a tab's width;
+// the help tab after the last subject.
+std::array<int, 4> TabLefts(const ProductConfiguration &configuration);
+
+// The first existing subject, trying 1, 2, 3; 0 when there is none.
+int FirstExistingSubject(const ProductConfiguration &configuration);
+
+// One paper row of the home panel.
+struct PaperRow {
+    QString firstScore; // as shown, in the locale's form; empty when unmarked
+    QString secondScore;
+    bool secondAttemptOffered = false; // a first score of at most 99
+};
+
+// The five rows of the topic whose first paper is `topicFirstPaper`.
+std::array<PaperRow, 5> PaperRows(const SubjectSummary &summary, int topicFirstPaper,
+                                  const QLocale &locale = QLocale());
+
+// What a home toolbar button shows on a tab: its caption, tooltip and the
+// stem of its pictures ("home" for "home_off.bmp"). An empty stem: no button.
+struct ToolbarButtonLook {
+    QString caption;
+    QString toolTip;
+    QString stem;
+};
+ToolbarButtonLook HomeToolbarButton(int button, int tab);
+
+// The command a toolbar button runs on a tab.
+enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Setup };
+HomeCommand HomeToolbarCommand(int button, int tab);
+
+} // namespace quillmark

@@ -1,0 +1,595 @@
+#include "home/home_window.h"
+
+#include "data/working_folder.h"
+#include "home/home_rules.h"
+#include "shell/button_pictures.h"
+#include "shell/graphics_files.h"
+#include "shell/pop_up_dialog.h"
+#include "shell/toolbar.h"
+#include "shell/web_page_opener.h"
+#include "shell/window_geometry.h"
+#include "shell/window_skin.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace quillmark {
+
+namespace {
+
+// Layout of the home window, in pixels.
+constexpr int kWindowWidth = 405;  // 6070 twips
+constexpr int kWindowHeight = 492; // 7380 twips
+constexpr int kToolbarTop = 32;
+constexpr QRect kStrip{4, 108, 397, 8};
+constexpr int kPanelHeight = kWindowHeight - 4 - (108 + 8);
+constexpr int kPercentLeft = 372;
+constexpr int kScoreWidth = 44;
+constexpr int kRowTop = 58;
+constexpr int kRowHeight = 60;
+
+const QString kBackground = QStringLiteral("#fffdf7");
+const QString kHighlight = QStringLiteral("#ffffff"); // the "highlight text" colour
+
+int RowLineTop(int row, int line)
+{
+    return kRowTop + row * kRowHeight + 20 + line * 19;
+}
+
+QFont Bold(int pointSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+// The narrow column of "%" signs of the score lines; an unmarked score's
+// opaque label covers its sign.
+class PercentColumn : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (int row = 0; row < 5; ++row) {
+            for (int line = 0; line < 2; ++line)
+                painter.drawText(QRect(0, RowLineTop(row, line), width(), 18),
+                                 Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%"));
+        }
+    }
+};
+
+HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
+    : QWidget(parent), m_folder(workingFolder), m_pixmaps(workingFolder)
+{
+    setObjectName(QStringLiteral("Contents"));
+    setAttribute(Qt::WA_QuitOnClose);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#Contents { background: %1; }").arg(kBackground));
+}
+
+bool HomeWindow::StartUp()
+{
+    // Graphics first: every picture of the windows comes from them.
+    const QList<DataError> graphicFailures = WriteGraphics(m_folder);
+    m_skin = new WindowSkin(this, WindowKind::Home, &m_pixmaps);
+    setGeometry(Pixels(60), Pixels(60), kWindowWidth, kWindowHeight);
+    m_skin->layOutFrame();
+    m_skin->pRoundCorners();
+    connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
+    if (!graphicFailures.isEmpty() && graphicFailures.size() > 80)
+        tell(QStringLiteral("Quillmark"), graphicFailures.first().message);
+
+    m_tabStrip = new QWidget(this);
+    m_tabStrip->setObjectName(QStringLiteral("ScnTabBG"));
+    m_tabStrip->setGeometry(kStrip);
+    m_tabStrip->setStyleSheet(QStringLiteral("#ScnTabBG { background: rgb(244, 245, 235); "
+                                             "border-bottom: 1px solid black; }"));
+    m_tabStrip->setAttribute(Qt::WA_StyledBackground);
+
+    Result<ProductConfiguration> configuration = LoadProductConfiguration(m_folder);
+    if (!configuration) {
+        tell(QStringLiteral("Quillmark"), configuration.error().message);
+        return false;
+    }
+    m_configuration = configuration.value();
+    if (FirstExistingSubject(m_configuration) == 0) {
+        tell(QStringLiteral("Quillmark"),
+             QStringLiteral("This copy of the program has no subjects to practise."));
+        return false;
+    }
+    const StoreCheck store = EnsureResultStore(m_folder, m_configuration);
+    if (!store.failures.isEmpty()) {
+        tell(QStringLiteral("Quillmark"),
+             QStringLiteral("The results cannot be kept: %1").arg(store.failures.first().message));
+        return false;
+    }
+
+    m_toolbar = new Toolbar(this, &m_pixmaps);
+    for (int n = 1; n <= 4; ++n) {
+        const ToolbarButtonLook look = HomeToolbarButton(n, 1);
+        m_toolbar->addButton({10 + (n - 1) * 48, kToolbarTop}, look.stem, look.caption,
+                             look.toolTip);
+    }
+    connect(m_toolbar, &Toolbar::clicked, this, &HomeWindow::ClickToolbar);
+
+    buildTabs();
+    buildHomePanel();
+    m_report = makePanel(QStringLiteral("Body_Report"));
+    buildAboutPanel();
+    buildTrashPanel();
+    setUpTitle();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, [this] { tick(QCursor::pos()); });
+    m_timer->start();
+
+    const int first = FirstExistingSubject(m_configuration);
+    m_state.LChose = m_state.txtTabPos = QString::number(first);
+    ClickTab(first);
+    m_state.txtToolBarPos = m_state.txtReportPos = m_state.TopicCount = QStringLiteral("1");
+    LoadSubjectSummary();
+    return true;
+}
+
+void HomeWindow::setUpTitle()
+{
+    m_skin->setTitle(m_configuration.productName);
+    m_programName->setText(m_configuration.productName);
+    m_state.lblCOD = m_configuration.productCode;
+}
+
+QWidget *HomeWindow::makePanel(const QString &name)
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(name);
+    panel->setGeometry(kStrip.left(), kStrip.bottom() + 1, kStrip.width(), kPanelHeight);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(name, kBackground));
+    return panel;
+}
+
+QLabel *HomeWindow::makeText(QWidget *parent, const QString &name, const QString &text,
+                             const QRect &rect)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->installEventFilter(this);
+    return label;
+}
+
+QLabel *HomeWindow::makePictureButton(QWidget *parent, const QString &name, const QString &picture,
+                                      const QString &caption, const QString &captionName,
+                                      const QPoint &at)
+{
+    auto *button = new QLabel(parent);
+    button->setObjectName(name);
+    button->setPixmap(m_pixmaps.pixmap(picture));
+    button->setGeometry(QRect(at, button->pixmap().size()));
+    button->setCursor(Qt::PointingHandCursor);
+    button->installEventFilter(this);
+    if (!captionName.isEmpty()) {
+        auto *label = new QLabel(caption, button);
+        label->setObjectName(captionName);
+        label->setGeometry(button->rect());
+        label->setAlignment(Qt::AlignCenter);
+        label->installEventFilter(this);
+    }
+    return button;
+}
+
+void HomeWindow::buildTabs()
+{
+    const std::array<int, 4> lefts = TabLefts(m_configuration);
+    for (int n = 1; n <= 4; ++n) {
+        const QString name = QStringLiteral("Tab%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString heading =
+            n == kHelpTab ? QStringLiteral("Help") : m_configuration.subject(n).heading;
+        QLabel *tab = makePictureButton(this, name, QStringLiteral("tabs_back_off.bmp"), heading,
+                                        name + QStringLiteral("lbl"), QPoint());
+        tab->move(kStrip.left() + Pixels(lefts[std::size_t(n - 1)] - 2), kStrip.top());
+        const QString tip =
+            n == kHelpTab ? QStringLiteral("Help") : QStringLiteral("Load %1 Module").arg(heading);
+        tab->setToolTip(tip);
+        m_tabCaptions[std::size_t(n - 1)] = tab->findChild<QLabel *>(name + QStringLiteral("lbl"));
+        m_tabCaptions[std::size_t(n - 1)]->setToolTip(tip);
+        m_tabCaptions[std::size_t(n - 1)]->setFont(Bold(7));
+        m_tabs[std::size_t(n - 1)] = tab;
+    }
+}
+
+void HomeWindow::buildHomePanel()
+{
+    m_home = makePanel(QStringLiteral("Body_Home"));
+    auto heading = [this](const QString &name, const QString &picture, const QString &text, int x) {
+        QLabel *head = makePictureButton(m_home, name, picture, text, name + QStringLiteral("lbl"),
+                                         QPoint(x, 4));
+        head->setCursor(Qt::ArrowCursor);
+        head->findChild<QLabel *>()->setFont(Bold(9));
+    };
+    heading(QStringLiteral("ColHead1"), QStringLiteral("columnhead1.bmp"),
+            QStringLiteral("Select a Topic"), 0);
+    heading(QStringLiteral("ColHead2"), QStringLiteral("columnhead2.bmp"),
+            QStringLiteral("Select a Paper"), 164);
+
+    for (int i = 1; i <= 10; ++i) {
+        const int y = 34 + (i - 1) * 30;
+        QLabel *bullet = new QLabel(m_home);
+        bullet->setObjectName(QStringLiteral("Bullet%1").arg(i));
+        bullet->setPixmap(m_pixmaps.pixmap(QStringLiteral("bullet.bmp")));
+        bullet->setGeometry(6, y + 9, 13, 11);
+        QLabel *topic =
+            makeText(m_home, QStringLiteral("Topic%1").arg(i), QString(), QRect(22, y, 140, 29));
+        topic->setWordWrap(true);
+        QFont small = topic->font();
+        small.setPointSizeF(8.5);
+        topic->setFont(small);
+        topic->setToolTip(QStringLiteral("Click to select topic"));
+        topic->setCursor(Qt::PointingHandCursor);
+        m_topics[std::size_t(i - 1)] = topic;
+        m_bullets[std::size_t(i - 1)] = bullet;
+    }
+
+    m_subHeading =
+        makeText(m_home, QStringLiteral("SubH1"), m_state.SubH1, QRect(172, 32, 220, 22));
+    m_subHeading->setFont(Bold(9));
+    m_percent = new PercentColumn(m_home);
+    m_percent->setObjectName(QStringLiteral("Percent1a"));
+    m_percent->setGeometry(kPercentLeft, 0, 16, kPanelHeight);
+    for (int k = 1; k <= 5; ++k) {
+        const int top = kRowTop + (k - 1) * kRowHeight;
+        makeText(m_home, QStringLiteral("LblP%1").arg(k), QStringLiteral("Paper %1").arg(k),
+                 QRect(172, top, 120, 18))
+            ->setFont(Bold(9));
+        for (int line = 0; line < 2; ++line) {
+            const int y = RowLineTop(k - 1, line);
+            makeText(m_home, QString(),
+                     line == 0 ? QStringLiteral("1st Attempt:") : QStringLiteral("2nd Attempt:"),
+                     QRect(184, y, 80, 18));
+            const QString name = QStringLiteral("P%1%2").arg(k).arg(line == 0 ? 'a' : 'b');
+            QLabel *button = makePictureButton(m_home, name, QStringLiteral("loadbutton_off.bmp"),
+                                               QString(), QString(), QPoint(268, y + 2));
+            button->setToolTip(line == 0 ? QStringLiteral("Load paper %1").arg(k)
+                                         : QStringLiteral("Try paper %1 again").arg(k));
+            QLabel *score =
+                makeText(m_home, QStringLiteral("MS%1%2").arg(line == 0 ? 'A' : 'B').arg(k),
+                         QString(), QRect(kPercentLeft, y, kScoreWidth, 18));
+            score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            score->setAutoFillBackground(true);
+            score->setStyleSheet(QStringLiteral("background: %1;").arg(kBackground));
+            score->raise();
+            (line == 0 ? m_firstButtons : m_secondButtons)[std::size_t(k - 1)] = button;
+            (line == 0 ? m_firstScores : m_secondScores)[std::size_t(k - 1)] = score;
+        }
+    }
+}
+
+void HomeWindow::buildAboutPanel()
+{
+    m_about = makePanel(QStringLiteral("Body_About"));
+    m_programName =
+        makeText(m_about, QStringLiteral("ProgramName"), QString(), QRect(20, 20, 360, 34));
+    m_programName->setFont(Bold(16));
+    makeText(m_about, QStringLiteral("lblPlatform"), QStringLiteral("For Linux"),
+             QRect(20, 56, 360, 20));
+    QLabel *logo = new QLabel(m_about);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setPixmap(m_pixmaps.pixmap(QStringLiteral("Logo.gif")));
+    logo->setGeometry(20, 90, 204, 23);
+    QLabel *notice = makeText(
+        m_about, QStringLiteral("lblNotice1"),
+        QStringLiteral("Practice papers in English and Mathematics for pupils aged seven to "
+                       "nine. Every paper is marked at once, and a second try shows the right "
+                       "answers."),
+        QRect(20, 128, 360, 60));
+    notice->setWordWrap(true);
+    QLabel *results = makeText(
+        m_about, QStringLiteral("lblNotice2"),
+        QStringLiteral("Your results are kept on this computer only, in %1.").arg(m_folder),
+        QRect(20, 192, 360, 60));
+    results->setWordWrap(true);
+    makeText(m_about, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"),
+             QRect(20, 256, 360, 20));
+    QLabel *link =
+        makeText(m_about, QStringLiteral("lbl_QMURL"), kMakerWebPage, QRect(20, 284, 360, 20));
+    link->setStyleSheet(QStringLiteral("color: #2b5d9b; text-decoration: underline;"));
+    link->setCursor(Qt::PointingHandCursor);
+    link->setToolTip(QStringLiteral("Go to Quillmark home page"));
+}
+
+void HomeWindow::buildTrashPanel()
+{
+    m_trash = makePanel(QStringLiteral("Body_Trash"));
+    QLabel *ask = makeText(m_trash, QStringLiteral("Trashlbl1"),
+                           QStringLiteral("Click on the button below if you wish to erase all your "
+                                          "past results and reset the program."),
+                           QRect(30, 40, 340, 44));
+    ask->setWordWrap(true);
+    makePictureButton(m_trash, QStringLiteral("ButTrash"), QStringLiteral("button_off.bmp"),
+                      QStringLiteral("Trash"), QStringLiteral("ButTrashlbl"), QPoint(158, 100));
+    makeText(m_trash, QStringLiteral("Trashlbl2"), QStringLiteral("Are you sure?"),
+             QRect(30, 40, 340, 22));
+    makePictureButton(m_trash, QStringLiteral("ButTrash_No"), QStringLiteral("button_off.bmp"),
+                      QStringLiteral("No"), QStringLiteral("ButTrash_Nolbl"), QPoint(68, 100));
+    makePictureButton(m_trash, QStringLiteral("ButTrash_Yes"), QStringLiteral("button_off.bmp"),
+                      QStringLiteral("Yes"), QStringLiteral("ButTrash_Yeslbl"), QPoint(248, 100));
+    QLabel *done = makeText(m_trash, QStringLiteral("Trashlbl3"),
+                            QStringLiteral("All your past results have been erased."),
+                            QRect(30, 150, 340, 22));
+    done->hide();
+    showTrashStep(false);
+}
+
+void HomeWindow::showTrashStep(bool asking)
+{
+    for (const char *name : {"ButTrash", "Trashlbl1"})
+        m_trash->findChild<QLabel *>(QLatin1String(name))->setVisible(!asking);
+    for (const char *name : {"ButTrash_Yes", "ButTrash_No", "Trashlbl2"})
+        m_trash->findChild<QLabel *>(QLatin1String(name))->setVisible(asking);
+}
+
+void HomeWindow::eraseResults()
+{
+    const QList<DataError> failures = ResetResultStore(m_folder, m_configuration);
+    for (const char *name : {"ButTrash_Yes", "ButTrash_No", "Trashlbl2"})
+        m_trash->findChild<QLabel *>(QLatin1String(name))->hide();
+    m_trash->findChild<QLabel *>(QStringLiteral("Trashlbl3"))->show();
+    if (!failures.isEmpty())
+        tell(QStringLiteral("Trash"), failures.first().message);
+}
+
+void HomeWindow::LoadSubjectSummary()
+{
+    Result<SubjectSummary> summary =
+        ReadSubjectSummary(m_folder, m_configuration, m_state.LChose, m_state.lblCOD, m_summary);
+    if (!summary) {
+        tell(QStringLiteral("Quillmark"), summary.error().message);
+        return;
+    }
+    m_summary = summary.value();
+    m_state.TtPapersCon = QString::number(m_summary.paperCount);
+    for (int i = 1; i <= 10; ++i) {
+        m_topics[std::size_t(i - 1)]->setText(m_summary.topicNames.value(i - 1));
+        ShowTopicEntry(i);
+    }
+    if (m_state.RefreshLog == QLatin1String("off"))
+        ChooseTopic(1);
+}
+
+void HomeWindow::ShowTopicEntry(int i)
+{
+    const bool shown = i <= m_summary.topicCount;
+    m_topics[std::size_t(i - 1)]->setVisible(shown);
+    m_bullets[std::size_t(i - 1)]->setVisible(shown);
+}
+
+void HomeWindow::ChooseTopic(int topic)
+{
+    m_state.TopicCount = QString::number(TopicFirstPaper(topic));
+    TopicChoosing(m_state.TopicCount.toInt());
+    Topicbuttoncolour(topic);
+}
+
+void HomeWindow::TopicChoosing(int firstPaper)
+{
+    const std::array<PaperRow, 5> rows = PaperRows(m_summary, firstPaper);
+    for (int k = 0; k < 5; ++k) {
+        m_firstScores[std::size_t(k)]->setText(rows[std::size_t(k)].firstScore);
+        m_secondScores[std::size_t(k)]->setText(rows[std::size_t(k)].secondScore);
+    }
+    if ((firstPaper - 1) % kPapersPerTopic == 0 && firstPaper <= 46) {
+        m_state.SubH1 = m_summary.topicNames.value((firstPaper - 1) / kPapersPerTopic);
+        m_subHeading->setText(m_state.SubH1);
+    }
+    ArrangePaperRows();
+}
+
+void HomeWindow::Topicbuttoncolour(int topic)
+{
+    for (int i = 1; i <= 10; ++i) {
+        const bool chosen = i == topic;
+        m_topics[std::size_t(i - 1)]->setStyleSheet(
+            chosen ? QStringLiteral("background: rgb(128, 128, 128); color: %1; padding-left: 3px;")
+                         .arg(kHighlight)
+                   : QStringLiteral("background: %1; color: black; padding-left: 3px;")
+                         .arg(kHighlight));
+    }
+}
+
+void HomeWindow::ArrangePaperRows()
+{
+    const std::array<PaperRow, 5> rows = PaperRows(m_summary, m_state.TopicCount.toInt());
+    for (int k = 0; k < 5; ++k) {
+        for (QLabel *score : {m_firstScores[std::size_t(k)], m_secondScores[std::size_t(k)]}) {
+            // A score stands just left of its "%"; an empty label covers the "%".
+            const int left =
+                score->text().isEmpty() ? kPercentLeft : kPercentLeft - kScoreWidth - Pixels(20);
+            score->move(left, score->y());
+        }
+        m_secondButtons[std::size_t(k)]->setVisible(rows[std::size_t(k)].secondAttemptOffered);
+    }
+}
+
+void HomeWindow::OpenPaper(int offset, int attempt)
+{
+    m_state.PaperNum = QString::number(m_state.TopicCount.toInt() + 100 + offset);
+    m_state.TakeNum = QString::number(attempt);
+    emit paperRequested();
+}
+
+void HomeWindow::RefreshContents()
+{
+    m_state.RefreshLog = QStringLiteral("on");
+    LoadSubjectSummary();
+    const int first = m_state.TopicCount.toInt();
+    if (first >= 1 && first <= 46 && (first - 1) % kPapersPerTopic == 0)
+        ChooseTopic((first - 1) / kPapersPerTopic + 1);
+    m_state.RefreshLog = QStringLiteral("off");
+}
+
+void HomeWindow::ClickTab(int tab)
+{
+    m_state.txtTabPos = QString::number(tab);
+    m_state.txtToolBarPos = m_state.txtReportPos = QStringLiteral("1");
+    MarkTab(tab);
+    if (tab <= kMaxSubjects)
+        m_state.LChose = QString::number(tab);
+    RunToolbarCommand();
+}
+
+void HomeWindow::MarkTab(int tab)
+{
+    for (int n = 4; n >= 1; --n)
+        m_tabs[std::size_t(n - 1)]->raise();
+    m_tabStrip->raise();
+    m_tabs[std::size_t(tab - 1)]->raise();
+    for (int n = 1; n <= 4; ++n) {
+        QLabel *label = m_tabs[std::size_t(n - 1)];
+        // Tabs reach just below the strip's top; the chosen one stands higher.
+        label->move(label->x(), kStrip.top() - label->height() + (n == tab ? 0 : 1));
+    }
+}
+
+void HomeWindow::ClickToolbar(int button)
+{
+    m_state.txtToolBarPos = QString::number(button);
+    RunToolbarCommand();
+}
+
+void HomeWindow::RunToolbarCommand()
+{
+    switch (HomeToolbarCommand(m_state.txtToolBarPos.toInt(), m_state.txtTabPos.toInt())) {
+    case HomeCommand::Home:
+        LoadSubjectSummary();
+        bringUp(m_home);
+        break;
+    case HomeCommand::Close:
+        ExitProgram();
+        break;
+    case HomeCommand::About:
+        bringUp(m_about);
+        break;
+    case HomeCommand::Trash:
+        bringUp(m_trash);
+        showTrashStep(false);
+        break;
+    case HomeCommand::Setup: {
+        QPrintDialog dialog(&m_printer, this);
+        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+        dialog.exec();
+        break;
+    }
+    case HomeCommand::Report:
+    case HomeCommand::Print:
+    case HomeCommand::None:
+        break;
+    }
+}
+
+void HomeWindow::bringUp(QWidget *panel)
+{
+    panel->move(kStrip.left(), kStrip.bottom() + 1);
+    panel->raise();
+}
+
+void HomeWindow::ExitProgram()
+{
+    emit exiting();
+    close();
+}
+
+void HomeWindow::closeEvent(QCloseEvent *event)
+{
+    emit exiting();
+    event->accept();
+}
+
+void HomeWindow::tell(const QString &title, const QString &message)
+{
+    AskPupil(&m_pixmaps, &m_state.PopUpResponse, title, message, 1, isVisible() ? this : nullptr);
+}
+
+void HomeWindow::tick(const QPoint &pointer)
+{
+    auto over = [&pointer](QWidget *widget) {
+        return widget->isVisible() &&
+               PointerOver(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()), pointer);
+    };
+    const int tab = m_state.txtTabPos.toInt();
+    for (int n = 1; n <= 4; ++n)
+        m_tabs[std::size_t(n - 1)]->setPixmap(
+            m_pixmaps.pixmap(TabPicture(n, tab, over(m_tabs[std::size_t(n - 1)]))));
+    for (int n = 1; n <= 4; ++n) {
+        const ToolbarButtonLook look = HomeToolbarButton(n, tab);
+        m_toolbar->button(n)->setVisible(!look.stem.isEmpty());
+        if (!look.stem.isEmpty())
+            m_toolbar->setButton(n, look.stem, look.caption, look.toolTip);
+    }
+    m_toolbar->tick(pointer);
+    for (const char *name : {"ButTrash", "ButTrash_Yes", "ButTrash_No"}) {
+        QLabel *button = m_trash->findChild<QLabel *>(QLatin1String(name));
+        button->setPixmap(m_pixmaps.pixmap(TwoStatePicture(
+            QStringLiteral("button_off.bmp"), QStringLiteral("button_on.bmp"), over(button))));
+    }
+    for (int k = 0; k < 5; ++k) {
+        for (QLabel *button : {m_firstButtons[std::size_t(k)], m_secondButtons[std::size_t(k)]})
+            button->setPixmap(m_pixmaps.pixmap(TwoStatePicture(QStringLiteral("loadbutton_off.bmp"),
+                                                               QStringLiteral("loadbutton_on.bmp"),
+                                                               over(button))));
+    }
+    m_skin->tick(pointer);
+}
+
+void HomeWindow::handleClick(const QString &name)
+{
+    static const QRegularExpression topic(QStringLiteral("^Topic(\\d+)$"));
+    static const QRegularExpression paper(QStringLiteral("^P([1-5])([ab])$"));
+    static const QRegularExpression tabName(QStringLiteral("^Tab0([1-4])(lbl)?$"));
+    if (auto match = topic.match(name); match.hasMatch())
+        ChooseTopic(match.captured(1).toInt());
+    else if (auto match = paper.match(name); match.hasMatch())
+        OpenPaper(match.captured(1).toInt() - 1, match.captured(2) == QLatin1String("a") ? 1 : 2);
+    else if (auto match = tabName.match(name); match.hasMatch())
+        ClickTab(match.captured(1).toInt());
+    else if (name == QLatin1String("ButTrash") || name == QLatin1String("ButTrashlbl"))
+        showTrashStep(true);
+    else if (name == QLatin1String("ButTrash_No") || name == QLatin1String("ButTrash_Nolbl"))
+        showTrashStep(false);
+    else if (name == QLatin1String("ButTrash_Yes") || name == QLatin1String("ButTrash_Yeslbl"))
+        eraseResults();
+    else if (name == QLatin1String("lbl_QMURL"))
+        OpenWebPageFor(this);
+}
+
+bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && mouse->button() == Qt::LeftButton &&
+            widget->rect().contains(mouse->position().toPoint()) &&
+            !watched->objectName().isEmpty()) {
+            handleClick(watched->objectName());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quillmark

@@ -1,0 +1,118 @@
+#pragma once
+
+// Contents, the home window: subject tabs, the toolbar, and the panels below
+// them (topics and papers, About, erasing results). It runs the start-up,
+// owns the configuration, the current subject's summary and the shared state
+// that the other windows read.
+
+#include "data/product_configuration.h"
+#include "home/home_state.h"
+#include "results/result_store.h"
+#include "shell/graphic_pixmaps.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QTimer;
+
+namespace quillmark {
+
+class Toolbar;
+class WindowSkin;
+class PercentColumn;
+
+class HomeWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HomeWindow(const QString &workingFolder, QWidget *parent = nullptr);
+
+    // The start-up sequence. Returns false, after telling the pupil why, when
+    // the program cannot start (no configuration, no subject, no result files).
+    bool StartUp();
+
+    HomeState &state() { return m_state; }
+    const SubjectSummary &summary() const { return m_summary; }
+    const ProductConfiguration &configuration() const { return m_configuration; }
+    GraphicPixmaps *pixmaps() { return &m_pixmaps; }
+    QPrinter *printer() { return &m_printer; }
+
+    void LoadSubjectSummary();
+    void ShowTopicEntry(int i);
+    void ChooseTopic(int topic);
+    void TopicChoosing(int firstPaper);
+    void Topicbuttoncolour(int topic);
+    void ArrangePaperRows();
+    void OpenPaper(int offset, int attempt);
+    void RefreshContents();
+
+    void ClickTab(int tab);
+    void MarkTab(int tab);
+    void ClickToolbar(int button);
+    void RunToolbarCommand();
+    void ExitProgram();
+
+    // One hover tick with the pointer in screen coordinates.
+    void tick(const QPoint &pointer);
+
+    // Tells the pupil something in the program's own dialog.
+    void tell(const QString &title, const QString &message);
+
+signals:
+    // The pupil chose a paper (key in PaperNum, attempt in TakeNum).
+    void paperRequested();
+    // The home window is closing: practice windows close first.
+    void exiting();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildTabs();
+    void buildHomePanel();
+    void buildAboutPanel();
+    void buildTrashPanel();
+    QWidget *makePanel(const QString &name);
+    QLabel *makeText(QWidget *parent, const QString &name, const QString &text, const QRect &rect);
+    QLabel *makePictureButton(QWidget *parent, const QString &name, const QString &picture,
+                              const QString &caption, const QString &captionName, const QPoint &at);
+    void bringUp(QWidget *panel);
+    void showTrashStep(bool asking);
+    void eraseResults();
+    void handleClick(const QString &name);
+    void setUpTitle();
+
+    QString m_folder;
+    GraphicPixmaps m_pixmaps;
+    HomeState m_state;
+    ProductConfiguration m_configuration;
+    SubjectSummary m_summary;
+    QPrinter m_printer;
+
+    WindowSkin *m_skin;
+    Toolbar *m_toolbar;
+    QTimer *m_timer;
+    QWidget *m_tabStrip;
+    std::array<QLabel *, 4> m_tabs{};
+    std::array<QLabel *, 4> m_tabCaptions{};
+    QWidget *m_home;
+    QWidget *m_report;
+    QWidget *m_about;
+    QWidget *m_trash;
+    std::array<QLabel *, 10> m_topics{};
+    std::array<QLabel *, 10> m_bullets{};
+    QLabel *m_subHeading;
+    std::array<QLabel *, 5> m_firstScores{};
+    std::array<QLabel *, 5> m_secondScores{};
+    std::array<QLabel *, 5> m_firstButtons{};
+    std::array<QLabel *, 5> m_secondButtons{};
+    PercentColumn *m_percent;
+    QLabel *m_programName;
+};
+
+} // namespace quillmark

@@ -1,0 +1,244 @@
+// The home window, driven by objectName in a temporary working folder with
+// the fixture bank: English (3 topics, 15 papers) and Mathematics (6, 30).
+
+#include "data/keyed_record_file.h"
+#include "home/home_rules.h"
+#include "home/home_window.h"
+#include "results/result_files.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+class TestHomeWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<HomeWindow> m_home;
+
+    QString folder() const { return m_dir->path(); }
+    QString file(ResultFileKind kind, int subject) const
+    {
+        return ResultFilePath(folder(), kind, subject, "QT");
+    }
+    QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }
+    void start()
+    {
+        m_home = std::make_unique<HomeWindow>(folder());
+        QVERIFY(m_home->StartUp());
+        m_home->show();
+    }
+    void click(const QString &name)
+    {
+        QLabel *target = label(name);
+        QVERIFY2(target, qPrintable(name));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    // First-attempt scores of subject 1, by paper index.
+    void writeEnglishScores(const QMap<int, QString> &first)
+    {
+        std::array<QStringList, 6> lists;
+        for (auto &list : lists)
+            list = QStringList(15);
+        lists[4] = lists[5] = QStringList(15, "0");
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            lists[0][it.key() - 1] = it.value();
+            lists[4][it.key() - 1] = "1";
+        }
+        QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks, 1)).ok());
+    }
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { m_home.reset(); }
+
+    void firstStartCreatesEveryResultFile();
+    void missingFileResetsBothSubjects();
+    void tabsFollowTheConfiguration();
+    void switchingSubjects();
+    void topicShowsItsPapersAndScores();
+    void secondAttemptOfferedUpTo99();
+    void openingAPaperRecordsTheChoice();
+    void trashAsksThenErases();
+    void helpTabKeepsTheSubject();
+};
+
+void TestHomeWindow::firstStartCreatesEveryResultFile()
+{
+    start();
+    for (int subject : {1, 2}) {
+        for (ResultFileKind kind : kAllResultFiles)
+            QVERIFY(QFile::exists(file(kind, subject)));
+    }
+    QCOMPARE(m_home->objectName(), "Contents");
+    QCOMPARE(m_home->size(), QSize(405, 492));
+    QCOMPARE(m_home->state().LChose, "1");
+    QCOMPARE(m_home->state().lblCOD, "QT");
+    QCOMPARE(m_home->state().TtPapersCon, "15");
+    QCOMPARE(m_home->state().TopicCount, "1");
+    QCOMPARE(m_home->state().PaperNum, "PaperNum");
+    QCOMPARE(label("Title")->text(), "Quillmark Test Papers");
+    QCOMPARE(label("SubH1")->text(), "Grammar");
+    QVERIFY(QFile::exists(QDir(folder()).filePath("Graphics/pencil.ico")));
+    QVERIFY(!QFile::exists(QDir(folder()).filePath("temptext30000.txt")));
+}
+
+void TestHomeWindow::missingFileResetsBothSubjects()
+{
+    MakeFixtureStore(folder());
+    writeEnglishScores({{1, "85"}});
+    QVERIFY(QFile::remove(file(ResultFileKind::Trend, 2)));
+    start();
+    QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), ResourceBytes(30111));
+    QCOMPARE(label("MSA1")->text(), QString());
+}
+
+void TestHomeWindow::tabsFollowTheConfiguration()
+{
+    ProductConfiguration onlyMaths;
+    onlyMaths.subject(2).heading = "Mathematics";
+    QCOMPARE(FirstExistingSubject(onlyMaths), 2);
+    QCOMPARE(TabLefts(onlyMaths), (std::array<int, 4>{-1185, 2, -1185, 1183}));
+
+    start();
+    QCOMPARE(TabLefts(m_home->configuration()), (std::array<int, 4>{2, 1183, -1185, 2364}));
+    QCOMPARE(label("Tab01lbl")->text(), "English");
+    QCOMPARE(label("Tab02")->toolTip(), "Load Mathematics Module");
+    QCOMPARE(label("Tab04lbl")->text(), "Help");
+    QVERIFY(label("Tab03")->x() + label("Tab03")->width() <= 4); // out of sight
+    QVERIFY(label("Tab02")->x() > label("Tab01")->x());
+}
+
+void TestHomeWindow::switchingSubjects()
+{
+    start();
+    int visible = 0;
+    for (int i = 1; i <= 10; ++i)
+        visible += label(QStringLiteral("Topic%1").arg(i))->isVisible();
+    QCOMPARE(visible, 3);
+    click("Topic2");
+    QCOMPARE(m_home->state().TopicCount, "6");
+
+    click("Tab02lbl");
+    QCOMPARE(m_home->state().LChose, "2");
+    QCOMPARE(m_home->state().TtPapersCon, "30");
+    QCOMPARE(m_home->state().TopicCount, "1"); // topic 1 again
+    visible = 0;
+    for (int i = 1; i <= 10; ++i)
+        visible += label(QStringLiteral("Topic%1").arg(i))->isVisible();
+    QCOMPARE(visible, 6);
+    QCOMPARE(label("Topic6")->text(), "Time and Money");
+    QCOMPARE(label("SubH1")->text(), "Addition and Subtraction within 20");
+}
+
+void TestHomeWindow::topicShowsItsPapersAndScores()
+{
+    MakeFixtureStore(folder());
+    writeEnglishScores({{11, "85"}, {13, "87.5"}, {1, "40"}});
+    start();
+    click("Topic3");
+    QCOMPARE(label("SubH1")->text(), "Grammar Cloze");
+    QCOMPARE(m_home->state().SubH1, "Grammar Cloze");
+    QCOMPARE(m_home->state().TopicCount, "11");
+    QCOMPARE(label("MSA1")->text(), "85");
+    QCOMPARE(label("MSA2")->text(), QString());
+    QCOMPARE(label("MSA3")->text(), QLocale().toString(87.5));
+    QVERIFY(label("MSA1")->x() < label("MSA2")->x()); // empty labels cover the "%"
+}
+
+void TestHomeWindow::secondAttemptOfferedUpTo99()
+{
+    MakeFixtureStore(folder());
+    writeEnglishScores({{1, "100"}, {2, "99"}, {4, "99.5"}});
+    start();
+    QVERIFY(!label("P1b")->isVisible());
+    QVERIFY(label("P2b")->isVisible());
+    QVERIFY(!label("P3b")->isVisible()); // not marked
+    QVERIFY(!label("P4b")->isVisible());
+    for (int k = 1; k <= 5; ++k)
+        QVERIFY(label(QStringLiteral("P%1a").arg(k))->isVisible());
+    QCOMPARE(label("MSA1")->text(), "100");
+    QCOMPARE(label("P2a")->toolTip(), "Load paper 2");
+    QCOMPARE(label("P2b")->toolTip(), "Try paper 2 again");
+}
+
+void TestHomeWindow::openingAPaperRecordsTheChoice()
+{
+    MakeFixtureStore(folder());
+    writeEnglishScores({{7, "50"}});
+    start();
+    QSignalSpy requests(m_home.get(), &HomeWindow::paperRequested);
+    click("Topic2");
+    click("P2b");
+    QCOMPARE(m_home->state().PaperNum, "107");
+    QCOMPARE(m_home->state().TakeNum, "2");
+    click("P5a");
+    QCOMPARE(m_home->state().PaperNum, "110");
+    QCOMPARE(m_home->state().TakeNum, "1");
+    QCOMPARE(requests.count(), 2);
+}
+
+void TestHomeWindow::trashAsksThenErases()
+{
+    MakeFixtureStore(folder());
+    writeEnglishScores({{1, "85"}});
+    start();
+    click("Tab04");
+    click("ToolBar02"); // "Trash" on the help tab
+    QVERIFY(label("ButTrash")->isVisible());
+    QVERIFY(label("Trashlbl1")->isVisible());
+    QVERIFY(!label("ButTrash_Yes")->isVisible());
+
+    click("ButTrashlbl");
+    QVERIFY(!label("ButTrash")->isVisible());
+    QVERIFY(label("Trashlbl2")->isVisible());
+    click("ButTrash_No");
+    QVERIFY(label("ButTrash")->isVisible());
+    QVERIFY(!label("Trashlbl2")->isVisible());
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Marks, 1), "FSE").value(),
+             "#FSE#>85" + QString(14, '>'));
+
+    click("ButTrash");
+    click("ButTrash_Yes");
+    QVERIFY(label("Trashlbl3")->isVisible());
+    QVERIFY(!label("ButTrash")->isVisible());
+    QVERIFY(!label("ButTrash_Yes")->isVisible());
+    QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), ResourceBytes(30111));
+    QCOMPARE(ReadBytes(file(ResultFileKind::Trend, 2)), ResourceBytes(30126));
+
+    click("Tab01"); // back to the subject: its home panel, with no scores
+    QCOMPARE(label("MSA1")->text(), QString());
+    QVERIFY(!label("P1b")->isVisible());
+}
+
+void TestHomeWindow::helpTabKeepsTheSubject()
+{
+    start();
+    click("Tab02");
+    click("Tab04lbl");
+    QCOMPARE(m_home->state().txtTabPos, "4");
+    QCOMPARE(m_home->state().LChose, "2");
+    m_home->tick(QPoint(-100, -100));
+    QCOMPARE(label("lblTB01")->text(), "About");
+    QCOMPARE(label("ToolBar01")->toolTip(), "About Quillmark");
+    QCOMPARE(label("lblTB04")->text(), "Setup");
+    QVERIFY(!label("ToolBar03")->isVisible());
+    QVERIFY(m_home->findChild<QWidget *>("Body_About")->isVisible());
+
+    click("Tab02");
+    m_home->tick(QPoint(-100, -100));
+    QCOMPARE(label("lblTB01")->text(), "Home");
+    QCOMPARE(label("ToolBar04")->toolTip(), "Close program");
+    QCOMPARE(m_home->state().LChose, "2");
+}
+
+QTEST_MAIN(TestHomeWindow)
+#include "tst_home_window.moc"
