@@ -83,15 +83,15 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
 
 bool HomeWindow::StartUp()
 {
-    // Graphics first: every picture of the windows comes from them.
-    const QList<DataError> graphicFailures = WriteGraphics(m_folder);
+    // Graphics first: every picture of the windows comes from them. A picture
+    // that cannot be written is skipped; a folder that cannot be written at all
+    // stops the start at the configuration, with a message.
+    WriteGraphics(m_folder);
     m_skin = new WindowSkin(this, WindowKind::Home, &m_pixmaps);
     setGeometry(Pixels(60), Pixels(60), kWindowWidth, kWindowHeight);
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
     connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
-    if (!graphicFailures.isEmpty() && graphicFailures.size() > 80)
-        tell(QStringLiteral("Quillmark"), graphicFailures.first().message);
 
     m_tabStrip = new QWidget(this);
     m_tabStrip->setObjectName(QStringLiteral("ScnTabBG"));
