@@ -35,6 +35,8 @@ QString MarkingQuestion(const PracticeState &state)
 
 Status SaveAnswers(PracticeState &state)
 {
+    state.AnswerFileLines =
+        CurrentRecordLines(state.AnswersFilePath(), state, state.AnswerFileLines);
     return SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
                           state.request.paperKey, state.request.paperCount, state.TotalSlots,
                           state.AnswersFilePath());
@@ -87,6 +89,14 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
         JudgeSlots(state.GivenAnswers, state.ExpectedAnswers, state.AnswerTypes);
     const int score = ScoreOf(results, state.SlotMarks);
     const QString percentage = StoredPercentageText(PercentageOf(score, state.TotalMarks));
+
+    // Rewrite this paper's records into the files as they stand now, not as
+    // they stood when the paper was opened.
+    state.ResultFileLines =
+        CurrentRecordLines(state.ResultsFilePath(), state, state.ResultFileLines);
+    if (Result<std::array<QStringList, 6>> current =
+            ReadMarkLists(state.MarksFilePath(), state.request.paperCount))
+        state.MarkLists = current.value();
 
     Status written =
         SaveRecordLine(state.ResultFileLines, results, state.PaperIndex, state.request.paperKey,

@@ -25,20 +25,33 @@ struct PaperRecord {
     QStringList fields; // this paper's fields, one per slot
 };
 
-// The paper's record of a per-paper result file, which must have exactly one
-// field per answer slot of the paper.
-Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &state)
+// Every paper's record line of a per-paper result file. A file that lacks a
+// record is refused: rewriting it from what was read would drop the records
+// after the gap.
+Result<QStringList> ReadCompleteRecordLines(const QString &path, const PracticeState &state)
 {
     Result<QStringList> lines = ReadPaperLines(path, state.request.paperCount);
     if (!lines)
         return lines.error();
+    for (int paper = 1; paper <= state.request.paperCount; ++paper) {
+        if (lines.value()[paper - 1].isEmpty())
+            return DataError::badData(path, PaperId(paper),
+                                      QStringLiteral("The result file \"%1\" has no record for "
+                                                     "paper %2.")
+                                          .arg(FileName(path), PaperId(paper)));
+    }
+    return lines;
+}
+
+// The paper's record of a per-paper result file, which must have exactly one
+// field per answer slot of the paper.
+Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &state)
+{
+    Result<QStringList> lines = ReadCompleteRecordLines(path, state);
+    if (!lines)
+        return lines.error();
     const QString &line = lines.value()[state.PaperIndex - 1];
     const QString key = state.request.paperKey;
-    if (line.isEmpty())
-        return DataError::badData(
-            path, key,
-            QStringLiteral("The result file \"%1\" has no record for paper %2.")
-                .arg(FileName(path), key));
     if (CountFields(line) != state.TotalSlots)
         return DataError::badData(path, key,
                                   QStringLiteral("The record of paper %1 in the result file \"%2\" "
@@ -52,6 +65,8 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
     return PaperRecord{lines.value(), fields->mid(0, state.TotalSlots)};
 }
 
+} // namespace
+
 Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperCount)
 {
     std::array<QStringList, 6> lists;
@@ -63,6 +78,15 @@ Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperC
     }
     return lists;
 }
+
+QStringList CurrentRecordLines(const QString &path, const PracticeState &state,
+                               const QStringList &readAtLoading)
+{
+    Result<QStringList> lines = ReadCompleteRecordLines(path, state);
+    return lines ? lines.value() : readAtLoading;
+}
+
+namespace {
 
 std::optional<DataError> CheckRequest(const PracticeRequest &request, int paperIndex)
 {

@@ -102,6 +102,16 @@ struct PracticeState {
     QString TrendFilePath() const;
 };
 
+// The six records of a marks file (FSE, SSE, LTM, CDD, FST, SST).
+Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperCount);
+
+// The record lines of a per-paper result file as they stand now, for
+// rewriting one paper's record without undoing what was written since the
+// paper was opened (another paper marked, results erased). Falls back to the
+// lines read at loading when the file cannot be read whole.
+QStringList CurrentRecordLines(const QString &path, const PracticeState &state,
+                               const QStringList &readAtLoading);
+
 // Loads the paper for a first or second attempt. A paper that cannot be
 // loaded completely is refused with a message saying what is missing, and
 // nothing is written.

@@ -3,6 +3,7 @@
 #include "practice/marking.h"
 #include "results/percentages.h"
 #include "results/result_files.h"
+#include "results/result_store.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -81,6 +82,8 @@ private slots:
     void trendKeepsMarkingOrder();
     void markedPaperStaysMarked();
     void secondAttemptCarriesRightAnswers();
+    void papersOpenTogetherKeepEachOthersResults();
+    void erasedResultsStayErased();
     void missingTrendFileIsRecreated();
     void failedMarksWriteLeavesPaperUnmarked();
     void paperWithoutMarksIsNotMarked();
@@ -264,6 +267,45 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     QVERIFY(reopened.IsMarked());
     QCOMPARE(reopened.PScoring, "80");
     QCOMPARE(reopened.SlotResults[4], MarkWrong);
+}
+
+// Two papers loaded before either is marked: each marking writes into the
+// files as they stand, so neither undoes the other.
+void TestMarking::papersOpenTogetherKeepEachOthersResults()
+{
+    PracticeState first = load(101);
+    PracticeState second = load(102);
+    first.StorePageAnswers(1, {first.ExpectedAnswers[0]});
+    first.StorePageAnswers(2, {first.ExpectedAnswers[1]});
+    QVERIFY(SaveAnswers(first).ok());
+    QVERIFY(MarkPaper(first, 1000, kMarkingDay, kBritish).ok());
+    second.StorePageAnswers(1, {"9"});
+    QVERIFY(SaveAnswers(second).ok());
+    QVERIFY(MarkPaper(second, 1000, kMarkingDay, kBritish).ok());
+
+    QCOMPARE(marksRecord("FSE").mid(0, 2), (QStringList{"100", "0"}));
+    QCOMPARE(marksRecord("FST").mid(0, 2), (QStringList{"1", "1"}));
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "101").value(),
+             "#101#>" + first.ExpectedAnswers.join('>'));
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstResults), "101").value(),
+             "#101#>" + MarkRight + ">" + MarkRight);
+    QCOMPARE(trendLine(), "#TRD#>100>0");
+}
+
+void TestMarking::erasedResultsStayErased()
+{
+    answerAndMark(102, {"9", "9"});
+    PracticeState open = load(101);
+    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    QVERIFY(configuration.ok());
+    QVERIFY(ResetResultStore(folder(), configuration.value()).isEmpty());
+    open.StorePageAnswers(1, {"9"});
+    QVERIFY(SaveAnswers(open).ok());
+    QVERIFY(MarkPaper(open, 1000, kMarkingDay, kBritish).ok());
+    QCOMPARE(marksRecord("FSE").mid(0, 2), (QStringList{"0", ""}));
+    QCOMPARE(marksRecord("FST").mid(0, 2), (QStringList{"1", "0"}));
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "102").value(), "#102#>>");
+    QCOMPARE(trendLine(), "#TRD#>0");
 }
 
 void TestMarking::missingTrendFileIsRecreated()

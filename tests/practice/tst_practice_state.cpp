@@ -185,6 +185,9 @@ void TestPracticeState::refusedPapers_data()
     QTest::newRow("answers file without the paper")
         << 1 << 111 << "drop:first1QT.txt"
         << "\"first1QT.txt\" has no record for paper 111";
+    QTest::newRow("another paper's record missing")
+        << 1 << 101 << "drop:first1QT.txt"
+        << "\"first1QT.txt\" has no record for paper 111";
     QTest::newRow("results record of another length")
         << 1 << 111 << "short:fresults1QT.txt"
         << "has 14 answer slots, but the paper has 15";
