@@ -35,8 +35,13 @@ QString TrimSpaces(const QString &text)
 
 std::optional<double> ReadTypedNumber(const QString &text, const QLocale &locale)
 {
+    const QString trimmed = TrimSpaces(text);
     bool ok = false;
-    const double value = locale.toDouble(TrimSpaces(text), &ok);
+    double value = locale.toDouble(trimmed, &ok);
+    // The pages write amounts and times with a point ("5.70", "8.30"), so a
+    // point is a decimal point wherever the locale does not read the text.
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 

@@ -10,8 +10,9 @@ namespace quillmark {
 // The text with the spaces (U+0020) around it removed; other characters stay.
 QString TrimSpaces(const QString &text);
 
-// A number typed by the pupil: a decimal number in the given locale, spaces
-// around it ignored. Nothing else is a number.
+// A number typed by the pupil: a decimal number in the given locale, or with
+// a decimal point as the question pages write them, spaces around it
+// ignored. Nothing else is a number.
 std::optional<double> ReadTypedNumber(const QString &text, const QLocale &locale = QLocale());
 
 // A number written in the answer key or a result file: decimal with a point

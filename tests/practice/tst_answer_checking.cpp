@@ -252,9 +252,15 @@ void TestAnswerChecking::numbersInCommaLocale_data()
     QTest::newRow("comma decimal, trailing zero") << " 5,70 "
                                                   << "5.70"
                                                   << "R";
-    QTest::newRow("point is not a decimal here") << "5.70"
-                                                 << "5.70"
-                                                 << "W";
+    QTest::newRow("a point as the pages write it") << "5.70"
+                                                   << "5.70"
+                                                   << "R";
+    QTest::newRow("time with a point") << "7.30"
+                                       << "7.30"
+                                       << "R";
+    QTest::newRow("grouped thousands") << "1.000"
+                                       << "1000"
+                                       << "R";
     QTest::newRow("whole number") << "7"
                                   << "7"
                                   << "R";
