@@ -141,9 +141,13 @@ bool HomeWindow::StartUp()
 
     const int first = FirstExistingSubject(m_configuration);
     m_state.LChose = m_state.txtTabPos = QString::number(first);
+    m_state.txtToolBarPos = QStringLiteral("1");
+    // The subject's tab brings up its home panel and topic 1, reading its
+    // summary; a summary that cannot be read has been told and ends the start.
+    if (!RunToolbarCommand())
+        return false;
     ClickTab(first);
     m_state.txtToolBarPos = m_state.txtReportPos = m_state.TopicCount = QStringLiteral("1");
-    LoadSubjectSummary();
     return true;
 }
 
@@ -336,8 +340,10 @@ void HomeWindow::buildTrashPanel()
     showTrashStep(false);
 }
 
-void HomeWindow::showTrashStep(bool asking)
+void HomeWindow::showTrashStep(bool asking, bool fromToolbar)
 {
+    if (fromToolbar)
+        m_trash->findChild<QLabel *>(QStringLiteral("Trashlbl3"))->hide();
     for (const char *name : {"ButTrash", "Trashlbl1"})
         m_trash->findChild<QLabel *>(QLatin1String(name))->setVisible(!asking);
     for (const char *name : {"ButTrash_Yes", "ButTrash_No", "Trashlbl2"})
@@ -349,18 +355,20 @@ void HomeWindow::eraseResults()
     const QList<DataError> failures = ResetResultStore(m_folder, m_configuration);
     for (const char *name : {"ButTrash_Yes", "ButTrash_No", "Trashlbl2"})
         m_trash->findChild<QLabel *>(QLatin1String(name))->hide();
-    m_trash->findChild<QLabel *>(QStringLiteral("Trashlbl3"))->show();
-    if (!failures.isEmpty())
+    // Say the results are erased only when every file was rewritten.
+    if (failures.isEmpty())
+        m_trash->findChild<QLabel *>(QStringLiteral("Trashlbl3"))->show();
+    else
         tell(QStringLiteral("Trash"), failures.first().message);
 }
 
-void HomeWindow::LoadSubjectSummary()
+bool HomeWindow::LoadSubjectSummary()
 {
     Result<SubjectSummary> summary =
         ReadSubjectSummary(m_folder, m_configuration, m_state.LChose, m_state.lblCOD, m_summary);
     if (!summary) {
         tell(QStringLiteral("Quillmark"), summary.error().message);
-        return;
+        return false;
     }
     m_summary = summary.value();
     m_state.TtPapersCon = QString::number(m_summary.paperCount);
@@ -370,6 +378,7 @@ void HomeWindow::LoadSubjectSummary()
     }
     if (m_state.RefreshLog == QLatin1String("off"))
         ChooseTopic(1);
+    return true;
 }
 
 void HomeWindow::ShowTopicEntry(int i)
@@ -445,12 +454,19 @@ void HomeWindow::RefreshContents()
 
 void HomeWindow::ClickTab(int tab)
 {
+    const HomeState before = m_state;
     m_state.txtTabPos = QString::number(tab);
     m_state.txtToolBarPos = m_state.txtReportPos = QStringLiteral("1");
     MarkTab(tab);
     if (tab <= kMaxSubjects)
         m_state.LChose = QString::number(tab);
-    RunToolbarCommand();
+    if (!RunToolbarCommand() && before.txtTabPos != m_state.txtTabPos) {
+        // The subject's results cannot be read: stay on the tab the pupil had,
+        // so the panel and the state keep belonging to one subject.
+        m_state.txtTabPos = before.txtTabPos;
+        m_state.LChose = before.LChose;
+        MarkTab(m_state.txtTabPos.toInt());
+    }
 }
 
 void HomeWindow::MarkTab(int tab)
@@ -472,11 +488,12 @@ void HomeWindow::ClickToolbar(int button)
     RunToolbarCommand();
 }
 
-void HomeWindow::RunToolbarCommand()
+bool HomeWindow::RunToolbarCommand()
 {
     switch (HomeToolbarCommand(m_state.txtToolBarPos.toInt(), m_state.txtTabPos.toInt())) {
     case HomeCommand::Home:
-        LoadSubjectSummary();
+        if (!LoadSubjectSummary())
+            return false;
         bringUp(m_home);
         break;
     case HomeCommand::Close:
@@ -487,7 +504,7 @@ void HomeWindow::RunToolbarCommand()
         break;
     case HomeCommand::Trash:
         bringUp(m_trash);
-        showTrashStep(false);
+        showTrashStep(false, true);
         break;
     case HomeCommand::Setup: {
         QPrintDialog dialog(&m_printer, this);
@@ -500,6 +517,7 @@ void HomeWindow::RunToolbarCommand()
     case HomeCommand::None:
         break;
     }
+    return true;
 }
 
 void HomeWindow::bringUp(QWidget *panel)
@@ -510,8 +528,7 @@ void HomeWindow::bringUp(QWidget *panel)
 
 void HomeWindow::ExitProgram()
 {
-    emit exiting();
-    close();
+    close(); // closeEvent tells the other windows first
 }
 
 void HomeWindow::closeEvent(QCloseEvent *event)

@@ -41,7 +41,9 @@ public:
     GraphicPixmaps *pixmaps() { return &m_pixmaps; }
     QPrinter *printer() { return &m_printer; }
 
-    void LoadSubjectSummary();
+    // Reads the current subject's summary; false (after telling the pupil)
+    // when its marks file cannot be read.
+    bool LoadSubjectSummary();
     void ShowTopicEntry(int i);
     void ChooseTopic(int topic);
     void TopicChoosing(int firstPaper);
@@ -53,7 +55,9 @@ public:
     void ClickTab(int tab);
     void MarkTab(int tab);
     void ClickToolbar(int button);
-    void RunToolbarCommand();
+    // Carries out the command of the current tab and button; false when a
+    // subject's results could not be read.
+    bool RunToolbarCommand();
     void ExitProgram();
 
     // One hover tick with the pointer in screen coordinates.
@@ -82,7 +86,7 @@ private:
     QLabel *makePictureButton(QWidget *parent, const QString &name, const QString &picture,
                               const QString &caption, const QString &captionName, const QPoint &at);
     void bringUp(QWidget *panel);
-    void showTrashStep(bool asking);
+    void showTrashStep(bool asking, bool fromToolbar = false);
     void eraseResults();
     void handleClick(const QString &name);
     void setUpTitle();

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quillmark {
 
 namespace {
@@ -94,8 +96,14 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     m_message->setText(message);
     m_message->move(layout.messageLeft, layout.messageTop);
     m_message->resize(192, m_message->heightForWidth(192));
-    m_first->move(layout.firstLeft, layout.buttonTop);
-    m_second->move(layout.secondLeft, layout.buttonTop);
+    // A message longer than the dialog's three lines makes the dialog taller
+    // rather than running under the buttons.
+    const int extra = std::max(0, m_message->y() + m_message->height() + 8 - layout.buttonTop);
+    setFixedSize(kPopUpWidth, kPopUpHeight + extra);
+    m_skin->layOutFrame();
+    m_skin->pRoundCorners();
+    m_first->move(layout.firstLeft, layout.buttonTop + extra);
+    m_second->move(layout.secondLeft, layout.buttonTop + extra);
     m_second->setVisible(layout.secondVisible);
     m_firstCaption->setText(layout.firstCaption);
     m_secondCaption->setText(layout.secondCaption);
@@ -155,7 +163,7 @@ bool PopUpDialog::eventFilter(QObject *watched, QEvent *event)
 bool AskPupil(GraphicPixmaps *pixmaps, QString *popUpResponse, const QString &title,
               const QString &message, int numOfButtons, QWidget *master)
 {
-    PopUpDialog dialog(pixmaps, popUpResponse);
+    PopUpDialog dialog(pixmaps, popUpResponse, master);
     dialog.CallPop(title, message, numOfButtons, master);
     dialog.exec();
     return *popUpResponse == kTrue;

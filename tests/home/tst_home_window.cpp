@@ -7,11 +7,14 @@
 #include "results/result_files.h"
 #include "test_support.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -56,6 +59,23 @@ private:
         QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks, 1)).ok());
     }
 
+    // Closes the program's dialog as soon as it shows, and remembers its text.
+    void dismissNextDialog()
+    {
+        auto *text = new QString;
+        auto *timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, text] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                *text = dialog->findChild<QLabel *>("lblMessage")->text();
+                dialog->close();
+                timer->deleteLater();
+            }
+        });
+        timer->start(20);
+        m_dialogText.reset(text);
+    }
+    std::unique_ptr<QString> m_dialogText;
+
 private slots:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
     void cleanup() { m_home.reset(); }
@@ -69,6 +89,8 @@ private slots:
     void openingAPaperRecordsTheChoice();
     void trashAsksThenErases();
     void helpTabKeepsTheSubject();
+    void unreadableSubjectKeepsThePupilWhereTheyWere();
+    void failedEraseIsToldNotConfirmed();
 };
 
 void TestHomeWindow::firstStartCreatesEveryResultFile()
@@ -238,6 +260,41 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     QCOMPARE(label("lblTB01")->text(), "Home");
     QCOMPARE(label("ToolBar04")->toolTip(), "Close program");
     QCOMPARE(m_home->state().LChose, "2");
+}
+
+void TestHomeWindow::unreadableSubjectKeepsThePupilWhereTheyWere()
+{
+    start();
+    click("Topic2");
+    WriteBytes(file(ResultFileKind::Marks, 2), "damaged\r\n");
+    dismissNextDialog();
+    click("Tab02");
+    QVERIFY(m_dialogText->contains("marks2QT.txt"));
+    QCOMPARE(m_home->state().LChose, "1");
+    QCOMPARE(m_home->state().txtTabPos, "1");
+    QCOMPARE(m_home->state().TtPapersCon, "15");
+    QCOMPARE(label("Topic1")->text(), "Grammar");
+}
+
+void TestHomeWindow::failedEraseIsToldNotConfirmed()
+{
+    start();
+    click("Tab04");
+    click("ToolBar02");
+    const QString trend = file(ResultFileKind::Trend, 2);
+    QVERIFY(QFile::remove(trend));
+    QVERIFY(QDir().mkdir(trend)); // a folder where the file should be
+    click("ButTrash");
+    dismissNextDialog();
+    click("ButTrash_Yes");
+    QVERIFY(m_dialogText->contains("trend2QT.txt"));
+    QVERIFY(!label("Trashlbl3")->isVisible());
+    QVERIFY(QDir().rmdir(trend));
+
+    click("ToolBar01"); // About, then Trash again: the first step, no old confirmation
+    click("ToolBar02");
+    QVERIFY(label("ButTrash")->isVisible());
+    QVERIFY(!label("Trashlbl3")->isVisible());
 }
 
 QTEST_MAIN(TestHomeWindow)

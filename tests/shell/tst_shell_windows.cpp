@@ -59,6 +59,7 @@ private slots:
     void pictureNamesIgnoreCase();
     void dialogWithTwoButtons();
     void dialogWithOneButton();
+    void dialogGrowsForALongMessage();
     void dialogClosedOtherwiseAnswersNo();
     void dialogCentresOnItsMaster();
     void dialogButtonsFollowThePointer();
@@ -136,6 +137,22 @@ void TestShellWindows::dialogWithOneButton()
     m_response = "False";
     QTest::mouseClick(child(&dialog, "But1_lbl"), Qt::LeftButton);
     QCOMPARE(m_response, "True");
+}
+
+void TestShellWindows::dialogGrowsForALongMessage()
+{
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Quillmark",
+                   "The results cannot be kept: the file \"/home/pupil/.local/share/quillmark/"
+                   "marks2QP.txt\" could not be saved (No space left on device). It still holds "
+                   "what it held before.",
+                   1, nullptr);
+    QLabel *message = child(&dialog, "lblMessage");
+    QLabel *ok = child(&dialog, "But1");
+    QVERIFY(dialog.height() > 150);
+    QVERIFY(ok->y() > message->y() + message->height());
+    QCOMPARE(ok->y() + ok->height() + 16, dialog.height());
+    QCOMPARE(child(&dialog, "BBot")->geometry().bottom(), dialog.height() - 1);
 }
 
 void TestShellWindows::dialogClosedOtherwiseAnswersNo()
