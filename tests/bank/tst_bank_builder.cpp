@@ -100,7 +100,12 @@ void TestBankBuilder::brokenSourcesAreRefused_data()
         << page("text Tom {b} the {a}.\nanswer T 1 kicked\nanswer T 1 ball") << 4
         << "the blank {b} is out of order";
     QTest::newRow("group without its list")
-        << page("text Hi\nanswer G 1") << 5 << "a group's first box holds its list";
+        << page("text Hi\nanswer G 1") << 5 << "a group's further boxes follow its first box";
+    QTest::newRow("list with an empty choice")
+        << page("text Hi\nanswer M 1 ;cat;") << 5 << "with no empty choice";
+    QTest::newRow("group box after another type")
+        << page("ask One?\nanswer N 1 4\nask Two?\nanswer G 1") << 7
+        << "a group's further boxes follow its first box";
     QTest::newRow("list without semicolon")
         << page("text Hi\nanswer M 1 red") << 5 << "a list answer is written like ;cat;dog";
     QTest::newRow("paper without pages") << "topic Shapes\npaper\npaper\npage\nanswer N 1 4\n"
@@ -235,6 +240,13 @@ void TestBankBuilder::pageMarkup()
     QVERIFY(optionHtml.contains("<div class=\"options\"><p class=\"option\"><span "
                                 "class=\"number\">(1)</span>one</p>"));
     QVERIFY(optionHtml.contains("<span class=\"number\">(4)</span>four</p></div>"));
+    const Topic mixed = ReadTopicText(
+        TopicWithFirstPage("text The cat {a} on the mat.\nask Where is it?\nanswer T 1 sat\n"
+                           "answer T 1 mat"),
+        "t.txt");
+    const QString mixedHtml = PageHtml(mixed.papers[0].pages[0]);
+    QVERIFY(mixedHtml.contains("<b>(a)</b>"));
+    QVERIFY(mixedHtml.contains("<span class=\"letter\">(b)</span>Where is it?"));
     QVERIFY(InlineHtml("3 < 5 & ___ = 8").contains("3 &lt; 5 &amp; <span class=\"line\">"));
     QCOMPARE(InlineHtml("It weighs 900 g, or 3 more."), "It weighs 900&nbsp;g, or 3 more.");
 }
@@ -300,6 +312,9 @@ void TestBankBuilder::builtResources()
                               "Content-Transfer-Encoding: quoted-printable\r\n\r\n"));
 
     WriteResources(resources, dir.filePath("out"));
+    WriteResources(resources, dir.filePath("out")); // its own folder is emptied and written again
+    QVERIFY_THROWS_EXCEPTION(BankError, WriteResources(resources, dir.filePath("maths")));
+    QVERIFY(QFile::exists(dir.filePath("maths/topic1.txt")));
     const QByteArray qrc = ReadBytes(dir.filePath("out/bank.qrc"));
     QVERIFY(qrc.contains("<file alias=\"30000\">30000.txt</file>"));
     QVERIFY(qrc.contains("<file alias=\"25001\">25001.mht</file>"));

@@ -119,6 +119,11 @@ QMap<int, Resource> BankResources(const Bank &bank)
 void WriteResources(const QMap<int, Resource> &resources, const QString &folder)
 {
     QDir dir(folder);
+    // Only a folder the builder made before is emptied: one that holds its
+    // bank.qrc, or none at all.
+    if (dir.exists() && !dir.isEmpty() && !dir.exists(QStringLiteral("bank.qrc")))
+        throw BankError({folder, 0}, QStringLiteral("the output folder is not empty and was not "
+                                                    "made by the builder; choose another"));
     if (dir.exists() && !dir.removeRecursively())
         throw BankError({folder, 0}, QStringLiteral("the output folder cannot be emptied"));
     if (!QDir().mkpath(folder))

@@ -49,7 +49,7 @@ QString ElementHtml(const Element &element, int &askLetter, int &optionNumber)
         return QStringLiteral("<p class=\"note\">%1</p>").arg(InlineHtml(element.text));
     case Element::Kind::Ask:
         return QStringLiteral("<p class=\"ask\"><span class=\"letter\">(%1)</span>%2</p>")
-            .arg(QChar(u'a' + askLetter++))
+            .arg(QChar(char16_t(u'a' + askLetter++)))
             .arg(InlineHtml(element.text));
     case Element::Kind::Option:
         return QStringLiteral("<p class=\"option\"><span class=\"number\">(%1)</span>%2</p>")
@@ -122,6 +122,11 @@ QString PageHtml(const Page &page)
                              PictureDescription(picture).toHtmlEscaped());
         } else {
             body += ElementHtml(element, askLetter, optionNumber);
+            // Blanks {a}, {b} in a passage take letters too; an "ask" after
+            // them carries on from the next letter.
+            static const QRegularExpression blank(QStringLiteral("\\{[a-z]\\}"));
+            if (element.kind != Element::Kind::Ask)
+                askLetter += int(element.text.count(blank));
         }
     }
     if (inOptions)

@@ -483,12 +483,18 @@ private:
                                                              "the page's options, not \"%1\"")
                                                   .arg(answer.expected));
         } else if (type == "M" || (type == "G" && answer.expected != " ")) {
-            if (!answer.expected.startsWith(u';') || answer.expected.size() < 2)
+            // Every alternative must be a real answer: an empty one would
+            // tick an empty box.
+            const QStringList alternatives = answer.expected.mid(1).split(u';');
+            const bool blank = std::any_of(alternatives.cbegin(), alternatives.cend(),
+                                           [](const QString &a) { return a.trimmed().isEmpty(); });
+            if (!answer.expected.startsWith(u';') || blank)
                 throw BankError(answer.where, QStringLiteral("a list answer is written like "
-                                                             ";cat;dog"));
-        } else if (type == "G" && index == 0) {
-            throw BankError(answer.where, QStringLiteral("a group's first box holds its list, "
-                                                         "like ;cat;dog"));
+                                                             ";cat;dog, with no empty choice"));
+        } else if (type == "G" && (index == 0 || page.answers[index - 1].type != "G")) {
+            throw BankError(answer.where,
+                            QStringLiteral("a group's further boxes follow its first "
+                                           "box, which holds its list, like ;cat;dog"));
         }
     }
 
