@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace quillmark {
 
 namespace {
@@ -254,9 +256,19 @@ Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &key
     return fields;
 }
 
+bool FitsLatin1(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
 QString MakeFieldSafe(const QString &value)
 {
     QString safe = value;
+    // Typographic quotes and dashes (as some keyboards and phones type them)
+    // become their plain forms instead of "?" in the 8-bit files.
+    safe.replace(QChar(0x2018), u'\'').replace(QChar(0x2019), u'\'');
+    safe.replace(QChar(0x201C), u'"').replace(QChar(0x201D), u'"');
+    safe.replace(QChar(0x2013), u'-').replace(QChar(0x2014), u'-');
     safe.replace(QLatin1String("\r\n"), QLatin1String(" "));
     safe.replace(QLatin1Char('\r'), QLatin1Char(' '));
     safe.replace(QLatin1Char('\n'), QLatin1Char(' '));

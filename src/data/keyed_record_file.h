@@ -88,8 +88,13 @@ Status WriteRecordLines(const QString &path, const QStringList &lines);
 QString BuildRecordLine(const QString &key, const QStringList &values, int fieldCount);
 
 // The text a field can hold: ">" and line breaks become spaces (a CR LF pair
-// one space), so no value can break a record apart.
+// one space), so no value can break a record apart; curly quotes and dashes
+// become plain ones. Other characters the 8-bit files cannot hold are
+// written as "?".
 QString MakeFieldSafe(const QString &value);
+
+// Whether every character of the text can be stored in the 8-bit files.
+bool FitsLatin1(const QString &text);
 
 // The number of fields of a record line: its count of ">".
 int CountFields(const QString &line);

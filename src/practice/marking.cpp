@@ -108,7 +108,10 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
     const int p = state.PaperIndex - 1;
     std::array<QStringList, 6> marks = state.MarkLists;
     const QString timeTaken = ElapsedText(elapsedMs);
-    const QString date = locale.toString(today, QLocale::ShortFormat);
+    // The locale's short date, unless the 8-bit files cannot hold its letters.
+    QString date = locale.toString(today, QLocale::ShortFormat);
+    if (!FitsLatin1(date))
+        date = today.toString(QStringLiteral("dd/MM/yyyy"));
     if (first) {
         marks[FSE][p] = percentage;
         marks[LTM][p] = timeTaken;

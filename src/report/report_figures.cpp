@@ -102,14 +102,19 @@ QString ExtremeTopic(const SubjectSummary &summary, const TopicTallies &tallies,
 
 QList<double> TrendValuesOf(const QString &trendLine)
 {
-    // The separators of the record, not counting one the line ends with.
-    const int m = CountFields(trendLine.left(trendLine.size() - 1));
-    Result<QStringList> fields = SplitFields50(trendLine, m);
-    if (!fields)
+    // The fields after the key's ">", without one the line may end with; a
+    // long record keeps its newest values.
+    QString line = trendLine;
+    if (line.endsWith(u'>'))
+        line.chop(1);
+    const qsizetype first = line.indexOf(u'>');
+    if (first < 0)
         return {};
+    const QStringList fields = line.mid(first + 1).split(u'>');
     QList<double> values;
-    for (int i = std::max(1, m - kTrendLength + 1); i <= m; ++i) {
-        if (std::optional<double> value = ReadPercentage(fields.value()[i - 1]))
+    for (qsizetype i = std::max<qsizetype>(0, fields.size() - kTrendLength); i < fields.size();
+         ++i) {
+        if (std::optional<double> value = ReadPercentage(fields[i]))
             values << *value;
     }
     return values;

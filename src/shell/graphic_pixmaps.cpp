@@ -10,9 +10,10 @@ QPixmap GraphicPixmaps::pixmap(const QString &fileName)
     auto found = m_cache.constFind(key);
     if (found != m_cache.constEnd())
         return *found;
+    // A missing picture is remembered as missing too, so the ten ticks a
+    // second do not search the folder for it again and again.
     const QPixmap loaded(GraphicPath(m_workingFolder, fileName));
-    if (!loaded.isNull())
-        m_cache.insert(key, loaded);
+    m_cache.insert(key, loaded);
     return loaded;
 }
 

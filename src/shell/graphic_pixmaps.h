@@ -13,8 +13,8 @@ class GraphicPixmaps
 public:
     explicit GraphicPixmaps(const QString &workingFolder) : m_workingFolder(workingFolder) {}
 
-    // The picture of that file name (letter case ignored); a null pixmap when
-    // the file cannot be read.
+    // The picture of that file name (letter case ignored), read once; a null
+    // pixmap when the file cannot be read.
     QPixmap pixmap(const QString &fileName);
 
     const QString &workingFolder() const { return m_workingFolder; }

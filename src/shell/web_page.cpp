@@ -27,8 +27,7 @@ QString FindDesktopBrowser()
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return QString();
-    const QString program = ProgramOfDesktopEntry(QString::fromUtf8(file.readAll()));
-    return program.isEmpty() ? QString() : QStandardPaths::findExecutable(program);
+    return ExecLineOfDesktopEntry(QString::fromUtf8(file.readAll()));
 }
 
 } // namespace
@@ -48,7 +47,7 @@ BrowserLauncher DesktopBrowserLauncher()
             }};
 }
 
-QString ProgramOfDesktopEntry(const QString &desktopEntryText)
+QString ExecLineOfDesktopEntry(const QString &desktopEntryText)
 {
     bool inMainGroup = false;
     for (const QString &raw : desktopEntryText.split(u'\n')) {
@@ -56,9 +55,48 @@ QString ProgramOfDesktopEntry(const QString &desktopEntryText)
         if (line.startsWith(u'['))
             inMainGroup = line == QLatin1String("[Desktop Entry]");
         else if (inMainGroup && line.startsWith(QLatin1String("Exec=")))
-            return line.mid(5).split(u' ', Qt::SkipEmptyParts).value(0).remove(u'"');
+            return line.mid(5).trimmed();
     }
     return QString();
+}
+
+QStringList BrowserCommand(const QString &execLine, const QString &address)
+{
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool inWord = false;
+    for (const QChar c : execLine) {
+        if (c == u'"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == u' ' && !quoted) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+
+    QStringList command;
+    bool placed = false;
+    for (const QString &part : std::as_const(words)) {
+        if (part == QLatin1String("%u") || part == QLatin1String("%U") ||
+            part == QLatin1String("%f") || part == QLatin1String("%F")) {
+            command << address;
+            placed = true;
+        } else if (!(part.size() == 2 && part.startsWith(u'%'))) {
+            command << part;
+        }
+    }
+    if (!command.isEmpty() && !placed)
+        command << address;
+    return command;
 }
 
 } // namespace quillmark

@@ -315,11 +315,14 @@ void TestKeyedRecordFile::fieldsCannotBreakRecords()
 {
     const QString path = file("answers.txt");
     QStringList lines{QString()};
-    QVERIFY(SaveRecordLine(lines, {"3>2", "two\r\nlines", "a\rb\nc"}, 1, "101", 1, 3, path).ok());
-    QCOMPARE(ReadBytes(path), QByteArray("#101#>3 2>two lines>a b c\r\n"));
-    Result<QStringList> fields = ReadFields10(path, "101", 3);
+    QVERIFY(
+        SaveRecordLine(lines, {"3>2", "two\r\nlines", "a\rb\nc", "it\u2019s"}, 1, "101", 1, 4, path)
+            .ok());
+    QCOMPARE(ReadBytes(path), QByteArray("#101#>3 2>two lines>a b c>it's\r\n"));
+    Result<QStringList> fields = ReadFields10(path, "101", 4);
     QVERIFY(fields.ok());
-    QCOMPARE(fields->mid(0, 3), (QStringList{"3 2", "two lines", "a b c"}));
+    QCOMPARE(fields->mid(0, 4), (QStringList{"3 2", "two lines", "a b c", "it's"}));
+    QVERIFY(!FitsLatin1("\u0661\u0662"));
 }
 
 void TestKeyedRecordFile::latin1RoundTrip()

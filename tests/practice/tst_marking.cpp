@@ -84,6 +84,7 @@ private slots:
     void secondAttemptCarriesRightAnswers();
     void papersOpenTogetherKeepEachOthersResults();
     void erasedResultsStayErased();
+    void datesTheFilesCannotHoldAreWrittenInDigits();
     void missingTrendFileIsRecreated();
     void failedMarksWriteLeavesPaperUnmarked();
     void paperWithoutMarksIsNotMarked();
@@ -306,6 +307,15 @@ void TestMarking::erasedResultsStayErased()
     QCOMPARE(marksRecord("FST").mid(0, 2), (QStringList{"1", "0"}));
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "102").value(), "#102#>>");
     QCOMPARE(trendLine(), "#TRD#>0");
+}
+
+void TestMarking::datesTheFilesCannotHoldAreWrittenInDigits()
+{
+    PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "5.70", "18"});
+    QVERIFY(MarkPaper(state, 1000, kMarkingDay, QLocale(QLocale::Arabic, QLocale::Egypt)).ok());
+    QCOMPARE(marksRecord("CDD")[12], "30/12/2025");
+    QCOMPARE(state.ETime, "30/12/2025");
 }
 
 void TestMarking::missingTrendFileIsRecreated()

@@ -209,6 +209,11 @@ void TestReport::trend_data()
     QTest::newRow("three") << "#TRD#>85>90>66.7" << QList<double>{85, 90, 66.7};
     QTest::newRow("exactly twenty") << TrendOf(20) << all20;
     QTest::newRow("twenty-five: the last twenty") << TrendOf(25) << last20;
+    QTest::newRow("a trailing separator") << "#TRD#>85>90>" << QList<double>{85, 90};
+    QList<double> last20of60;
+    for (int i = 41; i <= 60; ++i)
+        last20of60 << i;
+    QTest::newRow("more than fifty") << TrendOf(60) << last20of60;
 }
 
 void TestReport::trend()

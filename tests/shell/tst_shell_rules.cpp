@@ -294,21 +294,30 @@ void TestShellRules::webPageFailures()
 void TestShellRules::desktopEntries_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("command");
+    const QString page = "www.example.com/quillmark/";
     QTest::newRow("with a field code") << "[Desktop Entry]\nName=Web\nExec=firefox-esr %u\n"
-                                       << "firefox-esr";
-    QTest::newRow("actions after the entry")
-        << "[Desktop Entry]\nExec=\"chromium\" %U\n[Desktop Action new]\nExec=other\n"
-        << "chromium";
-    QTest::newRow("no Exec line") << "[Desktop Entry]\nName=Web\n"
-                                  << "";
+                                       << QStringList{"firefox-esr", page};
+    QTest::newRow("through env")
+        << "[Desktop Entry]\nExec=env BAMF_DESKTOP_FILE_HINT=/x.desktop /snap/bin/firefox %u\n"
+        << QStringList{"env", "BAMF_DESKTOP_FILE_HINT=/x.desktop", "/snap/bin/firefox", page};
+    QTest::newRow("a quoted path with a space, actions after the entry")
+        << "[Desktop Entry]\nExec=\"/opt/My Browser/browser\" --new-window %U\n"
+           "[Desktop Action new]\nExec=other\n"
+        << QStringList{"/opt/My Browser/browser", "--new-window", page};
+    QTest::newRow("no field code: the address goes last")
+        << "[Desktop Entry]\nExec=/usr/bin/flatpak run org.example.Browser\n"
+        << QStringList{"/usr/bin/flatpak", "run", "org.example.Browser", page};
+    QTest::newRow("other field codes dropped") << "[Desktop Entry]\nExec=browser %i %u\n"
+                                               << QStringList{"browser", page};
+    QTest::newRow("no Exec line") << "[Desktop Entry]\nName=Web\n" << QStringList{};
 }
 
 void TestShellRules::desktopEntries()
 {
     QFETCH(QString, entry);
-    QFETCH(QString, program);
-    QCOMPARE(ProgramOfDesktopEntry(entry), program);
+    QFETCH(QStringList, command);
+    QCOMPARE(BrowserCommand(ExecLineOfDesktopEntry(entry), kMakerWebPage), command);
 }
 
 QTEST_GUILESS_MAIN(TestShellRules)
