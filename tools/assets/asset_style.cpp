@@ -47,6 +47,14 @@ ButtonState ButtonStateNamed(const QString &word)
     throw std::invalid_argument("unknown button state: " + word.toStdString());
 }
 
+QLinearGradient Vertical(qreal top, qreal bottom, const QColor &from, const QColor &to)
+{
+    QLinearGradient gradient(0, top, 0, bottom);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    return gradient;
+}
+
 QImage Canvas(QSize size, const QColor &backdrop)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -86,9 +94,7 @@ void DrawButtonFace(QPainter &painter, const QRectF &rect, qreal radius, ButtonS
     const qreal inset = face.borderWidth / 2;
     const QRectF outline = rect.adjusted(inset, inset, -inset, -inset);
 
-    QLinearGradient fill(rect.topLeft(), rect.bottomLeft());
-    fill.setColorAt(0, face.top);
-    fill.setColorAt(1, face.bottom);
+    const QLinearGradient fill = Vertical(rect.top(), rect.bottom(), face.top, face.bottom);
     painter.save();
     painter.setPen(QPen(face.border, face.borderWidth));
     painter.setBrush(fill);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRectF>
 
@@ -42,6 +43,9 @@ ButtonState ButtonStateNamed(const QString &word);
 // A blank picture of the given size: opaque in the backdrop colour, or fully
 // transparent when the backdrop is Qt::transparent.
 QImage Canvas(QSize size, const QColor &backdrop);
+
+// A fill running from `from` at y = top to `to` at y = bottom.
+QLinearGradient Vertical(qreal top, qreal bottom, const QColor &from, const QColor &to);
 
 // A painter on an image with antialiasing switched on.
 void StartPainter(QPainter &painter, QImage &image);

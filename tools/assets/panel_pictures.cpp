@@ -16,14 +16,6 @@ namespace {
 
 using namespace colour;
 
-QLinearGradient Vertical(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    gradient.setColorAt(0, from);
-    gradient.setColorAt(1, to);
-    return gradient;
-}
-
 // A short raised ridge: a dark line with a light one under it, as on grips.
 void DrawRidge(QPainter &p, int x, int y, int width)
 {

@@ -26,11 +26,8 @@ QPainterPath RoundedBlock(const QRectF &rect, qreal radius)
 // The blue disc with a white "i", filling `circle`.
 void DrawInformationDisc(QPainter &p, const QRectF &circle)
 {
-    QLinearGradient fill(circle.topLeft(), circle.bottomLeft());
-    fill.setColorAt(0, kBarTop);
-    fill.setColorAt(1, kBlue);
     p.setPen(QPen(kDarkBlue, 1));
-    p.setBrush(fill);
+    p.setBrush(Vertical(circle.top(), circle.bottom(), kBarTop, kBlue));
     p.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
     const qreal unit = circle.height() / 24; // the letter is laid out on a 24 px disc
     const QPointF centre = circle.center();
@@ -124,11 +121,8 @@ QImage ProgramIcon(QSize size)
     QImage image = Canvas(size, Qt::transparent);
     QPainter p;
     StartPainter(p, image);
-    QLinearGradient fill(0, 0, 0, s);
-    fill.setColorAt(0, kBarTop);
-    fill.setColorAt(1, kDarkBlue);
     p.setPen(Qt::NoPen);
-    p.setBrush(fill);
+    p.setBrush(Vertical(0, s, kBarTop, kDarkBlue));
     p.drawRoundedRect(QRectF(0, 0, s, size.height()), s * 0.22, s * 0.22);
     DrawFeather(p, QRectF(s * 0.12, s * 0.08, s * 0.78, s * 0.84), kWhite, kSun);
     return image;

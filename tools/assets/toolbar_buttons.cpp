@@ -29,10 +29,7 @@ QPen Stroke(const QColor &colour, qreal width)
 // The blue fill of solid icon parts, lit from above like the title bar.
 QLinearGradient BlueFill(qreal top, qreal bottom)
 {
-    QLinearGradient fill(0, top, 0, bottom);
-    fill.setColorAt(0, kBarTop);
-    fill.setColorAt(1, kBlue);
-    return fill;
+    return Vertical(top, bottom, kBarTop, kBlue);
 }
 
 // Ruled lines, as on a sheet of paper or a label.

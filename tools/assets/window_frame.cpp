@@ -51,10 +51,7 @@ QImage TitleBar(bool withCorner, bool active, QSize size)
     QImage image = Canvas(size, kPaper);
     {
         QPainter p(&image);
-        QLinearGradient fill(0, 0, 0, size.height());
-        fill.setColorAt(0, colours.top);
-        fill.setColorAt(1, colours.bottom);
-        p.fillRect(image.rect(), fill);
+        p.fillRect(image.rect(), Vertical(0, size.height(), colours.top, colours.bottom));
     }
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
@@ -243,11 +240,8 @@ QImage Tab(bool front, bool hovered, QSize size)
     QImage image = Canvas(size, kPaper);
     QPainter p;
     StartPainter(p, image);
-    QLinearGradient fill(0, 0, 0, h);
-    fill.setColorAt(0, top);
-    fill.setColorAt(1, bottom);
     p.setPen(Qt::NoPen);
-    p.setBrush(fill);
+    p.setBrush(Vertical(0, h, top, bottom));
     p.drawPath(outline);
     if (front || hovered) {
         p.save();
