@@ -1,5 +1,7 @@
 #include "practice/answer_text.h"
 
+#include "data/keyed_record_file.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -36,12 +38,24 @@ QString TrimSpaces(const QString &text)
 std::optional<double> ReadTypedNumber(const QString &text, const QLocale &locale)
 {
     const QString trimmed = TrimSpaces(text);
+    // The pages write amounts and times with a point ("2.50", "8.30"), so a
+    // point is a decimal point in every locale: "2.500" is two and a half,
+    // never two thousand five hundred.
+    QLocale pages = QLocale::c();
+    pages.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    double value = locale.toDouble(trimmed, &ok);
-    // The pages write amounts and times with a point ("5.70", "8.30"), so a
-    // point is a decimal point wherever the locale does not read the text.
+    double value = pages.toDouble(trimmed, &ok);
+    // Where the locale writes decimals with a comma, "2,5" is two and a half
+    // as well.
+    if (!ok && locale.decimalPoint() != QLatin1String(".")) {
+        QString pointed = trimmed;
+        pointed.replace(locale.decimalPoint(), QLatin1String("."));
+        value = pages.toDouble(pointed, &ok);
+    }
+    // Anything else as the locale reads it ("1,000" where a comma groups
+    // thousands).
     if (!ok)
-        value = QLocale::c().toDouble(trimmed, &ok);
+        value = locale.toDouble(trimmed, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
@@ -57,6 +71,23 @@ std::optional<double> ReadStoredNumber(const QString &text, const QLocale &local
     if (auto words = ReadNumberWords(trimmed))
         return double(*words);
     return std::nullopt;
+}
+
+QString CleanTypedAnswer(const QString &typed)
+{
+    QString text = typed;
+    text.remove(QLatin1Char('>'));
+    text = MakeFieldSafe(text); // plain quotes and dashes, line breaks as spaces
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : std::as_const(text)) {
+        const char16_t code = c.unicode();
+        if (c == u'\t')
+            kept += u' ';
+        else if (code >= 0x20 && code != 0x7F && (code < 0x80 || code >= 0xA0) && code <= 0xFF)
+            kept += c;
+    }
+    return kept;
 }
 
 std::optional<int> ReadNumberWords(const QString &text)

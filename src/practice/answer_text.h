@@ -10,15 +10,24 @@ namespace quillmark {
 // The text with the spaces (U+0020) around it removed; other characters stay.
 QString TrimSpaces(const QString &text);
 
-// A number typed by the pupil: a decimal number in the given locale, or with
-// a decimal point as the question pages write them, spaces around it
-// ignored. Nothing else is a number.
+// A number typed by the pupil, spaces around it ignored. A point is always
+// the decimal point, as the question pages write numbers; where the locale
+// writes decimals with a comma, a comma is one too; failing both, the
+// locale's own reading (with its thousands separators). Nothing else is a
+// number.
 std::optional<double> ReadTypedNumber(const QString &text, const QLocale &locale = QLocale());
 
 // A number written in the answer key or a result file: decimal with a point
 // (as the program writes them), else in the user's locale, else an English
 // number word such as "Eighteen" or "Thirty-nine".
 std::optional<double> ReadStoredNumber(const QString &text, const QLocale &locale = QLocale());
+
+// What an answer box keeps of what the pupil types or pastes: curly quotes
+// and dashes become plain ones, line breaks and tabs become spaces, and ">"
+// (which separates the fields of the result files), other control characters
+// and characters the 8-bit result files cannot hold are refused. So what is
+// judged is exactly what is stored.
+QString CleanTypedAnswer(const QString &typed);
 
 // An English number word or phrase from "zero" to "nine hundred and
 // ninety-nine thousand ...": "Eighteen", "thirty-nine", "one hundred and five".

@@ -21,9 +21,16 @@ QString CurrentTrendLine(const QString &path)
     return line.value();
 }
 
-Status AppendToTrend(const QString &path, const QString &percentage)
+// The trend record with one more entry. A trend entry left behind by an
+// earlier try of this marking (whose marks file could not be written, nor the
+// entry taken back) is replaced, not repeated.
+QString TrendWithEntry(const PracticeState &state, const QString &current,
+                       const QString &percentage)
 {
-    return WriteRecordLines(path, {CurrentTrendLine(path) + QLatin1Char('>') + percentage});
+    const QString base = !state.TrendLeftBehind.isEmpty() && current == state.TrendLeftBehind
+                             ? state.TrendBeforeMarking
+                             : current;
+    return base + QLatin1Char('>') + percentage;
 }
 
 } // namespace
@@ -35,6 +42,10 @@ QString MarkingQuestion(const PracticeState &state)
 
 Status SaveAnswers(PracticeState &state)
 {
+    // A marked attempt's answers are on record; writing them again could
+    // only bring back answers erased since the paper was opened.
+    if (state.IsMarked())
+        return Success();
     state.AnswerFileLines =
         CurrentRecordLines(state.AnswersFilePath(), state, state.AnswerFileLines);
     return SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
@@ -121,20 +132,39 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
         marks[SSE][p] = percentage;
         marks[SST][p] = QStringLiteral("1");
     }
-    written = SaveSixRecords(marks, kMarksKeys, state.request.paperCount, state.MarksFilePath());
-    if (!written)
-        return written;
 
+    // The trend entry goes in before the marks file, whose writing makes the
+    // paper marked: should that fail, the entry is taken out again and the
+    // paper can be marked once more with nothing missing and nothing twice.
+    const QString trendPath = state.TrendFilePath();
+    const QString withEntry = TrendWithEntry(state, CurrentTrendLine(trendPath), percentage);
+    if (first) {
+        written = WriteRecordLines(trendPath, {withEntry});
+        if (!written)
+            return written;
+    }
+    written = SaveSixRecords(marks, kMarksKeys, state.request.paperCount, state.MarksFilePath());
+    if (!written) {
+        if (first) {
+            const QString without = withEntry.left(withEntry.lastIndexOf(QLatin1Char('>')));
+            const bool takenBack = WriteRecordLines(trendPath, {without}).ok();
+            state.TrendBeforeMarking = takenBack ? QString() : without;
+            state.TrendLeftBehind = takenBack ? QString() : withEntry;
+        }
+        return written;
+    }
+
+    state.TrendLeftBehind.clear();
     state.MarkLists = marks;
     state.SlotResults = results;
     state.Scoring = QString::number(score);
     state.PScoring = percentage;
     state.Status = QStringLiteral("1");
-    if (!first)
-        return Success();
-    state.LTime = timeTaken;
-    state.ETime = date;
-    return AppendToTrend(state.TrendFilePath(), percentage);
+    if (first) {
+        state.LTime = timeTaken;
+        state.ETime = date;
+    }
+    return Success();
 }
 
 } // namespace quillmark

@@ -24,7 +24,8 @@ inline const QString kMarkFinishedQuestion =
 // What the pupil is asked before marking.
 QString MarkingQuestion(const PracticeState &state);
 
-// Writes GivenAnswers as the paper's record of this attempt's answers file.
+// Writes GivenAnswers as the paper's record of this attempt's answers file;
+// a marked attempt writes nothing.
 Status SaveAnswers(PracticeState &state);
 
 // The mark of every slot: "G" and "M" slots by CheckListAnswer, all others by
@@ -38,12 +39,13 @@ int ScoreOf(const QStringList &slotResults, const QList<int> &slotMarks);
 // "H:M:S" without leading zeros, the hours wrapping at 24: "0:5:3", "1:2:3".
 QString ElapsedText(qint64 elapsedMs);
 
-// Marks the attempt and records it: this attempt's results record, then the
-// marks file (first attempt: score, time taken, date and state; second
-// attempt: score and state), then, for a first attempt, one more trend
-// entry. elapsedMs is the time since the window finished loading. Already
-// marked papers are left as they are. When a write fails the error comes
-// back; the paper counts as marked only once the marks file is written.
+// Marks the attempt and records it: this attempt's results record, for a
+// first attempt one more trend entry, then the marks file (first attempt:
+// score, time taken, date and state; second attempt: score and state).
+// elapsedMs is the time since the window finished loading. Already marked
+// papers are left as they are. When a write fails the error comes back and
+// the paper stays unmarked, with no trend entry for it, so it can be marked
+// again.
 Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today,
                  const QLocale &locale = QLocale());
 

@@ -63,6 +63,12 @@ struct PracticeState {
     QString LTime;    // time taken by the first attempt
     QString ETime;    // date the first attempt was marked
 
+    // When marking wrote its trend entry but neither the marks file nor the
+    // trend's old line could be written: the trend line as it was before and
+    // as marking left it, so that marking again replaces that entry.
+    QString TrendBeforeMarking;
+    QString TrendLeftBehind;
+
     int QuestionCount() const { return int(QuestionIds.size()); }
     bool IsMarked() const { return Status.trimmed().toInt() == 1; }
 

@@ -1,3 +1,4 @@
+#include "data/keyed_record_file.h"
 #include "practice/answer_checking.h"
 #include "practice/answer_text.h"
 
@@ -31,10 +32,12 @@ private slots:
     void markTexts();
     void checkAnswer_data();
     void checkAnswer();
-    void numbersInCommaLocale_data();
-    void numbersInCommaLocale();
+    void numbersInLocales_data();
+    void numbersInLocales();
     void numberWords_data();
     void numberWords();
+    void typedAnswers_data();
+    void typedAnswers();
     void checkListAnswer_data();
     void checkListAnswer();
     void listModelAnswer_data();
@@ -240,44 +243,43 @@ void TestAnswerChecking::checkAnswer()
     QCOMPARE(CheckAnswer(given, expected, type), Mark(mark));
 }
 
-void TestAnswerChecking::numbersInCommaLocale_data()
+void TestAnswerChecking::numbersInLocales_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("mark");
 
-    QTest::newRow("comma decimal") << "5,7"
-                                   << "5.70"
-                                   << "R";
-    QTest::newRow("comma decimal, trailing zero") << " 5,70 "
-                                                  << "5.70"
-                                                  << "R";
-    QTest::newRow("a point as the pages write it") << "5.70"
-                                                   << "5.70"
-                                                   << "R";
-    QTest::newRow("time with a point") << "7.30"
-                                       << "7.30"
-                                       << "R";
-    QTest::newRow("grouped thousands") << "1.000"
-                                       << "1000"
-                                       << "R";
-    QTest::newRow("whole number") << "7"
-                                  << "7"
-                                  << "R";
-    QTest::newRow("key a number word") << "18"
-                                       << "Eighteen"
-                                       << "R";
-    QTest::newRow("other amount") << "5,07"
-                                  << "5.70"
-                                  << "W";
+    // A point is the decimal point the pages use, in every locale; where the
+    // locale writes decimals with a comma, a comma is one too.
+    // clang-format off
+    QTest::newRow("de comma decimal")            << "de_DE" << "5,7"    << "5.70" << "R";
+    QTest::newRow("de comma, trailing zero")     << "de_DE" << " 5,70 " << "5.70" << "R";
+    QTest::newRow("de point as the pages")       << "de_DE" << "5.70"   << "5.70" << "R";
+    QTest::newRow("de point, extra zero")        << "de_DE" << "5.700"  << "5.70" << "R";
+    QTest::newRow("de 2.500 is two and a half")  << "de_DE" << "2.500"  << "2.50" << "R";
+    QTest::newRow("de 2.500 is not 2500")        << "de_DE" << "2.500"  << "2500" << "W";
+    QTest::newRow("de comma, extra zero")        << "de_DE" << "2,500"  << "2.50" << "R";
+    QTest::newRow("de time with a point")        << "de_DE" << "7.30"   << "7.30" << "R";
+    QTest::newRow("de thousands in full form")   << "de_DE" << "1.000,5" << "1000.5" << "R";
+    QTest::newRow("de whole number")             << "de_DE" << "7"      << "7"    << "R";
+    QTest::newRow("de key a number word")        << "de_DE" << "18"     << "Eighteen" << "R";
+    QTest::newRow("de other amount")             << "de_DE" << "5,07"   << "5.70" << "W";
+    QTest::newRow("pt point, extra zero")        << "pt_BR" << "5.700"  << "5.70" << "R";
+    QTest::newRow("pt comma decimal")            << "pt_BR" << "2,5"    << "2.50" << "R";
+    QTest::newRow("pt 2.500 is not 2500")        << "pt_BR" << "2.500"  << "2500" << "W";
+    QTest::newRow("en comma groups thousands")   << "en_GB" << "1,000"  << "1000" << "R";
+    QTest::newRow("en point, extra zero")        << "en_GB" << "5.700"  << "5.70" << "R";
+    // clang-format on
 }
 
-void TestAnswerChecking::numbersInCommaLocale()
+void TestAnswerChecking::numbersInLocales()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, given);
     QFETCH(QString, expected);
     QFETCH(QString, mark);
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(QLocale(locale));
     QCOMPARE(CheckAnswer(given, expected, "N"), Mark(mark));
 }
 
@@ -308,6 +310,32 @@ void TestAnswerChecking::numberWords()
     QCOMPARE(read.has_value(), value >= 0);
     if (read)
         QCOMPARE(*read, value);
+}
+
+void TestAnswerChecking::typedAnswers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    // clang-format off
+    QTest::newRow("plain")                << "The cat sat."              << "The cat sat.";
+    QTest::newRow("separator refused")    << "a>b"                       << "ab";
+    QTest::newRow("line breaks")          << "one\ntwo\r\nthree"         << "one two three";
+    QTest::newRow("tab")                  << "a\tb"                      << "a b";
+    QTest::newRow("curly quotes, dash")   << u"\u2018it\u2019s\u2019 \u2013 \u201Cso\u201D"_qs << "'it's' - \"so\"";
+    QTest::newRow("pound and accents")    << u"\u00A35 caf\u00E9"_qs      << u"\u00A35 caf\u00E9"_qs;
+    QTest::newRow("beyond the files")     << u"5\u20AC \U0001F600!"_qs   << "5 !";
+    QTest::newRow("control characters")   << QString("a\x01" "b\x7F")       << "ab";
+    QTest::newRow("spaces stay")          << "  "                        << "  ";
+    // clang-format on
+}
+
+void TestAnswerChecking::typedAnswers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(CleanTypedAnswer(typed), kept);
+    QVERIFY(FitsLatin1(CleanTypedAnswer(typed)));
 }
 
 void TestAnswerChecking::checkListAnswer_data()

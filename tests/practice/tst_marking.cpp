@@ -87,6 +87,9 @@ private slots:
     void datesTheFilesCannotHoldAreWrittenInDigits();
     void missingTrendFileIsRecreated();
     void failedMarksWriteLeavesPaperUnmarked();
+    void failedTrendWriteLeavesPaperUnmarked();
+    void trendEntryLeftBehindIsReplaced();
+    void markedAttemptWritesNoAnswers();
     void paperWithoutMarksIsNotMarked();
 };
 
@@ -341,8 +344,69 @@ void TestMarking::failedMarksWriteLeavesPaperUnmarked()
     QVERIFY(!state.IsMarked());
     QCOMPARE(state.PScoring, QString());
     QCOMPARE(state.SlotResults, QStringList(3));
-    QCOMPARE(trendLine(), "#TRD#");
+    QCOMPARE(trendLine(), "#TRD#"); // the entry went in and was taken out again
     QCOMPARE(ReadBytes(marks + ".kept"), before);
+
+    // Once the file can be written, marking again records the paper once.
+    QVERIFY(QDir(folder()).rmdir(QFileInfo(marks).fileName()));
+    QVERIFY(QFile::rename(marks + ".kept", marks));
+    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QCOMPARE(marksRecord("FSE")[12], "100");
+    QCOMPARE(trendLine(), "#TRD#>100");
+}
+
+void TestMarking::failedTrendWriteLeavesPaperUnmarked()
+{
+    PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "5.70", "nine"});
+    const QString trend = file(ResultFileKind::Trend);
+    QVERIFY(QFile::rename(trend, trend + ".kept"));
+    QVERIFY(QDir(folder()).mkdir(QFileInfo(trend).fileName()));
+
+    QVERIFY(!MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(!state.IsMarked());
+    QCOMPARE(marksRecord("FST")[12], "0");
+    QCOMPARE(marksRecord("FSE")[12], QString());
+
+    QVERIFY(QDir(folder()).rmdir(QFileInfo(trend).fileName()));
+    QVERIFY(QFile::rename(trend + ".kept", trend));
+    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QCOMPARE(marksRecord("FSE")[12], "50");
+    QCOMPARE(marksRecord("FST")[12], "1");
+    QCOMPARE(trendLine(), "#TRD#>50");
+}
+
+void TestMarking::trendEntryLeftBehindIsReplaced()
+{
+    // An earlier try wrote "50" into the trend, then neither the marks file
+    // nor the old trend line could be written; the pupil changed an answer.
+    PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "5.70", "18"});
+    QVERIFY(WriteRecordLines(file(ResultFileKind::Trend), {"#TRD#>40>50"}).ok());
+    state.TrendBeforeMarking = "#TRD#>40";
+    state.TrendLeftBehind = "#TRD#>40>50";
+    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QCOMPARE(trendLine(), "#TRD#>40>100");
+
+    // A trend that changed since (results erased) gets the entry appended.
+    PracticeState other = load(112);
+    other.TrendBeforeMarking = "#TRD#>40";
+    other.TrendLeftBehind = "#TRD#>40>50";
+    QVERIFY(MarkPaper(other, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QCOMPARE(trendLine(), "#TRD#>40>100>0");
+}
+
+void TestMarking::markedAttemptWritesNoAnswers()
+{
+    PracticeState marked = answerAndMark(113, {"7", "5.70", "18"});
+    const QString answers = file(ResultFileKind::FirstAnswers);
+    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    QVERIFY(configuration.ok());
+    QVERIFY(ResetResultStore(folder(), configuration.value()).isEmpty());
+
+    // The window stays open on the marked paper and the pupil moves on.
+    QVERIFY(SaveAnswers(marked).ok());
+    QCOMPARE(ReadBytes(answers), ResourceBytes(30112));
 }
 
 void TestMarking::paperWithoutMarksIsNotMarked()
