@@ -3,15 +3,23 @@
 
 #include "data/working_folder.h"
 #include "home/home_window.h"
+#include "practice/page_viewer.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <unistd.h>
 
 using namespace quillmark;
 
 int main(int argc, char *argv[])
 {
+    // The web engine's sandbox cannot run for the root user, and the engine
+    // then refuses to start; the pages it shows come from the program itself.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quillmark Practice Papers"));
@@ -28,5 +36,6 @@ int main(int argc, char *argv[])
     if (!home.StartUp())
         return 1;
     home.show();
+    QTimer::singleShot(0, &WarmUpPageViewer);
     return app.exec();
 }

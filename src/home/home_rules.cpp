@@ -84,4 +84,17 @@ HomeCommand HomeToolbarCommand(int button, int tab)
     }
 }
 
+PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder)
+{
+    PracticeRequest request;
+    request.folder = workingFolder;
+    request.subject = state.LChose.toInt();
+    request.productCode = state.lblCOD;
+    request.paperKey = state.PaperNum;
+    request.topicFirstPaper = state.TopicCount.toInt();
+    request.paperCount = state.TtPapersCon.toInt();
+    request.attempt = state.TakeNum.toInt() == 1 ? Attempt::First : Attempt::Second;
+    return request;
+}
+
 } // namespace quillmark

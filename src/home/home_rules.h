@@ -5,6 +5,8 @@
 // say and do on each tab.
 
 #include "data/product_configuration.h"
+#include "home/home_state.h"
+#include "practice/practice_state.h"
 #include "results/result_store.h"
 
 #include <QLocale>
@@ -48,5 +50,11 @@ ToolbarButtonLook HomeToolbarButton(int button, int tab);
 // The command a toolbar button runs on a tab.
 enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Setup };
 HomeCommand HomeToolbarCommand(int button, int tab);
+
+// The paper the home window's fields name, as the practice window reads
+// them: subject LChose, code lblCOD, paper PaperNum of the topic whose first
+// paper is TopicCount, TtPapersCon papers, attempt TakeNum ("1" the first,
+// anything else the second).
+PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder);
 
 } // namespace quillmark

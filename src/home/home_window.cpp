@@ -2,6 +2,7 @@
 
 #include "data/working_folder.h"
 #include "home/home_rules.h"
+#include "practice/practice_window.h"
 #include "shell/button_pictures.h"
 #include "shell/graphics_files.h"
 #include "shell/pop_up_dialog.h"
@@ -79,6 +80,16 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#Contents { background: %1; }").arg(kBackground));
+}
+
+HomeWindow::~HomeWindow()
+{
+    delete m_practice;
+}
+
+PracticeWindow *HomeWindow::practiceWindow() const
+{
+    return m_practice;
 }
 
 bool HomeWindow::StartUp()
@@ -439,7 +450,15 @@ void HomeWindow::OpenPaper(int offset, int attempt)
 {
     m_state.PaperNum = QString::number(m_state.TopicCount.toInt() + 100 + offset);
     m_state.TakeNum = QString::number(attempt);
-    emit paperRequested();
+    // The open paper closes first, keeping the answers on its page; should
+    // they not be saved, the pupil may keep it open instead.
+    if (m_practice && !m_practice->CloseWithoutAsking())
+        return;
+    m_practice = PracticeWindow::Open(this);
+    if (m_practice) {
+        m_practice->show();
+        m_practice->activateWindow();
+    }
 }
 
 void HomeWindow::RefreshContents()
@@ -533,7 +552,11 @@ void HomeWindow::ExitProgram()
 
 void HomeWindow::closeEvent(QCloseEvent *event)
 {
-    emit exiting();
+    // The practice window closes first, keeping the answers on its page.
+    if (m_practice && !m_practice->CloseWithoutAsking()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

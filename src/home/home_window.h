@@ -10,6 +10,7 @@
 #include "results/result_store.h"
 #include "shell/graphic_pixmaps.h"
 
+#include <QPointer>
 #include <QPrinter>
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class QTimer;
 
 namespace quillmark {
 
+class PracticeWindow;
 class Toolbar;
 class WindowSkin;
 class PercentColumn;
@@ -30,6 +32,7 @@ class HomeWindow : public QWidget
 
 public:
     explicit HomeWindow(const QString &workingFolder, QWidget *parent = nullptr);
+    ~HomeWindow() override;
 
     // The start-up sequence. Returns false, after telling the pupil why, when
     // the program cannot start (no configuration, no subject, no result files).
@@ -40,6 +43,9 @@ public:
     const ProductConfiguration &configuration() const { return m_configuration; }
     GraphicPixmaps *pixmaps() { return &m_pixmaps; }
     QPrinter *printer() { return &m_printer; }
+    const QString &workingFolder() const { return m_folder; }
+    // The practice window that is open, if any.
+    PracticeWindow *practiceWindow() const;
 
     // Reads the current subject's summary; false (after telling the pupil)
     // when its marks file cannot be read.
@@ -66,12 +72,6 @@ public:
     // Tells the pupil something in the program's own dialog.
     void tell(const QString &title, const QString &message);
 
-signals:
-    // The pupil chose a paper (key in PaperNum, attempt in TakeNum).
-    void paperRequested();
-    // The home window is closing: practice windows close first.
-    void exiting();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +97,7 @@ private:
     ProductConfiguration m_configuration;
     SubjectSummary m_summary;
     QPrinter m_printer;
+    QPointer<PracticeWindow> m_practice;
 
     WindowSkin *m_skin;
     Toolbar *m_toolbar;

@@ -3,6 +3,7 @@
 #include "data/content_tables.h"
 #include "data/keyed_record_file.h"
 #include "data/product_configuration.h"
+#include "data/working_folder.h"
 #include "practice/answer_checking.h"
 #include "practice/answer_text.h"
 #include "results/result_files.h"
@@ -286,6 +287,11 @@ QString PracticeState::TrendFilePath() const
 {
     return ResultFilePath(request.folder, ResultFileKind::Trend, request.subject,
                           request.productCode);
+}
+
+QString QuestionPagePath(const QString &folder, const QString &questionId)
+{
+    return FileInFolder(folder, QStringLiteral("temppaper%1.mht").arg(questionId));
 }
 
 Result<PracticeState> LoadPracticeState(const PracticeRequest &request)

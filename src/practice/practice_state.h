@@ -118,6 +118,10 @@ Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperC
 QStringList CurrentRecordLines(const QString &path, const PracticeState &state,
                                const QStringList &readAtLoading);
 
+// The working file a question's page is written to while it is on show:
+// "temppaper" + its question id + ".mht" in the working folder.
+QString QuestionPagePath(const QString &folder, const QString &questionId);
+
 // Loads the paper for a first or second attempt. A paper that cannot be
 // loaded completely is refused with a message saying what is missing, and
 // nothing is written.

@@ -60,11 +60,11 @@ void Toolbar::setButton(int n, const QString &stem, const QString &caption, cons
 void Toolbar::setButtonEnabled(int n, bool enabled)
 {
     Button &button = m_buttons[n - 1];
+    if (button.enabled == enabled)
+        return;
     button.enabled = enabled;
     button.picture->setEnabled(enabled);
-    if (!enabled)
-        button.picture->setPixmap(
-            m_pixmaps->pixmap(ToolbarPicture(button.stem, false, false, false)));
+    button.picture->setPixmap(m_pixmaps->pixmap(ToolbarPicture(button.stem, false, false, enabled)));
 }
 
 bool Toolbar::buttonEnabled(int n) const

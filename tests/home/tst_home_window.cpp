@@ -4,6 +4,7 @@
 #include "data/keyed_record_file.h"
 #include "home/home_rules.h"
 #include "home/home_window.h"
+#include "practice/practice_window.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,15 +199,21 @@ void TestHomeWindow::openingAPaperRecordsTheChoice()
     MakeFixtureStore(folder());
     writeEnglishScores({{7, "50"}});
     start();
-    QSignalSpy requests(m_home.get(), &HomeWindow::paperRequested);
     click("Topic2");
     click("P2b");
     QCOMPARE(m_home->state().PaperNum, "107");
     QCOMPARE(m_home->state().TakeNum, "2");
-    click("P5a");
+    QPointer<PracticeWindow> second = m_home->practiceWindow();
+    QVERIFY(second);
+    QCOMPARE(second->objectName(), "Test2");
+    QCOMPARE(second->windowTitle(), "Vocabulary - Paper 2");
+
+    click("P5a"); // the open paper closes first
     QCOMPARE(m_home->state().PaperNum, "110");
     QCOMPARE(m_home->state().TakeNum, "1");
-    QCOMPARE(requests.count(), 2);
+    QVERIFY(m_home->practiceWindow() != second);
+    QCOMPARE(m_home->practiceWindow()->objectName(), "Test1");
+    QTRY_VERIFY(!second);
 }
 
 void TestHomeWindow::trashAsksThenErases()

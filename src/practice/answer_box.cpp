@@ -1,0 +1,138 @@
+#include "practice/answer_box.h"
+
+#include "practice/answer_checking.h"
+#include "practice/answer_text.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+
+namespace quillmark {
+
+namespace {
+
+const QColor kBorderBlue(178, 217, 246);
+const QColor kMarkRed(204, 0, 0);
+
+} // namespace
+
+AnswerBox::AnswerBox(const QString &name, QWidget *parent) : QPlainTextEdit(parent)
+{
+    setObjectName(name);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(true);
+    document()->setDocumentMargin(1);
+    setLongForm(false);
+    connect(this, &QPlainTextEdit::textChanged, this, &AnswerBox::keepWhatFits);
+}
+
+void AnswerBox::setText(const QString &text)
+{
+    if (text != toPlainText())
+        setPlainText(text);
+}
+
+void AnswerBox::setMaxLength(int length)
+{
+    m_maxLength = length;
+    keepWhatFits();
+}
+
+void AnswerBox::setLongForm(bool longForm)
+{
+    m_longForm = longForm;
+    setLineWrapMode(longForm ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setWordWrapMode(longForm ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+}
+
+void AnswerBox::keyPressEvent(QKeyEvent *event)
+{
+    // A line break is not part of any answer: Enter is left to the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void AnswerBox::keepWhatFits()
+{
+    const QString typed = toPlainText();
+    QString kept = CleanTypedAnswer(typed);
+    if (m_maxLength > 0 && kept.size() > m_maxLength)
+        kept.truncate(m_maxLength);
+    if (kept == typed)
+        return;
+    // Keep the cursor where the pupil was typing, less what was refused.
+    const int position = textCursor().position();
+    const int after = int(typed.size()) - position;
+    const QSignalBlocker blocker(this);
+    setPlainText(kept);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(int(kept.size()) - after, 0, int(kept.size())));
+    setTextCursor(cursor);
+}
+
+MarkSign::MarkSign(const QString &name, QWidget *parent) : QLabel(parent)
+{
+    setObjectName(name);
+    resize(20, 20);
+}
+
+void MarkSign::paintEvent(QPaintEvent *)
+{
+    const bool right = text() == MarkRight;
+    if (!right && text() != MarkWrong)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height()) - 4.0;
+    const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
+    QPen pen(kMarkRed, std::max(2.0, side / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    if (right) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + side * 0.08, box.top() + side * 0.55);
+        tick.lineTo(box.left() + side * 0.38, box.top() + side * 0.85);
+        tick.lineTo(box.left() + side * 0.95, box.top() + side * 0.12);
+        painter.drawPath(tick);
+    } else {
+        const QRectF cross = box.adjusted(side * 0.15, side * 0.15, -side * 0.15, -side * 0.15);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+}
+
+SlotFrame::SlotFrame(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void SlotFrame::setBorder(const std::optional<QRect> &border)
+{
+    m_border = border;
+    update();
+}
+
+void SlotFrame::paintEvent(QPaintEvent *)
+{
+    if (!m_border)
+        return;
+    // Four one-pixel lines; the bottom and right ones reach one pixel further,
+    // closing the corner.
+    const QRect &r = *m_border;
+    QPainter painter(this);
+    painter.setPen(kBorderBlue);
+    painter.drawLine(r.left(), r.top(), r.right(), r.top());
+    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    painter.drawLine(r.left(), r.bottom(), r.right() + 1, r.bottom());
+    painter.drawLine(r.right(), r.top(), r.right(), r.bottom() + 1);
+}
+
+} // namespace quillmark

@@ -1,0 +1,79 @@
+#pragma once
+
+// The small widgets of the answer sheet: the answer and model-answer boxes,
+// the mark signs beside them and the slot frames that carry a box's border.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include <optional>
+
+namespace quillmark {
+
+// An answer box (FA1 .. FA20) or model-answer box (M1 .. M20). It holds only
+// what the result files can keep (CleanTypedAnswer): what is judged is what
+// is stored. One line, scrolling sideways, unless it takes the tall form of
+// a long answer, where the text wraps. Enter is never typed into it.
+class AnswerBox : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerBox(const QString &name, QWidget *parent);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text);
+
+    // The most characters the box takes; 0 for no limit.
+    void setMaxLength(int length);
+    int maxLength() const { return m_maxLength; }
+
+    // The tall form of a long answer, with the text wrapping; otherwise one line.
+    void setLongForm(bool longForm);
+    bool longForm() const { return m_longForm; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void keepWhatFits();
+
+    int m_maxLength = 0;
+    bool m_longForm = false;
+};
+
+// A slot's mark (FR1 .. FR20, SR1 .. SR20): its text is the mark as stored
+// ("ü" right, "û" wrong, empty for none), drawn as a red tick or cross.
+class MarkSign : public QLabel
+{
+    Q_OBJECT
+
+public:
+    MarkSign(const QString &name, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A slot's frame (Frame1 .. Frame20): a borderless panel that draws the light
+// blue border of its answer box (the SlotBorder) and keeps it across repaints.
+class SlotFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SlotFrame(const QString &name, QWidget *parent);
+
+    // The border drawn around a box, or none.
+    void setBorder(const std::optional<QRect> &border);
+    std::optional<QRect> border() const { return m_border; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<QRect> m_border;
+};
+
+} // namespace quillmark

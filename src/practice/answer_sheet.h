@@ -1,0 +1,66 @@
+#pragma once
+
+// AnsBox, the answer sheet beside the question page: one frame per answer
+// slot of the question on show (up to 20), each with its answer box FAn, its
+// letter QLn, its mark FRn (and on a second attempt the second mark SRn) and
+// its model-answer box Mn; below them the picture that shows how to type
+// fractions. The sheet shows the practice state; it keeps none of its own.
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace quillmark {
+
+class AnswerBox;
+class GraphicPixmaps;
+class MarkSign;
+class SlotFrame;
+struct PracticeState;
+
+inline constexpr int kAnswerBoxes = 20;
+
+class AnswerSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *parent);
+
+    // Fills and sizes the boxes of question QSCount from the state.
+    void ShowAnswerSlots(const PracticeState &state);
+    // Stacks the frames and shows those the question uses.
+    void ShowSlotFrames(const PracticeState &state);
+    // The texts of the first `count` boxes, as typed.
+    QStringList PageTexts(int count) const;
+
+    // The marked state: every box locked; the marks of this attempt shown,
+    // on a second attempt instead of the first attempt's.
+    void ShowMarked();
+
+    // Draws (inout 0) or erases (inout 2) the border around a box on its frame.
+    void drawborder(AnswerBox *cntl, SlotFrame *parent, int inout);
+
+    AnswerBox *box(int n) const { return m_boxes[std::size_t(n - 1)]; }
+    SlotFrame *frame(int n) const { return m_frames[std::size_t(n - 1)]; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void FillAnswerSlot(const PracticeState &state, int n, int slot);
+    void sizeFirstSlot(bool longForm);
+
+    bool m_secondAttempt;
+    std::array<SlotFrame *, kAnswerBoxes> m_frames{};
+    std::array<AnswerBox *, kAnswerBoxes> m_boxes{};
+    std::array<AnswerBox *, kAnswerBoxes> m_models{};
+    std::array<QLabel *, kAnswerBoxes> m_letters{};
+    std::array<MarkSign *, kAnswerBoxes> m_firstMarks{};
+    std::array<MarkSign *, kAnswerBoxes> m_secondMarks{};
+    QLabel *m_instruction;
+};
+
+} // namespace quillmark

@@ -1,0 +1,154 @@
+#include "practice/page_viewer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSet>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestInfo>
+
+namespace quillmark {
+
+namespace {
+
+// The page files on show: the only local files the viewers may load.
+QSet<QUrl> &ShownPages()
+{
+    static QSet<QUrl> pages;
+    return pages;
+}
+
+bool IsAllowed(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("cid") || ShownPages().contains(url);
+}
+
+// Lets through the page on show and its "cid:" parts; nothing else leaves.
+class PageRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!IsAllowed(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+// A question page: it shows what the viewer opens and follows no link.
+class QuestionPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool) override
+    {
+        return type != NavigationTypeLinkClicked && IsAllowed(url);
+    }
+};
+
+void LockDown(QWebEngineSettings *settings)
+{
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+}
+
+} // namespace
+
+QWebEngineProfile *PageProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        // Off the record: nothing of the pages is kept on disk.
+        profile = new QWebEngineProfile(qApp);
+        profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        profile->setSpellCheckEnabled(false);
+        profile->setUrlRequestInterceptor(new PageRequestFilter(profile));
+        LockDown(profile->settings());
+    }
+    return profile;
+}
+
+void WarmUpPageViewer()
+{
+    // One blank page loaded and let go: the engine's processes are started
+    // and stay ready for the first question page.
+    auto *page = new QWebEnginePage(PageProfile(), qApp);
+    QObject::connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
+    page->load(QUrl(QStringLiteral("about:blank")));
+}
+
+PageViewer::PageViewer(QWidget *parent) : QWebEngineView(parent)
+{
+    setObjectName(QStringLiteral("brwWebBrowser"));
+    setPage(new QuestionPage(PageProfile(), this));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("lblPageMessage"));
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setMargin(24);
+    m_message->setAutoFillBackground(true);
+    m_message->setStyleSheet(
+        QStringLiteral("background: #fffdf7; color: #1d2a3a; font-size: 15px;"));
+    m_message->hide();
+
+    connect(page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (!ok) {
+            showMessage(QStringLiteral("This question page cannot be shown. Please answer the "
+                                       "other questions, or close the paper and open it again."));
+            emit pageShown(false);
+            return;
+        }
+        m_message->hide();
+        emit pageShown(true);
+    });
+}
+
+PageViewer::~PageViewer()
+{
+    ShownPages().remove(QUrl::fromLocalFile(m_path));
+}
+
+void PageViewer::showPage(const QString &path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    ShownPages().remove(QUrl::fromLocalFile(m_path));
+    m_path = path;
+    ShownPages().insert(url);
+    m_message->hide();
+    load(url);
+}
+
+void PageViewer::showMessage(const QString &message)
+{
+    m_message->setText(message);
+    m_message->setGeometry(rect());
+    m_message->show();
+    m_message->raise();
+}
+
+QString PageViewer::message() const
+{
+    return m_message->isHidden() ? QString() : m_message->text();
+}
+
+void PageViewer::resizeEvent(QResizeEvent *event)
+{
+    QWebEngineView::resizeEvent(event);
+    m_message->setGeometry(rect());
+}
+
+} // namespace quillmark

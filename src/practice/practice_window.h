@@ -1,0 +1,136 @@
+#pragma once
+
+// Test1 and Test2, the practice window of one paper, first or second
+// attempt: the question page on the left, the answer sheet on the right, the
+// toolbar (Save, Mark, Print, Close, Back, Next) above and the status strip
+// (clock, date, answered count, remaining questions, marking progress)
+// below. The window shows the paper's PracticeState and forwards the pupil's
+// actions to the core, which does all reading, judging and writing.
+
+#include "practice/practice_state.h"
+
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+
+namespace quillmark {
+
+class AnswerSheet;
+class HomeWindow;
+class PageViewer;
+class Toolbar;
+class WindowSkin;
+
+class PracticeWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Opens the paper that the home window's fields name (PaperNum, TakeNum,
+    // ...). A paper that cannot be read is refused with a message to the
+    // pupil, and nothing is opened: nullptr.
+    static PracticeWindow *Open(HomeWindow *home);
+
+    PracticeWindow(HomeWindow *home, PracticeState state);
+    ~PracticeWindow() override;
+
+    const PracticeState &practiceState() const { return m_state; }
+    Attempt attempt() const { return m_state.request.attempt; }
+    bool isMarking() const;
+
+    void GoToQuestion(int target);
+    void SavePaper();
+    void MarkPaper();
+    void PrintQuestion();
+    // Asks the pupil, then closes the paper.
+    void ClosePaper();
+    // Closes the paper without asking, as when the pupil opens another one.
+    // The answers of the page on show are stored first; false when they
+    // could not be and the pupil chose to keep the paper open.
+    bool CloseWithoutAsking();
+
+    // One tick of the window's timer, with the pointer in screen coordinates.
+    void tick(const QPoint &pointer);
+
+    // The time between two cells of the marking animation (200 ms).
+    static void setMarkingStepMs(int ms);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolbarBand();
+    void buildTitleStrip();
+    void buildHandleStrip();
+    void buildStatusStrip();
+    QLabel *makeStatusBox(const QString &name, const QString &picture, int left, int width);
+    QLabel *makeStatusText(QWidget *box, const QString &name, const QString &toolTip,
+                           const QRect &rect);
+    void place();
+    void load();
+    void showQuestionPage();
+    void RebuildRemainingList();
+    // Save and Mark while the paper is not marked, Back and Next where they lead somewhere.
+    void EnableButtons();
+    void StorePageAnswers();
+    bool saveAnswersTelling(const QString &before);
+    bool keepAnswersBeforeClosing();
+    void runMarkingAnimation();
+    void markingStep();
+    void recordMarks();
+    void ShowMarkedPaper();
+    void showScore();
+    void unload();
+    void slideAnswerSheet();
+    void layOut();
+    void tell(const QString &title, const QString &message);
+    bool ask(const QString &title, const QString &message);
+    void savePageAsPdf();
+    void toolbarClicked(int button);
+
+    HomeWindow *m_home;
+    PracticeState m_state;
+    QString m_topicCount; // TopicCount, copied from the home window
+    QString m_pagePath;
+    bool m_answerSheetShown = true;
+    bool m_unloading = false;
+    QElapsedTimer m_clock;
+    QPrinter m_printer;
+
+    WindowSkin *m_skin;
+    Toolbar *m_toolbar;
+    QTimer *m_timer;
+    QTimer *m_markingTimer;
+    int m_markingStep = 0;
+    QWidget *m_band;
+    QLabel *m_scoreBox;
+    QLabel *m_score;
+    QLabel *m_scorePercent;
+    PageViewer *m_viewer;
+    QWidget *m_titleStrip;
+    QLabel *m_questionTitle;
+    QWidget *m_handleStrip;
+    QLabel *m_handle;
+    AnswerSheet *m_sheet;
+    QWidget *m_statusStrip;
+    QLabel *m_clockLabel = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QLabel *m_timeTaken = nullptr;
+    QLabel *m_dateDone = nullptr;
+    QLabel *m_answered;
+    QLabel *m_total;
+    QLabel *m_remainingBox;
+    QComboBox *m_remaining;
+    QLabel *m_markingBar;
+    std::array<QLabel *, 15> m_markingCells{};
+};
+
+} // namespace quillmark

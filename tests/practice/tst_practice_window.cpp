@@ -1,0 +1,508 @@
+// The practice window on the product's own bank, opened from the home window
+// in a temporary working folder and driven by objectName as a pupil would.
+
+#include "data/keyed_record_file.h"
+#include "dialog_answerer.h"
+#include "home/home_window.h"
+#include "practice/answer_checking.h"
+#include "practice/answer_box.h"
+#include "practice/page_viewer.h"
+#include "practice/practice_window.h"
+#include "results/result_files.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrinterInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+class TestPracticeWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<HomeWindow> m_home;
+    std::unique_ptr<DialogAnswerer> m_dialogs;
+
+    QString folder() const { return m_dir->path(); }
+    QString file(ResultFileKind kind, int subject = 1) const
+    {
+        return ResultFilePath(folder(), kind, subject, "QP");
+    }
+    PracticeWindow *window() const { return m_home->practiceWindow(); }
+    template <typename T = QLabel> T *child(const QString &name) const
+    {
+        T *found = window()->findChild<T *>(name);
+        if (!found)
+            qWarning() << "no" << name;
+        return found;
+    }
+    AnswerBox *box(int n) const { return child<AnswerBox>(QStringLiteral("FA%1").arg(n)); }
+    QStringList pageFiles() const
+    {
+        return QDir(folder()).entryList({"temppaper*"}, QDir::Files | QDir::Dirs);
+    }
+    const PracticeState &state() const { return window()->practiceState(); }
+    QStringList remaining() const
+    {
+        QStringList items;
+        auto *list = child<QComboBox>("RemQns");
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+
+    void start()
+    {
+        m_home = std::make_unique<HomeWindow>(folder());
+        QVERIFY(m_home->StartUp());
+        m_home->show();
+    }
+    void clickHome(const QString &name)
+    {
+        QLabel *target = m_home->findChild<QLabel *>(name);
+        QVERIFY2(target, qPrintable(name));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    // Opens paper `row` of topic `topic` of the subject on tab `tab`.
+    void open(int tab, int topic, int row)
+    {
+        clickHome(QStringLiteral("Tab0%1").arg(tab));
+        clickHome(QStringLiteral("Topic%1").arg(topic));
+        clickHome(QStringLiteral("P%1a").arg(row));
+        QVERIFY(window());
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+    void click(const QString &name)
+    {
+        QLabel *target = child(name);
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    void tick() { window()->tick(QPoint(-100, -100)); }
+    void type(int n, const QString &text)
+    {
+        box(n)->clear();
+        QTest::keyClicks(box(n), text);
+    }
+    QStringList answersRecord(int paper, int subject = 1) const
+    {
+        Result<QString> line = ReadRecordLine(file(ResultFileKind::FirstAnswers, subject),
+                                              QString::number(paper));
+        return line ? line->mid(6).split('>') : QStringList{"<unreadable>"};
+    }
+    QString marksField(const QString &key, int paper) const
+    {
+        Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 25);
+        return fields ? fields.value()[paper - 101] : "<unreadable>";
+    }
+    // Answers every question: the expected answer, except for the slots listed.
+    void answerAll(const QSet<int> &wrongSlots)
+    {
+        const int questions = state().QuestionCount();
+        for (int q = 1; q <= questions; ++q) {
+            const int offset = state().SlotOffset(q);
+            for (int n = 1; n <= state().SlotCounts[q - 1]; ++n) {
+                const int slot = offset + n;
+                const QString expected = state().ExpectedAnswers[slot - 1];
+                box(n)->setText(wrongSlots.contains(slot) ? QString(expected == "1" ? "2" : "1")
+                                                          : expected);
+            }
+            if (q < questions)
+                window()->GoToQuestion(q + 1);
+        }
+    }
+    void markAnswering(bool yes)
+    {
+        m_dialogs->answer({yes});
+        click("ToolBar02");
+        QTRY_COMPARE(m_dialogs->pending(), 0);
+    }
+
+private slots:
+    void initTestCase() { PracticeWindow::setMarkingStepMs(15); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dialogs = std::make_unique<DialogAnswerer>();
+        start();
+    }
+    void cleanup()
+    {
+        m_home.reset();
+        m_dialogs.reset();
+    }
+
+    void opensThePaperChosen();
+    void nextAndBackMoveAndStore();
+    void remainingListAndAnsweredCount();
+    void savedPaperReopensWithItsAnswers();
+    void closingAsksAndKeepsThePageAnswers();
+    void markingRecordsAndLocks();
+    void answeringNoLeavesThePaperUnmarked();
+    void failedWriteKeepsTheAnswers();
+    void openingAnotherPaperClosesThisOne();
+    void pageShowsItsPicture();
+    void pageThatCannotBeWrittenIsExplained();
+    void answerBoxesKeepWhatTheFilesHold();
+    void printingWithoutPrinterSavesAPdf();
+};
+
+void TestPracticeWindow::opensThePaperChosen()
+{
+    open(1, 2, 3); // English, Vocabulary, paper 3: paper 108
+    QCOMPARE(m_home->state().PaperNum, "108");
+    QCOMPARE(window()->objectName(), "Test1");
+    QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 3");
+    QCOMPARE(child("Title")->text(), "Vocabulary - Paper 3");
+    QCOMPARE(child("QnTitle")->text(), "Question 1");
+    QCOMPARE(child("lblTotalQ")->text(), "20");
+    QCOMPARE(child("PScoring")->text(), QString());
+    QCOMPARE(state().Status, "0");
+    QCOMPARE(remaining().size(), 20);
+    QVERIFY(child<QWidget>("Frame1")->isVisible());
+    QVERIFY(!child<QWidget>("Frame2")->isVisible());
+    QVERIFY(!child("QL1")->isVisible()); // one box needs no letter
+    QCOMPARE(box(1)->maxLength(), 1);     // an option number
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
+    const QRect screen = window()->screen()->geometry();
+    QCOMPARE(window()->geometry(), QRect(screen.width() / 10, screen.height() / 10,
+                                         screen.width() * 8 / 10, screen.height() * 8 / 10));
+
+    open(1, 3, 1); // Grammar Cloze, paper 1: three pages of five gaps
+    QCOMPARE(window()->windowTitle(), "Grammar Cloze - Paper 1");
+    QCOMPARE(child("lblTotalQ")->text(), "15");
+    QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
+    for (int n = 1; n <= 20; ++n)
+        QCOMPARE(child<QWidget>(QStringLiteral("Frame%1").arg(n))->isVisible(), n <= 5);
+    QCOMPARE(child("QL1")->text(), "(a)");
+    QVERIFY(child("QL1")->isVisible());
+    QCOMPARE(child("QL5")->text(), "(e)");
+    const QRect first = child<QWidget>("Frame1")->geometry();
+    QCOMPARE(child<QWidget>("Frame2")->y(), first.bottom() + 1 + 7); // 105 twips apart
+    QCOMPARE(box(1)->maxLength(), 0);
+}
+
+void TestPracticeWindow::nextAndBackMoveAndStore()
+{
+    open(1, 2, 3);
+    tick();
+    QVERIFY(!child("ToolBar05")->isEnabled()); // Back on question 1
+    QVERIFY(child("ToolBar06")->isEnabled());
+    type(1, "4");
+    click("ToolBar06");
+    click("lblTB06"); // the caption does what its button does
+    QCOMPARE(child("QnTitle")->text(), "Question 3");
+    const QString third = state().QuestionIds[2];
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + third + ".mht"});
+
+    click("ToolBar06");
+    QCOMPARE(child("QnTitle")->text(), "Question 4");
+    QCOMPARE(state().QSCount, 4);
+    QVERIFY(!QFile::exists(QDir(folder()).filePath("temppaper" + third + ".mht")));
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[3] + ".mht"});
+    QCOMPARE(answersRecord(108).mid(0, 3), (QStringList{"4", "", ""}));
+    QCOMPARE(QApplication::focusWidget(), box(1));
+
+    type(1, "2");
+    click("ToolBar05");
+    QCOMPARE(child("QnTitle")->text(), "Question 3");
+    QCOMPARE(answersRecord(108)[3], "2");
+    QCOMPARE(box(1)->text(), QString());
+
+    window()->GoToQuestion(20);
+    tick();
+    QVERIFY(!child("ToolBar06")->isEnabled()); // Next on the last question
+    QVERIFY(child("ToolBar05")->isEnabled());
+    QTest::mouseClick(child("lblTB06"), Qt::LeftButton); // nor its caption
+    QCOMPARE(state().QSCount, 20);
+}
+
+void TestPracticeWindow::remainingListAndAnsweredCount()
+{
+    open(1, 3, 1); // 3 pages of 5 gaps
+    for (int n = 1; n <= 5; ++n)
+        type(n, "word");
+    type(3, "   "); // only spaces: still to do, yet answered
+    auto *list = child<QComboBox>("RemQns");
+    QCOMPARE(remaining(), (QStringList{"1", "2", "3"})); // typing shows after a move
+    emit list->activated(1);                            // question 2 from the list
+    QCOMPARE(state().QSCount, 2);
+    QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
+    tick();
+    QCOMPARE(child("lblAnsweredQ")->text(), "5");
+    QCOMPARE(child("lblTotalQ")->text(), "15");
+
+    window()->GoToQuestion(1);
+    type(3, "went");
+    window()->GoToQuestion(1); // the current question again: its page anew
+    QCOMPARE(remaining(), (QStringList{"2", "3"}));
+    QCOMPARE(pageFiles().size(), 1);
+    type(2, "");
+    window()->GoToQuestion(3);
+    QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
+}
+
+void TestPracticeWindow::savedPaperReopensWithItsAnswers()
+{
+    open(1, 2, 3);
+    type(1, "3");
+    click("ToolBar06");
+    type(1, "1");
+    m_dialogs->answer({true});
+    click("ToolBar01");
+    QCOMPARE(m_dialogs->last(), "Quillmark: Paper saved");
+    QCOMPARE(answersRecord(108).mid(0, 3), (QStringList{"3", "1", ""}));
+
+    QPointer<PracticeWindow> first = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!first);
+    QVERIFY(pageFiles().isEmpty());
+
+    open(1, 2, 3);
+    QCOMPARE(box(1)->text(), "3");
+    QCOMPARE(remaining().mid(0, 2), (QStringList{"3", "4"}));
+    QCOMPARE(remaining().size(), 18);
+    window()->GoToQuestion(2);
+    QCOMPARE(box(1)->text(), "1");
+}
+
+void TestPracticeWindow::closingAsksAndKeepsThePageAnswers()
+{
+    open(1, 2, 3);
+    type(1, "2"); // typed on the page on show, never moved from
+    m_dialogs->answer({false});
+    click("imgProgClose");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->last(), "Close Practice: Confirm?");
+    QVERIFY(window());
+    QCOMPARE(box(1)->text(), "2");
+
+    QPointer<PracticeWindow> open = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!open);
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    QCOMPARE(answersRecord(108)[0], "2");
+    QVERIFY(pageFiles().isEmpty());
+}
+
+void TestPracticeWindow::markingRecordsAndLocks()
+{
+    open(1, 2, 3);
+    answerAll({4, 9, 17});
+    QCOMPARE(state().QSCount, 20);
+    m_dialogs->answer({true});
+    click("ToolBar02");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->last(), "Marking: Do you want to mark your practice now?");
+
+    // The animation: cells appear one by one while the window takes no input.
+    QVERIFY(window()->isMarking());
+    QVERIFY(child("fmeMark")->isVisible());
+    QTest::mouseClick(child("ToolBar05"), Qt::LeftButton);
+    QCOMPARE(state().QSCount, 20);
+    QTRY_VERIFY(!window()->isMarking());
+    QVERIFY(!child("fmeMark")->isVisible());
+
+    QCOMPARE(state().Status, "1");
+    QCOMPARE(child("PScoring")->text(), "85");
+    QCOMPARE(marksField("FSE", 108), "85");
+    QCOMPARE(marksField("FST", 108), "1");
+    QVERIFY(marksField("LTM", 108).startsWith("0:0:"));
+    QCOMPARE(marksField("CDD", 108), child("ETime")->text());
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>85");
+    QVERIFY(child("LTime")->isVisible());
+    QVERIFY(!child("lblClock")->isVisible());
+    QVERIFY(!child<QWidget>("TxtRem")->isVisible());
+    QVERIFY(box(1)->isReadOnly());
+    QCOMPARE(child("FR1")->text(), MarkRight);
+    QVERIFY(child("FR1")->isVisible());
+    tick();
+    QVERIFY(!child("ToolBar01")->isEnabled());
+    QVERIFY(!child("ToolBar02")->isEnabled());
+    window()->GoToQuestion(17);
+    QCOMPARE(child("FR1")->text(), MarkWrong);
+
+    // Reopened: marked, read-only, nothing asked.
+    QPointer<PracticeWindow> marked = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!marked);
+    QCOMPARE(m_home->findChild<QLabel *>("MSA3")->text(), "85");
+    open(1, 2, 3);
+    QCOMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    QVERIFY(box(1)->isReadOnly());
+    QVERIFY(child("FR1")->isVisible());
+    QCOMPARE(child("PScoring")->text(), "85");
+    QCOMPARE(child("LTime")->text(), marksField("LTM", 108));
+    window()->GoToQuestion(4);
+    QCOMPARE(child("FR1")->text(), MarkWrong);
+}
+
+void TestPracticeWindow::answeringNoLeavesThePaperUnmarked()
+{
+    open(1, 2, 3);
+    type(1, "1");
+    markAnswering(false);
+    QCOMPARE(m_dialogs->last(), "Marking: You have not answered all the questions.  Do you "
+                                "still want to mark your practice?");
+    QCOMPARE(state().Status, "0");
+    QCOMPARE(answersRecord(108)[0], "1");
+    QCOMPARE(marksField("FST", 108), "0");
+    QVERIFY(!child("FR1")->isVisible());
+    QVERIFY(!box(1)->isReadOnly());
+}
+
+void TestPracticeWindow::failedWriteKeepsTheAnswers()
+{
+    open(1, 2, 3);
+    const QString answers = file(ResultFileKind::FirstAnswers);
+    const QByteArray before = ReadBytes(answers);
+    // The answers file cannot be replaced while a folder stands in its way.
+    QVERIFY(QFile::rename(answers, answers + ".kept"));
+    QVERIFY(QDir().mkdir(answers));
+
+    type(1, "3");
+    m_dialogs->answer({true});
+    click("ToolBar01");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QVERIFY(m_dialogs->last().contains("could not be saved"));
+    QVERIFY(!m_dialogs->last().contains("Paper saved"));
+    QCOMPARE(box(1)->text(), "3");
+    QCOMPARE(state().GivenAnswers[0], "3");
+
+    // Closing: confirmed, but the answers cannot be kept; the pupil stays.
+    m_dialogs->answer({true, false});
+    click("ToolBar04");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QVERIFY(m_dialogs->last().contains("Close the paper anyway?"));
+    QVERIFY(window());
+    QCOMPARE(box(1)->text(), "3");
+
+    QVERIFY(QDir().rmdir(answers));
+    QVERIFY(QFile::rename(answers + ".kept", answers));
+    QCOMPARE(ReadBytes(answers), before);
+    QPointer<PracticeWindow> open = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!open);
+    QCOMPARE(answersRecord(108)[0], "3");
+}
+
+void TestPracticeWindow::openingAnotherPaperClosesThisOne()
+{
+    open(1, 2, 3);
+    type(1, "4");
+    QPointer<PracticeWindow> first = window();
+    clickHome("P4a");
+    QTRY_VERIFY(!first);
+    QCOMPARE(m_dialogs->seen().size(), 0); // nothing asked
+    QCOMPARE(answersRecord(108)[0], "4");
+    QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 4");
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
+}
+
+void TestPracticeWindow::pageShowsItsPicture()
+{
+    open(2, 4, 1); // Picture Graphs: the first page is a graph with questions
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QSignalSpy shown(viewer, &PageViewer::pageShown);
+    if (shown.isEmpty())
+        QVERIFY(shown.wait(20000));
+    QCOMPARE(shown.first().first().toBool(), true);
+    // The graph's pictures are sky blue; nothing else on the page is.
+    auto skyBluePixels = [viewer] {
+        const QImage image = viewer->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - 93) + std::abs(c.green() - 173) +
+                             std::abs(c.blue() - 226) <
+                         30;
+            }
+        }
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(skyBluePixels() > 500, 10000);
+    QCOMPARE(viewer->message(), QString());
+}
+
+void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
+{
+    open(1, 2, 3);
+    // A folder where the next page's file would go.
+    const QString second = "temppaper" + state().QuestionIds[1] + ".mht";
+    QVERIFY(QDir(folder()).mkdir(second));
+    click("ToolBar06");
+    QCOMPARE(child("QnTitle")->text(), "Question 2");
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QVERIFY(viewer->message().contains("question 2 cannot be shown"));
+    QVERIFY(child<QWidget>("Frame1")->isVisible()); // the boxes still work
+    click("ToolBar06");
+    QCOMPARE(viewer->message(), QString());
+    QVERIFY(QDir(folder()).rmdir(second));
+}
+
+void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
+{
+    open(1, 5, 1); // Word Order: long answers
+    QVERIFY(box(1)->longForm());
+    QVERIFY(box(1)->height() > 3 * child<QWidget>("FA2")->height());
+    type(1, "The dog > ran");
+    box(1)->insertPlainText(u"\u20AC home.\nFast"_qs); // pasted
+
+    QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
+    QTest::keyClick(box(1), Qt::Key_Return);
+    QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
+    window()->GoToQuestion(2);
+    window()->GoToQuestion(1);
+    QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
+    QCOMPARE(state().GivenAnswers[0], "The dog  ran home. Fast");
+}
+
+void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("This machine has a printer: the print dialog would show.");
+    open(1, 2, 3);
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QSignalSpy shown(viewer, &PageViewer::pageShown);
+    if (shown.isEmpty())
+        QVERIFY(shown.wait(20000));
+
+    const QString pdf = QDir(folder()).filePath("question.pdf");
+    QTimer chooser; // fills in the file dialog when it shows
+    chooser.setInterval(10);
+    connect(&chooser, &QTimer::timeout, this, [&chooser, &pdf] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            chooser.stop();
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    chooser.start();
+    m_dialogs->answer({true, true});
+    click("ToolBar03");
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);
+    QVERIFY(m_dialogs->seen().first().startsWith("Print: No printer is set up"));
+    QCOMPARE(m_dialogs->last(), "Print: The question page was saved as \"" +
+                                    QDir::toNativeSeparators(pdf) + "\".");
+    QVERIFY(ReadBytes(pdf).startsWith("%PDF"));
+}
+
+QTEST_MAIN(TestPracticeWindow)
+#include "tst_practice_window.moc"
