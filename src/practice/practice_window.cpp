@@ -696,12 +696,17 @@ bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
 
 void PracticeWindow::tell(const QString &title, const QString &message)
 {
-    AskPupil(m_home->pixmaps(), &m_home->state().PopUpResponse, title, message, 1, this);
+    ask(title, message, 1);
 }
 
-bool PracticeWindow::ask(const QString &title, const QString &message)
+bool PracticeWindow::ask(const QString &title, const QString &message, int buttons)
 {
-    return AskPupil(m_home->pixmaps(), &m_home->state().PopUpResponse, title, message, 2, this);
+    const bool first =
+        AskPupil(m_home->pixmaps(), &m_home->state().PopUpResponse, title, message, buttons, this);
+    // Back to the paper, also where no window manager hands the focus back.
+    if (!m_unloading)
+        activateWindow();
+    return first;
 }
 
 } // namespace quillmark

@@ -92,7 +92,7 @@ private:
     void slideAnswerSheet();
     void layOut();
     void tell(const QString &title, const QString &message);
-    bool ask(const QString &title, const QString &message);
+    bool ask(const QString &title, const QString &message, int buttons = 2);
     void savePageAsPdf();
     void toolbarClicked(int button);
 

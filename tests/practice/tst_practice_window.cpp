@@ -156,6 +156,7 @@ private slots:
     void pageThatCannotBeWrittenIsExplained();
     void answerBoxesKeepWhatTheFilesHold();
     void printingWithoutPrinterSavesAPdf();
+    void answerSheetSlidesOutAndBack();
 };
 
 void TestPracticeWindow::opensThePaperChosen()
@@ -502,6 +503,30 @@ void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
     QCOMPARE(m_dialogs->last(), "Print: The question page was saved as \"" +
                                     QDir::toNativeSeparators(pdf) + "\".");
     QVERIFY(ReadBytes(pdf).startsWith("%PDF"));
+}
+
+void TestPracticeWindow::answerSheetSlidesOutAndBack()
+{
+    open(1, 2, 3);
+    auto *sheet = child<QWidget>("AnsBox");
+    auto *viewer = child<QWidget>("brwWebBrowser");
+    const QRect sheetShown = sheet->geometry();
+    const int viewerWidth = viewer->width();
+    click("ImgHandle");
+    QCOMPARE(sheet->x(), window()->width());
+    QCOMPARE(viewer->width(), viewerWidth + sheetShown.width());
+    QCOMPARE(child<QWidget>("RemQnsBG")->width(), viewer->width());
+    QCOMPARE(child("ImgHandle")->toolTip(), "Show answer sheet");
+    click("ImgHandle");
+    QCOMPARE(sheet->geometry(), sheetShown);
+    QCOMPARE(viewer->width(), viewerWidth);
+    QCOMPARE(child("ImgHandle")->toolTip(), "Hide answer sheet");
+
+    // A new size lays the window out with the sheet in view.
+    click("ImgHandle");
+    window()->resize(window()->width() + 100, window()->height());
+    QCOMPARE(sheet->x(), sheetShown.x() + 100);
+    QCOMPARE(viewer->width(), viewerWidth + 100);
 }
 
 QTEST_MAIN(TestPracticeWindow)

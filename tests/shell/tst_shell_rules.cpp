@@ -1,4 +1,5 @@
 #include "shell/button_pictures.h"
+#include "shell/practice_layout.h"
 #include "shell/web_page.h"
 #include "shell/window_geometry.h"
 
@@ -20,6 +21,9 @@ private slots:
     void titleButtonPictures_data();
     void titleButtonPictures();
     void outlines();
+    void practiceLayout();
+    void practiceLayoutFollowsTheSize();
+    void practiceLayoutWithSheetHidden();
     void popUpLayout_data();
     void popUpLayout();
     void popUpCentresOnMasterOffScreen();
@@ -318,6 +322,65 @@ void TestShellRules::desktopEntries()
     QFETCH(QString, entry);
     QFETCH(QStringList, command);
     QCOMPARE(BrowserCommand(ExecLineOfDesktopEntry(entry), kMakerWebPage), command);
+}
+
+void TestShellRules::practiceLayout()
+{
+    // A 1366 × 768 screen: the window is 1092 × 614.
+    const PracticeLayout layout = LayOutPracticeWindow({1092, 614}, kFirstAttemptHandleWidth);
+    QCOMPARE(layout.toolbarBand, QRect(4, 28, 1084, 51));
+    QCOMPARE(layout.toolbarButtons[0].topLeft(), QPoint(8, 4));
+    QCOMPARE(layout.toolbarButtons[3].topLeft(), QPoint(8 + 3 * 52, 4));
+    QCOMPARE(layout.toolbarButtons[5].topLeft(), QPoint(1084 - 44 - 8, 4));
+    QCOMPARE(layout.toolbarButtons[4].topLeft(), QPoint(1084 - 2 * 44 - 2 * 8, 4));
+    QCOMPARE(layout.scoreBox.topLeft(), QPoint(1092 - 273, 4));
+    QCOMPARE(layout.answerSheet, QRect(1092 - 273 - 4, 79, 273, 614 - 79 - 4));
+    QCOMPARE(layout.handleStrip, QRect(1092 - 273 - 4 - 7, 79, 7, 614 - 79 - 4));
+    QCOMPARE(layout.pageViewer, QRect(4, 79, 1092 - 273 - 7 - 8, 614 - 79 - 25 - 4));
+    QCOMPARE(layout.titleStrip, QRect(8, 79 + 5, layout.pageViewer.width() - 24, 25));
+    QCOMPARE(layout.statusStrip, QRect(4, layout.pageViewer.bottom() + 1, 804, 25));
+    // The page viewer and its strips end where the sheet and the frame do.
+    QCOMPARE(layout.statusStrip.bottom(), layout.answerSheet.bottom());
+    QCOMPARE(layout.pageViewer.right() + 1, layout.handleStrip.left());
+}
+
+void TestShellRules::practiceLayoutFollowsTheSize()
+{
+    const PracticeLayout before = LayOutPracticeWindow({800, 500}, kFirstAttemptHandleWidth);
+    const PracticeLayout wider = LayOutPracticeWindow({900, 500}, kFirstAttemptHandleWidth);
+    QCOMPARE(wider.pageViewer.width(), before.pageViewer.width() + 100);
+    QCOMPARE(wider.titleStrip.width(), before.titleStrip.width() + 100);
+    QCOMPARE(wider.statusStrip.width(), before.statusStrip.width() + 100);
+    QCOMPARE(wider.answerSheet.x(), before.answerSheet.x() + 100);
+    QCOMPARE(wider.handleStrip.x(), before.handleStrip.x() + 100);
+    QCOMPARE(wider.scoreBox.x(), before.scoreBox.x() + 100);
+    for (int n : {4, 5})
+        QCOMPARE(wider.toolbarButtons[n].x(), before.toolbarButtons[n].x() + 100);
+    for (int n : {0, 1, 2, 3})
+        QCOMPARE(wider.toolbarButtons[n], before.toolbarButtons[n]);
+
+    const PracticeLayout taller = LayOutPracticeWindow({800, 600}, kFirstAttemptHandleWidth);
+    QCOMPARE(taller.pageViewer.height(), before.pageViewer.height() + 100);
+    QCOMPARE(taller.answerSheet.height(), before.answerSheet.height() + 100);
+    QCOMPARE(taller.handleStrip.height(), before.handleStrip.height() + 100);
+    QCOMPARE(taller.statusStrip.y(), before.statusStrip.y() + 100);
+
+    // Minimised: nothing negative.
+    const PracticeLayout tiny = LayOutPracticeWindow({30, 20}, kSecondAttemptHandleWidth);
+    for (const QRect &rect : {tiny.answerSheet, tiny.pageViewer, tiny.titleStrip, tiny.statusStrip})
+        QVERIFY(rect.width() >= 0 && rect.height() >= 0);
+}
+
+void TestShellRules::practiceLayoutWithSheetHidden()
+{
+    const QSize window(1092, 614);
+    const PracticeLayout shown = LayOutPracticeWindow(window, kSecondAttemptHandleWidth);
+    const PracticeLayout hidden = WithAnswerSheetHidden(shown, window);
+    QCOMPARE(hidden.answerSheet.x(), 1092); // out of view
+    QCOMPARE(hidden.handleStrip, QRect(1092 - 8 - 4, 79, 8, shown.handleStrip.height()));
+    QCOMPARE(hidden.pageViewer.width(), 1092 - 8 - 8);
+    QCOMPARE(hidden.statusStrip.width(), hidden.pageViewer.width());
+    QCOMPARE(hidden.pageViewer.height(), shown.pageViewer.height());
 }
 
 QTEST_GUILESS_MAIN(TestShellRules)
