@@ -64,7 +64,7 @@ Result<T> WithTable(const QString &folder, int subject, int table, const QString
 {
     const QString path = FileInFolder(folder, kTableFile);
     const int resource = ContentTableResource(subject, table);
-    const int code = ExtractResource(resource, QStringLiteral("Custom"), path);
+    const int code = ExtractResource(resource, QStringLiteral("Custom"), path, FileUse::Working);
     if (code != kExtractOk) {
         QFile::remove(path);
         return DataError::resourceMissing(resource, path, code);

@@ -2,6 +2,11 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace quillmark {
 
@@ -33,6 +38,21 @@ Status WriteFileAtomically(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         return DataError::fileNotWritten(path, file.errorString());
+    return Success();
+}
+
+Status WriteWorkingFile(const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return DataError::fileNotWritten(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return DataError::fileNotWritten(path, file.errorString());
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        return DataError::fileNotWritten(path, QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);
     return Success();
 }
 

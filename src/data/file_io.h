@@ -16,4 +16,9 @@ Result<QByteArray> ReadWholeFile(const QString &path);
 // whole and is reported.
 Status WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
+// A working file, which the program can write again whenever it needs it (a
+// question page, a content table being read): replaced in one step like any
+// other file, but not forced to disk, which would only make the pupil wait.
+Status WriteWorkingFile(const QString &path, const QByteArray &bytes);
+
 } // namespace quillmark

@@ -100,7 +100,8 @@ Result<ProductConfiguration> ReadProductConfiguration(const QString &path)
 Result<ProductConfiguration> LoadProductConfiguration(const QString &folder)
 {
     const QString path = FileInFolder(folder, kConfigurationFile);
-    const int code = ExtractResource(kConfigurationResource, QStringLiteral("Custom"), path);
+    const int code = ExtractResource(kConfigurationResource, QStringLiteral("Custom"), path,
+                                     FileUse::Working);
     if (code != kExtractOk)
         return DataError::resourceMissing(kConfigurationResource, path, code);
     Result<ProductConfiguration> configuration = ReadProductConfiguration(path);

@@ -17,7 +17,7 @@ QString ResourcePath(int number, const QString &type)
 
 } // namespace
 
-int ExtractResource(int number, const QString &type, const QString &path)
+int ExtractResource(int number, const QString &type, const QString &path, FileUse use)
 {
     const QString resourcePath = ResourcePath(number, type);
     if (resourcePath.isEmpty())
@@ -26,7 +26,9 @@ int ExtractResource(int number, const QString &type, const QString &path)
     if (!resource.open(QIODevice::ReadOnly))
         return kExtractUnknownNumber;
     const QByteArray bytes = resource.readAll();
-    return WriteFileAtomically(path, bytes) ? kExtractOk : kExtractWriteFailed;
+    const Status written =
+        use == FileUse::Kept ? WriteFileAtomically(path, bytes) : WriteWorkingFile(path, bytes);
+    return written ? kExtractOk : kExtractWriteFailed;
 }
 
 QString ExtractErrorText(int errorCode)

@@ -15,10 +15,15 @@ inline constexpr int kExtractWriteFailed = 29;     // the file could not be writ
 
 inline constexpr int kConfigurationResource = 30000;
 
+// What a file written from a resource is for: kept (a result file, on disk
+// before the call returns) or working (written again whenever it is needed).
+enum class FileUse { Kept, Working };
+
 // Writes resource `number` of `type` to the file at path, replacing the file
 // whole (atomically). Returns kExtractOk, or the error number of the failure;
 // never throws and shows nothing.
-int ExtractResource(int number, const QString &type, const QString &path);
+int ExtractResource(int number, const QString &type, const QString &path,
+                    FileUse use = FileUse::Kept);
 
 // What an error number of ExtractResource means, for messages.
 QString ExtractErrorText(int errorCode);

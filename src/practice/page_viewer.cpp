@@ -62,33 +62,70 @@ void LockDown(QWebEngineSettings *settings)
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 }
 
+// Keeps the run's viewer and the web profile.
+struct ViewerKeeper {
+    QPointer<PageViewer> viewer;
+    QPointer<QWebEngineProfile> profile;
+};
+
+ViewerKeeper *Keeper()
+{
+    static ViewerKeeper keeper;
+    return &keeper;
+}
+
+// At the end of the run, before the web engine shuts down: the page goes
+// first, then its profile.
+void TakeDownViewer()
+{
+    delete Keeper()->viewer;
+    delete Keeper()->profile;
+}
+
 } // namespace
 
 QWebEngineProfile *PageProfile()
 {
-    static QPointer<QWebEngineProfile> profile;
-    if (!profile) {
+    ViewerKeeper *keeper = Keeper();
+    if (!keeper->profile) {
         // Off the record: nothing of the pages is kept on disk.
-        profile = new QWebEngineProfile(qApp);
+        auto *profile = new QWebEngineProfile;
+        qAddPostRoutine(&TakeDownViewer);
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profile->setSpellCheckEnabled(false);
         profile->setUrlRequestInterceptor(new PageRequestFilter(profile));
         LockDown(profile->settings());
+        keeper->profile = profile;
     }
-    return profile;
+    return keeper->profile;
 }
 
 void WarmUpPageViewer()
 {
-    // One blank page loaded and let go: the engine's processes are started
-    // and stay ready for the first question page.
-    auto *page = new QWebEnginePage(PageProfile(), qApp);
-    QObject::connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
-    page->load(QUrl(QStringLiteral("about:blank")));
+    PageViewer::Borrow(nullptr)->giveBack();
 }
 
-PageViewer::PageViewer(QWidget *parent) : QWebEngineView(parent)
+PageViewer *PageViewer::Borrow(QWidget *window)
+{
+    QPointer<PageViewer> &viewer = Keeper()->viewer;
+    if (!viewer) {
+        viewer = new PageViewer;
+        viewer->load(QUrl(QStringLiteral("about:blank")));
+    }
+    viewer->setParent(window);
+    return viewer;
+}
+
+void PageViewer::giveBack()
+{
+    hide();
+    setParent(nullptr);
+    // Whatever the next window shows first, it is not this page.
+    showMessage(QString());
+}
+
+PageViewer::PageViewer()
 {
     setObjectName(QStringLiteral("brwWebBrowser"));
     setPage(new QuestionPage(PageProfile(), this));
@@ -128,7 +165,6 @@ void PageViewer::showPage(const QString &path)
     ShownPages().remove(QUrl::fromLocalFile(m_path));
     m_path = path;
     ShownPages().insert(url);
-    m_message->hide();
     load(url);
 }
 

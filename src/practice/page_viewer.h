@@ -3,9 +3,12 @@
 // brwWebBrowser, the question page viewer: shows one extracted question page
 // (a web archive) and nothing else. JavaScript is off; every request that is
 // not the page itself or one of its "cid:" parts is blocked, links do not
-// navigate and there is no context menu. All viewers share one web profile,
-// made on first use; WarmUpPageViewer makes it ahead of time so the first
-// paper opens as fast as later ones.
+// navigate and there is no context menu.
+//
+// One viewer serves the whole run: each practice window borrows it and gives
+// it back when it closes, so the web engine's page process keeps running and
+// a paper opens as fast as Next turns a page. WarmUpPageViewer makes it ahead
+// of time, so the first paper opens as fast as later ones.
 
 #include <QWebEngineView>
 
@@ -19,8 +22,12 @@ class PageViewer : public QWebEngineView
     Q_OBJECT
 
 public:
-    explicit PageViewer(QWidget *parent);
     ~PageViewer() override;
+
+    // The run's viewer, made on first use, shown inside `window`.
+    static PageViewer *Borrow(QWidget *window);
+    // Gives the viewer back: hidden, out of the window, its page covered.
+    void giveBack();
 
     // Opens the page file at path. A page that does not load is replaced by
     // a message.
@@ -39,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    PageViewer();
+
     QLabel *m_message;
     QString m_path;
 };
@@ -46,9 +55,9 @@ private:
 // The web profile of every page viewer: no disk storage, no network.
 QWebEngineProfile *PageProfile();
 
-// Starts the web engine without showing anything, so that opening the first
-// paper costs no more than opening later ones. Meant for an idle moment
-// after the home window is shown.
+// Makes the run's viewer and starts its web engine with a blank page, without
+// showing anything, so that opening the first paper costs no more than
+// opening later ones. Meant for an idle moment after the home window is shown.
 void WarmUpPageViewer();
 
 } // namespace quillmark

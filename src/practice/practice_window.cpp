@@ -129,7 +129,8 @@ PracticeWindow::PracticeWindow(HomeWindow *home, PracticeState state)
     connect(m_skin, &WindowSkin::closeClicked, this, &PracticeWindow::ClosePaper);
 
     buildToolbarBand();
-    m_viewer = new PageViewer(this);
+    m_viewer = PageViewer::Borrow(this);
+    m_viewer->show();
     connect(m_viewer, &QWebEngineView::printFinished, this, [this](bool printed) {
         if (!printed)
             tell(QStringLiteral("Print"), QStringLiteral("The question page could not be printed."));
@@ -161,6 +162,7 @@ PracticeWindow::PracticeWindow(HomeWindow *home, PracticeState state)
 PracticeWindow::~PracticeWindow()
 {
     qApp->removeEventFilter(this);
+    giveBackViewer();
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
 }
@@ -377,7 +379,8 @@ void PracticeWindow::showQuestionPage()
 {
     const QString questionId = m_state.QuestionIds.value(m_state.QSCount - 1);
     m_pagePath = QuestionPagePath(m_state.request.folder, questionId);
-    const int code = ExtractResource(questionId.toInt(), QStringLiteral("Custom"), m_pagePath);
+    const int code = ExtractResource(questionId.toInt(), QStringLiteral("Custom"), m_pagePath,
+                                     FileUse::Working);
     if (code != kExtractOk) {
         m_viewer->showMessage(QStringLiteral("The page of question %1 cannot be shown (%2). The "
                                              "answers of the other questions are not affected.")
@@ -610,8 +613,19 @@ void PracticeWindow::unload()
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
     m_pagePath.clear();
+    giveBackViewer();
     close();
     m_home->RefreshContents();
+}
+
+void PracticeWindow::giveBackViewer()
+{
+    if (!m_viewer)
+        return;
+    m_viewer->disconnect(this);
+    m_viewer->page()->disconnect(this);
+    m_viewer->giveBack();
+    m_viewer = nullptr;
 }
 
 void PracticeWindow::closeEvent(QCloseEvent *event)
@@ -655,7 +669,8 @@ void PracticeWindow::slideAnswerSheet()
         layout = WithAnswerSheetHidden(layout, size());
     m_sheet->setGeometry(layout.answerSheet);
     m_handleStrip->setGeometry(layout.handleStrip);
-    m_viewer->setGeometry(layout.pageViewer);
+    if (m_viewer)
+        m_viewer->setGeometry(layout.pageViewer);
     m_titleStrip->setGeometry(layout.titleStrip);
     m_statusStrip->setGeometry(layout.statusStrip);
 }
@@ -672,7 +687,8 @@ void PracticeWindow::layOut()
     m_sheet->setGeometry(layout.answerSheet);
     m_handleStrip->setGeometry(layout.handleStrip);
     m_handle->move(0, (layout.handleStrip.height() - m_handle->height()) / 2);
-    m_viewer->setGeometry(layout.pageViewer);
+    if (m_viewer)
+        m_viewer->setGeometry(layout.pageViewer);
     m_titleStrip->setGeometry(layout.titleStrip);
     m_titleStrip->raise();
     m_statusStrip->setGeometry(layout.statusStrip);

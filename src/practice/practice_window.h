@@ -89,6 +89,7 @@ private:
     void ShowMarkedPaper();
     void showScore();
     void unload();
+    void giveBackViewer();
     void slideAnswerSheet();
     void layOut();
     void tell(const QString &title, const QString &message);

@@ -8,6 +8,8 @@
 #include <QTest>
 
 using namespace quillmark;
+
+Q_DECLARE_METATYPE(quillmark::FileUse)
 using namespace quillmark::testing;
 
 class TestResources : public QObject
@@ -27,26 +29,33 @@ void TestResources::extractWritesExactBytes_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QByteArray>("oldContent");
+    QTest::addColumn<FileUse>("use");
 
-    QTest::newRow("new file") << 30000 << QByteArray();
-    QTest::newRow("short resource over a longer file")
-        << 30116 << QByteArray(100000, 'x'); // the trend template is one short line
-    QTest::newRow("question page over a shorter file") << 25001 << QByteArray("abc");
+    for (FileUse use : {FileUse::Kept, FileUse::Working}) {
+        const char *kind = use == FileUse::Kept ? "kept" : "working";
+        QTest::addRow("%s: new file", kind) << 30000 << QByteArray() << use;
+        QTest::addRow("%s: short resource over a longer file", kind)
+            << 30116 << QByteArray(100000, 'x') << use; // the trend template is one short line
+        QTest::addRow("%s: question page over a shorter file", kind)
+            << 25001 << QByteArray("abc") << use;
+    }
 }
 
 void TestResources::extractWritesExactBytes()
 {
     QFETCH(int, number);
     QFETCH(QByteArray, oldContent);
+    QFETCH(FileUse, use);
     QTemporaryDir dir;
     const QString path = dir.filePath("temptext.txt");
     if (!oldContent.isEmpty())
         WriteBytes(path, oldContent);
 
-    QCOMPARE(ExtractResource(number, "Custom", path), kExtractOk);
+    QCOMPARE(ExtractResource(number, "Custom", path, use), kExtractOk);
     const QByteArray expected = ResourceBytes(number);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(ReadBytes(path), expected);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"temptext.txt"});
 }
 
 void TestResources::extractFailuresReturnCodes_data()
@@ -55,13 +64,19 @@ void TestResources::extractFailuresReturnCodes_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("code");
+    QTest::addColumn<FileUse>("use");
 
-    QTest::newRow("no such number") << 30999 << "Custom"
-                                    << "out.txt" << kExtractUnknownNumber;
-    QTest::newRow("no such type") << 30000 << "Bitmap"
-                                  << "out.txt" << kExtractUnknownType;
-    QTest::newRow("folder missing") << 30000 << "Custom"
-                                    << "no/such/folder/out.txt" << kExtractWriteFailed;
+    for (FileUse use : {FileUse::Kept, FileUse::Working}) {
+        const char *kind = use == FileUse::Kept ? "kept" : "working";
+        QTest::addRow("%s: no such number", kind)
+            << 30999 << "Custom" << "out.txt" << kExtractUnknownNumber << use;
+        QTest::addRow("%s: no such type", kind)
+            << 30000 << "Bitmap" << "out.txt" << kExtractUnknownType << use;
+        QTest::addRow("%s: folder missing", kind)
+            << 30000 << "Custom" << "no/such/folder/out.txt" << kExtractWriteFailed << use;
+        QTest::addRow("%s: a folder in the way", kind)
+            << 30000 << "Custom" << "taken" << kExtractWriteFailed << use;
+    }
 }
 
 void TestResources::extractFailuresReturnCodes()
@@ -70,12 +85,16 @@ void TestResources::extractFailuresReturnCodes()
     QFETCH(QString, type);
     QFETCH(QString, fileName);
     QFETCH(int, code);
+    QFETCH(FileUse, use);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
+    QVERIFY(QDir(dir.path()).mkdir("taken"));
 
-    QCOMPARE(ExtractResource(number, type, path), code);
-    QVERIFY(!QFile::exists(path));
+    QCOMPARE(ExtractResource(number, type, path, use), code);
+    QVERIFY(!QFileInfo(path).isFile());
     QVERIFY(!ExtractErrorText(code).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{"taken"}); // nothing left behind
 }
 
 void TestResources::resourceNumbers()

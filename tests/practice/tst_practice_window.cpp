@@ -454,7 +454,7 @@ void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
     QVERIFY(viewer->message().contains("question 2 cannot be shown"));
     QVERIFY(child<QWidget>("Frame1")->isVisible()); // the boxes still work
     click("ToolBar06");
-    QCOMPARE(viewer->message(), QString());
+    QTRY_COMPARE(viewer->message(), QString());
     QVERIFY(QDir(folder()).rmdir(second));
 }
 
