@@ -1,6 +1,7 @@
 #include "data/working_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -23,6 +24,17 @@ Result<QString> WorkingFolder()
 QString FileInFolder(const QString &folder, const QString &fileName)
 {
     return QDir(folder).filePath(fileName);
+}
+
+void RemoveLeftoverWorkingFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList leftovers =
+        dir.entryList({QStringLiteral("temppaper*.mht"), QStringLiteral("temppaper*.mht.*"),
+                       QStringLiteral("temptext*.txt"), QStringLiteral("temptext*.txt.*")},
+                      QDir::Files);
+    for (const QString &name : leftovers)
+        QFile::remove(dir.filePath(name));
 }
 
 } // namespace quillmark

@@ -2,6 +2,7 @@
 
 #include "data/working_folder.h"
 #include "home/home_rules.h"
+#include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "shell/button_pictures.h"
 #include "shell/graphics_files.h"
@@ -85,6 +86,9 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
 HomeWindow::~HomeWindow()
 {
     delete m_practice;
+    // The question page viewer serves the practice windows for as long as
+    // the home window is there.
+    TakeDownPageViewer();
 }
 
 PracticeWindow *HomeWindow::practiceWindow() const
@@ -98,6 +102,7 @@ bool HomeWindow::StartUp()
     // that cannot be written is skipped; a folder that cannot be written at all
     // stops the start at the configuration, with a message.
     WriteGraphics(m_folder);
+    RemoveLeftoverWorkingFiles(m_folder);
     m_skin = new WindowSkin(this, WindowKind::Home, &m_pixmaps);
     setGeometry(Pixels(60), Pixels(60), kWindowWidth, kWindowHeight);
     m_skin->layOutFrame();

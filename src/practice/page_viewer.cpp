@@ -62,43 +62,28 @@ void LockDown(QWebEngineSettings *settings)
     settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
 }
 
-// Keeps the run's viewer and the web profile.
-struct ViewerKeeper {
-    QPointer<PageViewer> viewer;
-    QPointer<QWebEngineProfile> profile;
-};
-
-ViewerKeeper *Keeper()
+// The run's viewer.
+QPointer<PageViewer> &RunViewer()
 {
-    static ViewerKeeper keeper;
-    return &keeper;
-}
-
-// At the end of the run, before the web engine shuts down: the page goes
-// first, then its profile.
-void TakeDownViewer()
-{
-    delete Keeper()->viewer;
-    delete Keeper()->profile;
+    static QPointer<PageViewer> viewer;
+    return viewer;
 }
 
 } // namespace
 
 QWebEngineProfile *PageProfile()
 {
-    ViewerKeeper *keeper = Keeper();
-    if (!keeper->profile) {
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
         // Off the record: nothing of the pages is kept on disk.
-        auto *profile = new QWebEngineProfile;
-        qAddPostRoutine(&TakeDownViewer);
+        profile = new QWebEngineProfile(qApp);
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         profile->setSpellCheckEnabled(false);
         profile->setUrlRequestInterceptor(new PageRequestFilter(profile));
         LockDown(profile->settings());
-        keeper->profile = profile;
     }
-    return keeper->profile;
+    return profile;
 }
 
 void WarmUpPageViewer()
@@ -106,9 +91,14 @@ void WarmUpPageViewer()
     PageViewer::Borrow(nullptr)->giveBack();
 }
 
+void TakeDownPageViewer()
+{
+    delete RunViewer();
+}
+
 PageViewer *PageViewer::Borrow(QWidget *window)
 {
-    QPointer<PageViewer> &viewer = Keeper()->viewer;
+    QPointer<PageViewer> &viewer = RunViewer();
     if (!viewer) {
         viewer = new PageViewer;
         viewer->load(QUrl(QStringLiteral("about:blank")));

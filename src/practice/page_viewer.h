@@ -60,4 +60,8 @@ QWebEngineProfile *PageProfile();
 // opening later ones. Meant for an idle moment after the home window is shown.
 void WarmUpPageViewer();
 
+// Ends the run's viewer, before the application ends: a page must go before
+// the web profile it uses.
+void TakeDownPageViewer();
+
 } // namespace quillmark

@@ -337,7 +337,6 @@ void PracticeWindow::place()
 
 void PracticeWindow::load()
 {
-    m_topicCount = m_home->state().TopicCount;
     m_skin->setTitle(m_state.Caption(m_home->state().SubH1));
     m_state.QSCount = 1;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.QSCount));

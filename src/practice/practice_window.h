@@ -99,7 +99,6 @@ private:
 
     HomeWindow *m_home;
     PracticeState m_state;
-    QString m_topicCount; // TopicCount, copied from the home window
     QString m_pagePath;
     bool m_answerSheetShown = true;
     bool m_unloading = false;

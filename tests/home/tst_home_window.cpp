@@ -83,6 +83,7 @@ private slots:
     void cleanup() { m_home.reset(); }
 
     void firstStartCreatesEveryResultFile();
+    void leftoverWorkingFilesAreRemoved();
     void missingFileResetsBothSubjects();
     void tabsFollowTheConfiguration();
     void switchingSubjects();
@@ -113,6 +114,18 @@ void TestHomeWindow::firstStartCreatesEveryResultFile()
     QCOMPARE(label("SubH1")->text(), "Grammar");
     QVERIFY(QFile::exists(QDir(folder()).filePath("Graphics/pencil.ico")));
     QVERIFY(!QFile::exists(QDir(folder()).filePath("temptext30000.txt")));
+}
+
+void TestHomeWindow::leftoverWorkingFilesAreRemoved()
+{
+    // An earlier run that was killed with a paper open.
+    MakeFixtureStore(folder());
+    for (const char *name : {"temppaper15001.mht", "temptext.txt", "temppaper25002.mht.Ab12Cd"})
+        WriteBytes(QDir(folder()).filePath(name), "left");
+    const QByteArray answers = ReadBytes(file(ResultFileKind::FirstAnswers, 1));
+    start();
+    QCOMPARE(QDir(folder()).entryList({"temp*"}, QDir::Files), QStringList());
+    QCOMPARE(ReadBytes(file(ResultFileKind::FirstAnswers, 1)), answers);
 }
 
 void TestHomeWindow::missingFileResetsBothSubjects()

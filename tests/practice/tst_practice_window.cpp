@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineSettings>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -157,6 +158,8 @@ private slots:
     void answerBoxesKeepWhatTheFilesHold();
     void printingWithoutPrinterSavesAPdf();
     void answerSheetSlidesOutAndBack();
+    void failedMarkingLeavesThePaperOpen();
+    void pagesReachNothingBeyondThemselves();
 };
 
 void TestPracticeWindow::opensThePaperChosen()
@@ -527,6 +530,50 @@ void TestPracticeWindow::answerSheetSlidesOutAndBack()
     window()->resize(window()->width() + 100, window()->height());
     QCOMPARE(sheet->x(), sheetShown.x() + 100);
     QCOMPARE(viewer->width(), viewerWidth + 100);
+}
+
+void TestPracticeWindow::failedMarkingLeavesThePaperOpen()
+{
+    open(1, 2, 3);
+    answerAll({});
+    const QString marks = file(ResultFileKind::Marks);
+    QVERIFY(QFile::rename(marks, marks + ".kept"));
+    QVERIFY(QDir().mkdir(marks));
+    m_dialogs->answer({true, true});
+    click("ToolBar02");
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 5000);
+    QVERIFY(m_dialogs->last().startsWith("Marking: The paper could not be marked."));
+    QCOMPARE(state().Status, "0");
+    QVERIFY(!box(1)->isReadOnly());
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#");
+
+    QVERIFY(QDir().rmdir(marks));
+    QVERIFY(QFile::rename(marks + ".kept", marks));
+    markAnswering(true);
+    QTRY_COMPARE(state().Status, "1");
+    QCOMPARE(marksField("FSE", 108), "100");
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>100");
+}
+
+void TestPracticeWindow::pagesReachNothingBeyondThemselves()
+{
+    open(1, 2, 3);
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QSignalSpy shown(viewer, &PageViewer::pageShown);
+    if (shown.isEmpty())
+        QVERIFY(shown.wait(20000));
+    const QUrl page = viewer->url();
+    QVERIFY(page.isLocalFile());
+
+    // The viewer opens the pages it is given and nothing else: no other
+    // file, no web address, whoever asks.
+    for (const QString &elsewhere : {"file:///etc/hostname", "http://127.0.0.1:9/"}) {
+        viewer->page()->load(QUrl(elsewhere));
+        QTest::qWait(300);
+        QCOMPARE(viewer->url(), page);
+    }
+    QCOMPARE(viewer->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!viewer->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
 }
 
 QTEST_MAIN(TestPracticeWindow)
