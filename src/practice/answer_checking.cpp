@@ -126,6 +126,14 @@ QString CheckListAnswer(const QStringList &given, const QStringList &expected, i
     return Mark(!answer.isEmpty() && alternatives.contains(answer));
 }
 
+bool SameListChoice(const QStringList &given, const QStringList &expected, int slot, int other)
+{
+    const int head = HeadOf(expected, slot);
+    const QString answer = Normal(At(given, slot));
+    return head != 0 && head == HeadOf(expected, other) && !answer.isEmpty() &&
+           answer == Normal(At(given, other));
+}
+
 QString ListModelAnswer(const QStringList &given, const QStringList &expected, int slot)
 {
     const int head = HeadOf(expected, slot);

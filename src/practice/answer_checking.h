@@ -28,6 +28,10 @@ QString CheckAnswer(const QString &given, const QString &expected, const QString
 // list of its group's head, crediting each alternative once per group.
 QString CheckListAnswer(const QStringList &given, const QStringList &expected, int slot);
 
+// Whether two slots of type "G" or "M" belong to one answer group and hold
+// the same choice (compared as the rules compare them; empty is no choice).
+bool SameListChoice(const QStringList &given, const QStringList &expected, int slot, int other);
+
 // The model answer shown for slot `slot` of an answer group on a second
 // attempt: an alternative that no slot of the group used, or empty.
 QString ListModelAnswer(const QStringList &given, const QStringList &expected, int slot);

@@ -33,6 +33,21 @@ QString TrendWithEntry(const PracticeState &state, const QString &current,
     return base + QLatin1Char('>') + percentage;
 }
 
+// A second attempt builds on a marked first attempt; once the results are
+// erased it has nothing to build on, and writing it would bring erased
+// answers back.
+Status RefuseWhenFirstAttemptErased(const PracticeState &state)
+{
+    if (state.request.attempt != Attempt::Second)
+        return Success();
+    Result<std::array<QStringList, 6>> marks =
+        ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
+    const std::array<QStringList, 6> &lists = marks ? marks.value() : state.MarkLists;
+    if (lists[FST].value(state.PaperIndex - 1).trimmed().toInt() == 1)
+        return Success();
+    return DataError::badData(state.MarksFilePath(), kFirstStateKey, kFirstAttemptErased);
+}
+
 } // namespace
 
 QString MarkingQuestion(const PracticeState &state)
@@ -46,6 +61,8 @@ Status SaveAnswers(PracticeState &state)
     // only bring back answers erased since the paper was opened.
     if (state.IsMarked())
         return Success();
+    if (Status erased = RefuseWhenFirstAttemptErased(state); !erased)
+        return erased;
     state.AnswerFileLines =
         CurrentRecordLines(state.AnswersFilePath(), state, state.AnswerFileLines);
     return SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
@@ -54,15 +71,29 @@ Status SaveAnswers(PracticeState &state)
 }
 
 QStringList JudgeSlots(const QStringList &given, const QStringList &expected,
-                       const QStringList &types)
+                       const QStringList &types, const QList<bool> &kept)
 {
+    auto isKept = [&kept](int slot) { return kept.value(slot - 1, false); };
+    auto isList = [&types](int slot) {
+        return types.value(slot - 1) == QLatin1String("G") ||
+               types.value(slot - 1) == QLatin1String("M");
+    };
     QStringList results;
     for (int k = 1; k <= expected.size(); ++k) {
-        const QString &type = types.value(k - 1);
-        if (type == QLatin1String("G") || type == QLatin1String("M"))
+        if (isKept(k))
+            results << MarkRight;
+        else if (isList(k))
             results << CheckListAnswer(given, expected, k);
         else
-            results << CheckAnswer(given.value(k - 1), expected[k - 1], type);
+            results << CheckAnswer(given.value(k - 1), expected[k - 1], types.value(k - 1));
+    }
+    for (int k = 1; k <= expected.size(); ++k) {
+        if (isKept(k) || !isList(k))
+            continue;
+        for (int other = 1; other <= expected.size(); ++other) {
+            if (isKept(other) && SameListChoice(given, expected, k, other))
+                results[k - 1] = MarkWrong;
+        }
     }
     return results;
 }
@@ -96,8 +127,14 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
                                                  "marked.")
                                       .arg(state.request.paperKey));
 
+    if (Status erased = RefuseWhenFirstAttemptErased(state); !erased)
+        return erased;
+
+    QList<bool> kept;
+    for (int k = 1; k <= state.TotalSlots; ++k)
+        kept << state.RightOnFirstAttempt(k);
     const QStringList results =
-        JudgeSlots(state.GivenAnswers, state.ExpectedAnswers, state.AnswerTypes);
+        JudgeSlots(state.GivenAnswers, state.ExpectedAnswers, state.AnswerTypes, kept);
     const int score = ScoreOf(results, state.SlotMarks);
     const QString percentage = StoredPercentageText(PercentageOf(score, state.TotalMarks));
 

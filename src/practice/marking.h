@@ -20,6 +20,9 @@ inline const QString kMarkUnfinishedQuestion =
                    "practice?");
 inline const QString kMarkFinishedQuestion =
     QStringLiteral("Do you want to mark your practice now?");
+inline const QString kFirstAttemptErased =
+    QStringLiteral("All results were erased while this paper was open, so its second try can "
+                   "no longer be saved or marked. Please close it; the paper can be done afresh.");
 
 // What the pupil is asked before marking.
 QString MarkingQuestion(const PracticeState &state);
@@ -29,9 +32,11 @@ QString MarkingQuestion(const PracticeState &state);
 Status SaveAnswers(PracticeState &state);
 
 // The mark of every slot: "G" and "M" slots by CheckListAnswer, all others by
-// CheckAnswer.
+// CheckAnswer. Slots marked in `kept` hold answers that were right on the
+// first attempt and are locked: they stay right, and a new answer in their
+// answer group that repeats a kept choice is the one judged wrong.
 QStringList JudgeSlots(const QStringList &given, const QStringList &expected,
-                       const QStringList &types);
+                       const QStringList &types, const QList<bool> &kept = {});
 
 // The marks of the slots judged right, added up.
 int ScoreOf(const QStringList &slotResults, const QList<int> &slotMarks);

@@ -82,6 +82,8 @@ private slots:
     void trendKeepsMarkingOrder();
     void markedPaperStaysMarked();
     void secondAttemptCarriesRightAnswers();
+    void lockedRightAnswersKeepTheirTicks();
+    void secondAttemptOfErasedResultsIsRefused();
     void papersOpenTogetherKeepEachOthersResults();
     void erasedResultsStayErased();
     void datesTheFilesCannotHoldAreWrittenInDigits();
@@ -271,6 +273,47 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     QVERIFY(reopened.IsMarked());
     QCOMPARE(reopened.PScoring, "80");
     QCOMPARE(reopened.SlotResults[4], MarkWrong);
+}
+
+void TestMarking::lockedRightAnswersKeepTheirTicks()
+{
+    // The group ";cat;dog;fish" holds slots 1 to 3.
+    answerAndMark(112, {"", "cat", "dog", "red", "blue"});
+    QCOMPARE(marksRecord("FSE")[11], "80"); // W R R R R
+
+    PracticeState second = load(112, Attempt::Second);
+    QCOMPARE(second.GivenAnswers, (QStringList{"", "cat", "dog", "red", "blue"}));
+    // The pupil puts into the open box a choice a locked box already holds.
+    second.StorePageAnswers(1, {"Cat ", "cat", "dog", "red"});
+    QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QCOMPARE(second.SlotResults,
+             (QStringList{MarkWrong, MarkRight, MarkRight, MarkRight, MarkRight}));
+    QCOMPARE(second.PScoring, "80");
+    QCOMPARE(second.ModelAnswer(1), "fish"); // the choice no box used
+
+    // Judged as a whole, without the locks, the same answers read differently.
+    QCOMPARE(JudgeSlots(second.GivenAnswers, second.ExpectedAnswers, second.AnswerTypes),
+             (QStringList{MarkRight, MarkWrong, MarkRight, MarkRight, MarkRight}));
+}
+
+void TestMarking::secondAttemptOfErasedResultsIsRefused()
+{
+    answerAndMark(112, {"dog", "cat", "cat", "pink", ""});
+    PracticeState second = load(112, Attempt::Second);
+    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    QVERIFY(configuration.ok());
+    QVERIFY(ResetResultStore(folder(), configuration.value()).isEmpty());
+
+    second.StorePageAnswers(1, {"dog", "cat", "fish", "red"});
+    const Status saved = SaveAnswers(second);
+    QVERIFY(!saved.ok());
+    QCOMPARE(saved.error().message, kFirstAttemptErased);
+    const Status marked = MarkPaper(second, kTwelveMinutes, kMarkingDay, kBritish);
+    QVERIFY(!marked.ok());
+    QCOMPARE(marked.error().message, kFirstAttemptErased);
+    QVERIFY(!second.IsMarked());
+    for (ResultFileKind kind : kAllResultFiles)
+        QCOMPARE(ReadBytes(file(kind)), ResourceBytes(ResultTemplateResource(1, kind)));
 }
 
 // Two papers loaded before either is marked: each marking writes into the

@@ -49,6 +49,13 @@ private:
         return found;
     }
     AnswerBox *box(int n) const { return child<AnswerBox>(QStringLiteral("FA%1").arg(n)); }
+    AnswerBox *model(int n) const { return child<AnswerBox>(QStringLiteral("M%1").arg(n)); }
+    QLabel *firstMark(int n) const { return child(QStringLiteral("FR%1").arg(n)); }
+    QLabel *secondMark(int n) const { return child(QStringLiteral("SR%1").arg(n)); }
+    bool shaded(AnswerBox *box) const
+    {
+        return box->palette().color(QPalette::Base) == QColor(192, 192, 255);
+    }
     QStringList pageFiles() const
     {
         return QDir(folder()).entryList({"temppaper*"}, QDir::Files | QDir::Dirs);
@@ -160,6 +167,7 @@ private slots:
     void answerSheetSlidesOutAndBack();
     void failedMarkingLeavesThePaperOpen();
     void pagesReachNothingBeyondThemselves();
+    void seventeenOfTwentyTriedAgain();
 };
 
 void TestPracticeWindow::opensThePaperChosen()
@@ -574,6 +582,104 @@ void TestPracticeWindow::pagesReachNothingBeyondThemselves()
     }
     QCOMPARE(viewer->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!viewer->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+}
+
+void TestPracticeWindow::seventeenOfTwentyTriedAgain()
+{
+    // English, Vocabulary, paper 3: twenty questions worth a mark each.
+    open(1, 2, 3);
+    const QStringList expected = state().ExpectedAnswers;
+    answerAll({4, 9, 17});
+    markAnswering(true);
+    QTRY_COMPARE(state().Status, "1");
+    QPointer<PracticeWindow> first = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!first);
+    const QByteArray firstAnswers = ReadBytes(file(ResultFileKind::FirstAnswers));
+    const QByteArray firstResults = ReadBytes(file(ResultFileKind::FirstResults));
+    const QString timeTaken = marksField("LTM", 108);
+    clickHome("P3b");
+    QVERIFY(window());
+
+    QCOMPARE(window()->objectName(), "Test2");
+    QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 3");
+    QCOMPARE(child("lblSecondAttempt")->text(), "Second Attempt");
+    QVERIFY(!child("lblClock") && !child("lblDate") && !child("LTime") && !child("ETime"));
+    QCOMPARE(child<QWidget>("PicHideAns")->width(), 8);
+    QCOMPARE(child<QComboBox>("RemQns")->count(), 3);
+    QCOMPARE(child<QComboBox>("RemQns")->itemText(2), "17");
+    window()->tick(QPoint(-100, -100));
+    QCOMPARE(child("lblAnsweredQ")->text(), "17");
+    for (int q = 1; q <= 20; ++q) {
+        window()->GoToQuestion(q);
+        const bool kept = q != 4 && q != 9 && q != 17;
+        QCOMPARE(box(1)->isReadOnly(), kept);
+        QCOMPARE(shaded(box(1)), kept);
+        QCOMPARE(box(1)->text(), kept ? expected[q - 1] : QString());
+        QCOMPARE(firstMark(1)->isVisible(), kept);
+        QCOMPARE(firstMark(1)->text(), kept ? MarkRight : MarkWrong);
+        QVERIFY(!secondMark(1)->isVisible());
+        QVERIFY(!model(1)->isVisible());
+    }
+    QCOMPARE(firstMark(1)->x(), box(1)->geometry().right() + 1 + 7); // beside the box
+
+    m_dialogs->answer({false});
+    click("ToolBar02");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->last(), "Marking: You have not answered all the questions.  Do you "
+                                "still want to mark your practice?");
+
+    for (int q : {4, 9, 17}) {
+        window()->GoToQuestion(q);
+        QTest::keyClicks(box(1), q == 17 ? QString(expected[16] == "1" ? "2" : "1")
+                                         : expected[q - 1]);
+    }
+    m_dialogs->answer({true});
+    click("ToolBar02");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->last(), "Marking: Do you want to mark your practice now?");
+    QTRY_COMPARE(state().Status, "1");
+
+    QCOMPARE(child("PScoring")->text(), "95");
+    QCOMPARE(marksField("SSE", 108), "95");
+    QCOMPARE(marksField("SST", 108), "1");
+    QCOMPARE(marksField("FSE", 108), "85");
+    QCOMPARE(marksField("LTM", 108), timeTaken);
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>85");
+    QCOMPARE(ReadBytes(file(ResultFileKind::FirstAnswers)), firstAnswers);
+    QCOMPARE(ReadBytes(file(ResultFileKind::FirstResults)), firstResults);
+
+    auto checkMarked = [&] {
+        QCOMPARE(box(1)->isReadOnly(), true);
+        QVERIFY(secondMark(1)->isVisible());
+        QCOMPARE(secondMark(1)->text(), MarkWrong);
+        QVERIFY(!firstMark(1)->isVisible());
+        QVERIFY(model(1)->isVisible()); // the expected answer in blue beside it
+        QCOMPARE(model(1)->text(), expected[16]);
+        QCOMPARE(model(1)->palette().color(QPalette::Text), QColor(0, 0, 255));
+        window()->GoToQuestion(4);
+        QCOMPARE(secondMark(1)->text(), MarkRight);
+        QVERIFY(!model(1)->isVisible());
+        QVERIFY(!shaded(box(1)));
+        window()->GoToQuestion(1);
+        QVERIFY(shaded(box(1)));
+        QCOMPARE(secondMark(1)->text(), MarkRight);
+    };
+    window()->GoToQuestion(17);
+    checkMarked();
+    window()->tick(QPoint(-100, -100));
+    QVERIFY(!child("ToolBar02")->isEnabled());
+
+    QPointer<PracticeWindow> second = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!second);
+    QCOMPARE(m_home->findChild<QLabel *>("MSB3")->text(), "95");
+    QVERIFY(m_home->findChild<QLabel *>("P3b")->isVisible()); // may be tried once more
+    clickHome("P3b");
+    window()->GoToQuestion(17);
+    checkMarked();
 }
 
 QTEST_MAIN(TestPracticeWindow)

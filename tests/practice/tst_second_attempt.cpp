@@ -1,0 +1,195 @@
+// The practice window on a second attempt, opened from the home window's
+// "try again" buttons in a temporary working folder with the fixture bank:
+// English (3 topics, 15 papers, with answer groups) and Mathematics (6
+// topics, 30 papers of 20 number answers).
+
+#include "data/keyed_record_file.h"
+#include "dialog_answerer.h"
+#include "home/home_window.h"
+#include "practice/answer_box.h"
+#include "practice/answer_checking.h"
+#include "practice/marking.h"
+#include "practice/practice_window.h"
+#include "results/result_files.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+class TestSecondAttempt : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<HomeWindow> m_home;
+    std::unique_ptr<DialogAnswerer> m_dialogs;
+
+    QString folder() const { return m_dir->path(); }
+    QString file(ResultFileKind kind, int subject) const
+    {
+        return ResultFilePath(folder(), kind, subject, "QT");
+    }
+    PracticeWindow *window() const { return m_home->practiceWindow(); }
+    template <typename T = QLabel> T *child(const QString &name) const
+    {
+        return window()->findChild<T *>(name);
+    }
+    AnswerBox *box(int n) const { return child<AnswerBox>(QStringLiteral("FA%1").arg(n)); }
+    AnswerBox *model(int n) const { return child<AnswerBox>(QStringLiteral("M%1").arg(n)); }
+    QLabel *secondMark(int n) const { return child(QStringLiteral("SR%1").arg(n)); }
+    const PracticeState &state() const { return window()->practiceState(); }
+    QString marksField(int subject, const QString &key, int paper) const
+    {
+        Result<QStringList> fields =
+            ReadFields50(file(ResultFileKind::Marks, subject), key, subject == 1 ? 15 : 30);
+        return fields ? fields.value()[paper - 101] : "<unreadable>";
+    }
+
+    // A first attempt marked as the first-attempt window marks it.
+    void markFirstAttempt(int subject, int paperKey, const QStringList &answers)
+    {
+        Result<PracticeState> loaded =
+            LoadPracticeState(FixtureRequest(folder(), subject, paperKey));
+        QVERIFY(loaded.ok());
+        PracticeState state = loaded.value();
+        for (int q = 1; q <= state.QuestionCount(); ++q)
+            state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.SlotCounts[q - 1]));
+        QVERIFY(SaveAnswers(state).ok());
+        QVERIFY(MarkPaper(state, 60000, QDate(2026, 12, 1), QLocale::c()).ok());
+    }
+    void start()
+    {
+        m_home = std::make_unique<HomeWindow>(folder());
+        QVERIFY(m_home->StartUp());
+        m_home->show();
+    }
+    void clickHome(const QString &name)
+    {
+        QLabel *target = m_home->findChild<QLabel *>(name);
+        QVERIFY2(target, qPrintable(name));
+        QVERIFY2(target->isVisible(), qPrintable(name));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    void open(int tab, int topic, const QString &button)
+    {
+        clickHome(QStringLiteral("Tab0%1").arg(tab));
+        clickHome(QStringLiteral("Topic%1").arg(topic));
+        clickHome(button);
+        QVERIFY(window());
+    }
+    void click(const QString &name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    void closeWindow()
+    {
+        QPointer<PracticeWindow> open = window();
+        m_dialogs->answer({true});
+        click("ToolBar04");
+        QTRY_VERIFY(!open);
+    }
+
+private slots:
+    void initTestCase() { PracticeWindow::setMarkingStepMs(10); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dialogs = std::make_unique<DialogAnswerer>();
+        MakeFixtureStore(folder());
+    }
+    void cleanup()
+    {
+        m_home.reset();
+        m_dialogs.reset();
+    }
+
+    void answerGroupsKeepTheirTicksAndShowWhatIsMissing();
+    void erasedResultsLeaveNothingToTryAgain();
+    void sixteenBoxesStackWithoutGaps();
+};
+
+void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
+{
+    // Paper 112: one page with the group ";cat;dog;fish" (boxes a to c) and
+    // ";red;scarlet" (d), then one page for "blue".
+    markFirstAttempt(1, 112, {"", "cat", "dog", "red", "pink"});
+    QCOMPARE(marksField(1, "FSE", 112), "60");
+    start();
+    open(1, 3, "P2b");
+    QVERIFY(!box(1)->isReadOnly());
+    for (int n : {2, 3, 4})
+        QVERIFY(box(n)->isReadOnly());
+    QTest::keyClicks(box(1), "cat"); // a choice a locked box holds
+    window()->GoToQuestion(2);
+    QTest::keyClicks(box(1), "green");
+    m_dialogs->answer({true});
+    click("ToolBar02");
+    QTRY_COMPARE(state().Status, "1");
+
+    QCOMPARE(state().SlotResults,
+             (QStringList{MarkWrong, MarkRight, MarkRight, MarkRight, MarkWrong}));
+    QCOMPARE(child("PScoring")->text(), "60");
+    QCOMPARE(model(1)->text(), "blue");
+    QVERIFY(model(1)->isVisible());
+    window()->GoToQuestion(1);
+    QCOMPARE(secondMark(1)->text(), MarkWrong);
+    QCOMPARE(model(1)->text(), "fish"); // the choice no box of the group used
+    QVERIFY(model(1)->isVisible());
+    for (int n : {2, 3, 4}) {
+        QCOMPARE(secondMark(n)->text(), MarkRight);
+        QCOMPARE(box(n)->text(), n == 2 ? "cat" : n == 3 ? "dog" : "red");
+        QVERIFY(!model(n)->isVisible());
+    }
+}
+
+void TestSecondAttempt::erasedResultsLeaveNothingToTryAgain()
+{
+    markFirstAttempt(1, 112, {"dog", "cat", "cat", "pink", ""});
+    start();
+    open(1, 3, "P2b");
+    QTest::keyClicks(box(3), "fish");
+
+    // Results erased on the help tab while the paper stays open.
+    clickHome("Tab04");
+    clickHome("ToolBar02");
+    clickHome("ButTrash");
+    clickHome("ButTrash_Yes");
+    QCOMPARE(marksField(1, "FST", 112), "0");
+
+    m_dialogs->answer({true});
+    click("ToolBar02");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QVERIFY(m_dialogs->last().contains(kFirstAttemptErased));
+    QCOMPARE(state().Status, "0");
+    m_dialogs->answer({true, true}); // close: confirmed, and closed though not saved
+    click("ToolBar04");
+    QTRY_VERIFY(!window());
+    for (ResultFileKind kind : kAllResultFiles)
+        QCOMPARE(ReadBytes(file(kind, 1)), ResourceBytes(ResultTemplateResource(1, kind)));
+}
+
+void TestSecondAttempt::sixteenBoxesStackWithoutGaps()
+{
+    // Paper 114 opens on a page of sixteen answers.
+    start();
+    open(1, 3, "P4a");
+    QCOMPARE(state().SlotCounts[0], 16);
+    auto frame = [this](int n) { return child<QWidget>(QStringLiteral("Frame%1").arg(n)); };
+    QCOMPARE(frame(2)->y(), frame(1)->geometry().bottom() + 1 - 1); // overlapping by 10 twips
+    QVERIFY(frame(16)->isVisible() && !frame(17)->isVisible());
+    closeWindow();
+
+    QStringList answers(17, "x");
+    markFirstAttempt(1, 114, answers);
+    open(1, 3, "P4b");
+    QCOMPARE(frame(2)->y(), frame(1)->geometry().bottom() + 1); // touching
+    QCOMPARE(frame(16)->y(), frame(15)->geometry().bottom() + 1);
+}
+
+QTEST_MAIN(TestSecondAttempt)
+#include "tst_second_attempt.moc"
