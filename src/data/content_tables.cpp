@@ -64,10 +64,9 @@ Result<T> WithTable(const QString &folder, int subject, int table, const QString
 {
     const QString path = FileInFolder(folder, kTableFile);
     const int resource = ContentTableResource(subject, table);
-    const int code = ExtractResource(resource, QStringLiteral("Custom"), path, FileUse::Working);
-    if (code != kExtractOk) {
+    if (Status written = WriteResourceFile(resource, path, FileUse::Working); !written) {
         QFile::remove(path);
-        return DataError::resourceMissing(resource, path, code);
+        return written.error();
     }
     Result<T> result = read(path);
     QFile::remove(path);

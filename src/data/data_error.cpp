@@ -17,20 +17,18 @@ QString shown(const QString &path)
 
 DataError DataError::fileUnreadable(const QString &path, const QString &reason)
 {
-    return {Kind::FileUnreadable,
-            path,
-            {},
-            QStringLiteral("The file \"%1\" could not be read (%2).").arg(shown(path), reason)};
+    return {Kind::FileUnreadable, path, {},
+            QStringLiteral("The file \"%1\" could not be read (%2).").arg(shown(path), reason),
+            reason};
 }
 
 DataError DataError::fileNotWritten(const QString &path, const QString &reason)
 {
-    return {Kind::FileNotWritten,
-            path,
-            {},
+    return {Kind::FileNotWritten, path, {},
             QStringLiteral("The file \"%1\" could not be saved (%2). It still holds what it held "
                            "before.")
-                .arg(shown(path), reason)};
+                .arg(shown(path), reason),
+            reason};
 }
 
 DataError DataError::recordMissing(const QString &path, const QString &key)
@@ -48,6 +46,25 @@ DataError DataError::recordTooShort(const QString &path, const QString &key, int
             .arg(key, shown(path))
             .arg(fieldsFound)
             .arg(fieldsNeeded)};
+}
+
+DataError DataError::recordMisplaced(const QString &path, const QString &key)
+{
+    return {Kind::BadData, path, key,
+            QStringLiteral("The record \"%1\" in the file \"%2\" is damaged: its fields do not "
+                           "start where they belong.")
+                .arg(key, shown(path))};
+}
+
+DataError DataError::recordWrongLength(const QString &path, const QString &key, int fieldsFound,
+                                       int fieldsNeeded)
+{
+    return {Kind::BadData, path, key,
+            QStringLiteral("The record \"%1\" in the file \"%2\" is damaged: it has %3 fields "
+                           "where it should have %4.")
+                .arg(key, shown(path))
+                .arg(fieldsFound)
+                .arg(fieldsNeeded)};
 }
 
 DataError DataError::overCapacity(const QString &key, int fieldsAsked, int capacity)

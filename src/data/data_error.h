@@ -25,12 +25,16 @@ struct DataError {
     QString path;    // the file concerned, when there is one
     QString key;     // the record key concerned, when there is one
     QString message; // complete sentence(s) for the program's message dialog
+    QString reason;  // the cause alone, when a file could not be read or written
 
     static DataError fileUnreadable(const QString &path, const QString &reason);
     static DataError fileNotWritten(const QString &path, const QString &reason);
     static DataError recordMissing(const QString &path, const QString &key);
     static DataError recordTooShort(const QString &path, const QString &key, int fieldsFound,
                                     int fieldsNeeded);
+    static DataError recordMisplaced(const QString &path, const QString &key);
+    static DataError recordWrongLength(const QString &path, const QString &key, int fieldsFound,
+                                       int fieldsNeeded);
     static DataError overCapacity(const QString &key, int fieldsAsked, int capacity);
     static DataError resourceMissing(int resourceNumber, const QString &path, int errorCode);
     static DataError badData(const QString &path, const QString &key, const QString &message);

@@ -1,7 +1,10 @@
 #include "data/file_io.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -10,11 +13,70 @@
 
 namespace quillmark {
 
-Result<QByteArray> ReadWholeFile(const QString &path)
+namespace {
+
+// The system's error number in plain words, for the ones a pupil's computer
+// meets.
+QString ErrnoReason(int error, const QString &systemReason)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EFBIG:
+        return QStringLiteral("the file would be larger than this computer allows");
+    case EROFS:
+        return QStringLiteral("the disk does not allow changes");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission was refused");
+    default:
+        return error != 0 && systemReason.contains(QLatin1String("Unknown error"))
+                   ? QString::fromLocal8Bit(std::strerror(error))
+                   : systemReason;
+    }
+}
+
+// Why a file could not be written, in words that say what to do about it;
+// the system's own words only when nothing plainer is known.
+QString WhyNotWritten(const QString &path, const QString &systemReason, qint64 size, int error)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.exists())
+        return QStringLiteral("the folder \"%1\" does not exist").arg(folderName);
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isValid() && disk.bytesAvailable() < size + 64 * 1024)
+        return QStringLiteral("the disk is full");
+    if (file.isDir())
+        return QStringLiteral("a folder of that name is in the way");
+    if (!folder.isWritable())
+        return QStringLiteral("the folder \"%1\" does not allow changes").arg(folderName);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    return ErrnoReason(error, systemReason);
+}
+
+DataError NotWritten(const QString &path, const QString &systemReason, qint64 size, int error = 0)
+{
+    return DataError::fileNotWritten(path, WhyNotWritten(path, systemReason, size, error));
+}
+
+} // namespace
+
+Result<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.exists())
         return DataError::fileUnreadable(path, QStringLiteral("it does not exist"));
+    if (maxBytes >= 0 && file.size() > maxBytes)
+        return DataError::badData(
+            path, {},
+            QStringLiteral("The file \"%1\" is damaged: at %2 MB it is far larger than the "
+                           "program's files ever are.")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1));
     if (!file.open(QIODevice::ReadOnly))
         return DataError::fileUnreadable(path, file.errorString());
     QByteArray bytes = file.readAll();
@@ -26,32 +88,37 @@ Result<QByteArray> ReadWholeFile(const QString &path)
 Status WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return DataError::fileNotWritten(path, file.errorString());
+        return NotWritten(path, file.errorString(), bytes.size(), errno);
     // QSaveFile buffers; a flush that fails inside commit() (full disk) is not
     // caught there and the cut temporary file would replace the target. So the
     // buffer is flushed, and checked, before committing.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
         const QString reason = file.errorString();
         file.cancelWriting();
-        return DataError::fileNotWritten(path, reason);
+        return NotWritten(path, reason, bytes.size(), error);
     }
     if (!file.commit())
-        return DataError::fileNotWritten(path, file.errorString());
+        return NotWritten(path, file.errorString(), bytes.size(), errno);
     return Success();
 }
 
 Status WriteWorkingFile(const QString &path, const QByteArray &bytes)
 {
     QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    errno = 0;
     if (!file.open())
-        return DataError::fileNotWritten(path, file.errorString());
+        return NotWritten(path, file.errorString(), bytes.size(), errno);
     if (file.write(bytes) != bytes.size() || !file.flush())
-        return DataError::fileNotWritten(path, file.errorString());
+        return NotWritten(path, file.errorString(), bytes.size(), errno);
     file.close();
     if (std::rename(QFile::encodeName(file.fileName()).constData(),
-                    QFile::encodeName(path).constData()) != 0)
-        return DataError::fileNotWritten(path, QString::fromLocal8Bit(std::strerror(errno)));
+                    QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        return NotWritten(path, QString::fromLocal8Bit(std::strerror(error)), bytes.size(), error);
+    }
     file.setAutoRemove(false);
     return Success();
 }

@@ -7,8 +7,9 @@
 
 namespace quillmark {
 
-// Reads a whole file into memory.
-Result<QByteArray> ReadWholeFile(const QString &path);
+// Reads a whole file into memory. A file larger than maxBytes is refused
+// before it is read, as damaged.
+Result<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes = -1);
 
 // The one way the program writes a file: the new bytes go to a temporary file
 // beside the target, which then replaces the target in one step. A failed or

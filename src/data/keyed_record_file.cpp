@@ -37,7 +37,7 @@ QStringList SplitLines(const QByteArray &bytes)
 
 Result<QStringList> ReadLines(const QString &path)
 {
-    Result<QByteArray> bytes = ReadWholeFile(path);
+    Result<QByteArray> bytes = ReadWholeFile(path, kMaxKeyedFileBytes);
     if (!bytes)
         return bytes.error();
     return SplitLines(bytes.value());
@@ -86,13 +86,18 @@ Result<QStringList> CutFields(const QString &line, int n, int column, const QStr
         return fields;
     if (line.isEmpty())
         return DataError::recordMissing(path, key);
+    // Enough fields, but not where they belong: the line is garbled.
+    auto misplaced = [&] {
+        return CountFields(line) >= n ? DataError::recordMisplaced(path, key)
+                                      : DataError::recordTooShort(path, key, CountFields(line), n);
+    };
     if (line.size() < column)
-        return DataError::recordTooShort(path, key, CountFields(line), n);
+        return misplaced();
     qsizetype position = column - 1;
     for (int k = 1; k < n; ++k) {
         const qsizetype next = line.indexOf(kSeparator, position + 1);
         if (next < 0)
-            return DataError::recordTooShort(path, key, CountFields(line), n);
+            return misplaced();
         fields << line.mid(position + 1, next - position - 1);
         position = next;
     }
@@ -254,6 +259,32 @@ Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &key
         fields << cut.value();
     }
     return fields;
+}
+
+Result<std::array<QStringList, 6>> ReadSixRecords(const QString &path,
+                                                  const std::array<QString, 6> &keys, int n)
+{
+    if (n > kFields50)
+        return DataError::overCapacity(keys[0], n, kFields50);
+    Result<QStringList> lines = ReadLines(path);
+    if (!lines)
+        return lines.error();
+    std::array<QStringList, 6> records;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const QString pattern = KeyPattern(keys[i]);
+        const auto line = std::find_if(lines->cbegin(), lines->cend(), [&](const QString &text) {
+            return LineHasKey(text, pattern);
+        });
+        if (line == lines->cend())
+            return DataError::recordMissing(path, keys[i]);
+        if (CountFields(*line) != n)
+            return DataError::recordWrongLength(path, keys[i], CountFields(*line), n);
+        Result<QStringList> fields = CutFields(*line, n, kShortKeyColumn, path, keys[i]);
+        if (!fields)
+            return fields.error();
+        records[i] = PaddedTo(std::move(fields).value(), kFields50);
+    }
+    return records;
 }
 
 bool FitsLatin1(const QString &text)

@@ -35,6 +35,9 @@ inline constexpr int kFields50 = 50;
 inline constexpr int kFields80 = 80;
 inline constexpr int kShortKeyColumn = 6; // "#FSE#>", "#101#>"
 inline constexpr int kLongKeyColumn = 8;  // "#15001#>"
+// The largest keyed-record file the program reads: its own are a few
+// kilobytes, so anything near this is damage, refused before it is read.
+inline constexpr qint64 kMaxKeyedFileBytes = 1024 * 1024;
 
 // Everything after column 6 of the key's record line; empty when no line
 // matches or the line is 6 characters or shorter.
@@ -74,6 +77,12 @@ Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &key
 // replacing it whole.
 Status SaveRecordLine(QStringList &lines, const QStringList &values, int index, const QString &key,
                       int lineCount, int fieldCount, const QString &path);
+
+// The six records of keys 1..6, read in one pass: each must be there with
+// exactly n fields (first separator at column 6); a record of another length
+// is damage and is refused.
+Result<std::array<QStringList, 6>> ReadSixRecords(const QString &path,
+                                                  const std::array<QString, 6> &keys, int n);
 
 // Replaces the file with exactly six records, record i holding key i and
 // fields 1..n of list i.

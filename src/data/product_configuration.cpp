@@ -100,10 +100,9 @@ Result<ProductConfiguration> ReadProductConfiguration(const QString &path)
 Result<ProductConfiguration> LoadProductConfiguration(const QString &folder)
 {
     const QString path = FileInFolder(folder, kConfigurationFile);
-    const int code = ExtractResource(kConfigurationResource, QStringLiteral("Custom"), path,
-                                     FileUse::Working);
-    if (code != kExtractOk)
-        return DataError::resourceMissing(kConfigurationResource, path, code);
+    if (Status written = WriteResourceFile(kConfigurationResource, path, FileUse::Working);
+        !written)
+        return written.error();
     Result<ProductConfiguration> configuration = ReadProductConfiguration(path);
     QFile::remove(path);
     return configuration;

@@ -17,18 +17,24 @@ QString ResourcePath(int number, const QString &type)
 
 } // namespace
 
+Status WriteResourceFile(int number, const QString &path, FileUse use)
+{
+    QFile resource(ResourcePath(number, QStringLiteral("Custom")));
+    if (!resource.open(QIODevice::ReadOnly))
+        return DataError::resourceMissing(number, path, kExtractUnknownNumber);
+    const QByteArray bytes = resource.readAll();
+    return use == FileUse::Kept ? WriteFileAtomically(path, bytes) : WriteWorkingFile(path, bytes);
+}
+
 int ExtractResource(int number, const QString &type, const QString &path, FileUse use)
 {
-    const QString resourcePath = ResourcePath(number, type);
-    if (resourcePath.isEmpty())
+    if (ResourcePath(number, type).isEmpty())
         return kExtractUnknownType;
-    QFile resource(resourcePath);
-    if (!resource.open(QIODevice::ReadOnly))
-        return kExtractUnknownNumber;
-    const QByteArray bytes = resource.readAll();
-    const Status written =
-        use == FileUse::Kept ? WriteFileAtomically(path, bytes) : WriteWorkingFile(path, bytes);
-    return written ? kExtractOk : kExtractWriteFailed;
+    const Status written = WriteResourceFile(number, path, use);
+    if (written)
+        return kExtractOk;
+    return written.error().kind == DataError::Kind::ResourceMissing ? kExtractUnknownNumber
+                                                                    : kExtractWriteFailed;
 }
 
 QString ExtractErrorText(int errorCode)

@@ -4,6 +4,8 @@
 // executable (":/custom/<number>" for the type "Custom") and written out to
 // working files when needed.
 
+#include "data/data_error.h"
+
 #include <QString>
 
 namespace quillmark {
@@ -24,6 +26,10 @@ enum class FileUse { Kept, Working };
 // never throws and shows nothing.
 int ExtractResource(int number, const QString &type, const QString &path,
                     FileUse use = FileUse::Kept);
+
+// The same, telling what went wrong in words for the pupil's dialog (the
+// disk is full, the folder does not allow changes, ...).
+Status WriteResourceFile(int number, const QString &path, FileUse use = FileUse::Kept);
 
 // What an error number of ExtractResource means, for messages.
 QString ExtractErrorText(int errorCode);

@@ -3,9 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace quillmark {
+
+namespace {
+
+DataError FolderNotUsable(const QString &folder, const QString &reason)
+{
+    return {DataError::Kind::FileNotWritten, folder, {},
+            QStringLiteral("The program keeps its files and your results in the folder \"%1\", "
+                           "but %2.")
+                .arg(QDir::toNativeSeparators(folder), reason),
+            reason};
+}
+
+} // namespace
 
 Result<QString> WorkingFolder()
 {
@@ -15,9 +29,9 @@ Result<QString> WorkingFolder()
                                   QStringLiteral("This computer gives the program no folder in "
                                                  "which to keep its files."));
     if (!QDir().mkpath(folder))
-        return DataError::fileNotWritten(folder, QStringLiteral("the folder cannot be created"));
+        return FolderNotUsable(folder, QStringLiteral("it cannot be made"));
     if (!QFileInfo(folder).isWritable())
-        return DataError::fileNotWritten(folder, QStringLiteral("the folder is read-only"));
+        return FolderNotUsable(folder, QStringLiteral("it does not allow changes"));
     return folder;
 }
 
@@ -28,13 +42,23 @@ QString FileInFolder(const QString &folder, const QString &fileName)
 
 void RemoveLeftoverWorkingFiles(const QString &folder)
 {
+    // Working files, and the new files of a write that never finished: the
+    // temporary files of the atomic writer ("marks1QP.txt.Ab12Cd") and the
+    // files a reset writes before putting them in place ("marks1QP.txt.new").
+    static const QRegularExpression leftover(QStringLiteral(
+        "^(temppaper.*\\.mht|temptext.*\\.txt)(\\..*)?$|^.+\\.(txt|mht)\\.(new|[A-Za-z0-9]{6})$"));
+    static const QRegularExpression picture(
+        QStringLiteral("^.+\\.(bmp|gif|ico)\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder);
-    const QStringList leftovers =
-        dir.entryList({QStringLiteral("temppaper*.mht"), QStringLiteral("temppaper*.mht.*"),
-                       QStringLiteral("temptext*.txt"), QStringLiteral("temptext*.txt.*")},
-                      QDir::Files);
-    for (const QString &name : leftovers)
-        QFile::remove(dir.filePath(name));
+    for (const QString &name : dir.entryList(QDir::Files)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
+    const QDir graphics(dir.filePath(QStringLiteral("Graphics")));
+    for (const QString &name : graphics.entryList(QDir::Files)) {
+        if (picture.match(name).hasMatch())
+            QFile::remove(graphics.filePath(name));
+    }
 }
 
 } // namespace quillmark

@@ -14,9 +14,9 @@ Result<QString> WorkingFolder();
 // Path of a file inside the given folder.
 QString FileInFolder(const QString &folder, const QString &fileName);
 
-// Removes the working files an earlier run left behind when it ended
-// without closing its windows (a question page, a content table being read,
-// a working file half written): only the program's own, never a result file.
+// Removes what an earlier run left behind when it ended without closing its
+// windows or in the middle of a write: question pages, content tables being
+// read, and files half written (never a result file itself).
 void RemoveLeftoverWorkingFiles(const QString &folder);
 
 } // namespace quillmark

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -127,12 +128,8 @@ bool HomeWindow::StartUp()
              QStringLiteral("This copy of the program has no subjects to practise."));
         return false;
     }
-    const StoreCheck store = EnsureResultStore(m_folder, m_configuration);
-    if (!store.failures.isEmpty()) {
-        tell(QStringLiteral("Quillmark"),
-             QStringLiteral("The results cannot be kept: %1").arg(store.failures.first().message));
+    if (!PrepareResultStore())
         return false;
-    }
 
     m_toolbar = new Toolbar(this, &m_pixmaps);
     for (int n = 1; n <= 4; ++n) {
@@ -164,6 +161,53 @@ bool HomeWindow::StartUp()
         return false;
     ClickTab(first);
     m_state.txtToolBarPos = m_state.txtReportPos = m_state.TopicCount = QStringLiteral("1");
+    return true;
+}
+
+bool HomeWindow::PrepareResultStore()
+{
+    const StoreCheck store = EnsureResultStore(m_folder, m_configuration);
+    if (!store.failures.isEmpty()) {
+        tell(QStringLiteral("Quillmark"),
+             QStringLiteral("The results cannot be kept: %1").arg(store.failures.first().message));
+        return false;
+    }
+    if (!store.keptIn.isEmpty())
+        tell(QStringLiteral("Quillmark"),
+             QStringLiteral("Some of the result files were missing, so all results have been "
+                            "started afresh. The files that were there are kept in the folder "
+                            "\"%1\".")
+                 .arg(QDir::toNativeSeparators(store.keptIn)));
+    for (int subject : m_configuration.existingSubjects()) {
+        if (const std::optional<DataError> damage =
+                CheckSubjectStore(m_folder, m_configuration, subject);
+            damage && !StartSubjectAfresh(subject, *damage))
+            return false;
+    }
+    return true;
+}
+
+bool HomeWindow::StartSubjectAfresh(int subject, const DataError &damage)
+{
+    const QString heading = m_configuration.subject(subject).heading;
+    const bool afresh = AskPupil(
+        &m_pixmaps, &m_state.PopUpResponse, QStringLiteral("Quillmark"),
+        QStringLiteral("The results of %1 cannot be read. %2  Start %1 afresh? The damaged files "
+                       "will be kept in the folder \"previous-results\" beside them.")
+            .arg(heading, damage.message),
+        2, nullptr);
+    if (!afresh)
+        return false;
+    const ResetOutcome reset = ResetSubjects(m_folder, m_configuration, {subject}, true);
+    if (!reset.failures.isEmpty()) {
+        tell(QStringLiteral("Quillmark"),
+             QStringLiteral("The results cannot be kept: %1").arg(reset.failures.first().message));
+        return false;
+    }
+    tell(QStringLiteral("Quillmark"),
+         QStringLiteral("%1 has been started afresh; the results of the other subjects are as "
+                        "they were. The damaged files are kept in the folder \"%2\".")
+             .arg(heading, QDir::toNativeSeparators(reset.keptIn)));
     return true;
 }
 

@@ -90,6 +90,12 @@ private:
     void eraseResults();
     void handleClick(const QString &name);
     void setUpTitle();
+    // Makes sure every result file is there and readable before the start
+    // goes on; false (after telling the pupil) when the results cannot be kept.
+    bool PrepareResultStore();
+    // Offers to start a subject whose results are damaged afresh, keeping the
+    // damaged files; false when the pupil declines or it cannot be done.
+    bool StartSubjectAfresh(int subject, const DataError &damage);
 
     QString m_folder;
     GraphicPixmaps m_pixmaps;

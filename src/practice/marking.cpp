@@ -11,14 +11,16 @@ namespace {
 
 const QString kTrendPrefix = QLatin1Char('#') + kTrendKey + QLatin1Char('#');
 
-// The trend record as it stands; a missing file or record starts afresh from
-// the bare key so the line written back is always a record.
+// The trend record as it stands, from its key on: a missing file or record
+// starts afresh from the bare key, and anything before the key on its line is
+// left out, so the line written back is always the record alone.
 QString CurrentTrendLine(const QString &path)
 {
     Result<QString> line = ReadRecordLine(path, kTrendKey);
     if (!line || line->isEmpty())
         return kTrendPrefix;
-    return line.value();
+    const qsizetype key = line->indexOf(kTrendPrefix, 0, Qt::CaseInsensitive);
+    return kTrendPrefix + line->mid(key + kTrendPrefix.size());
 }
 
 // The trend record with one more entry. A trend entry left behind by an

@@ -26,29 +26,11 @@ struct PaperRecord {
     QStringList fields; // this paper's fields, one per slot
 };
 
-// Every paper's record line of a per-paper result file. A file that lacks a
-// record is refused: rewriting it from what was read would drop the records
-// after the gap.
-Result<QStringList> ReadCompleteRecordLines(const QString &path, const PracticeState &state)
-{
-    Result<QStringList> lines = ReadPaperLines(path, state.request.paperCount);
-    if (!lines)
-        return lines.error();
-    for (int paper = 1; paper <= state.request.paperCount; ++paper) {
-        if (lines.value()[paper - 1].isEmpty())
-            return DataError::badData(path, PaperId(paper),
-                                      QStringLiteral("The result file \"%1\" has no record for "
-                                                     "paper %2.")
-                                          .arg(FileName(path), PaperId(paper)));
-    }
-    return lines;
-}
-
 // The paper's record of a per-paper result file, which must have exactly one
 // field per answer slot of the paper.
 Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &state)
 {
-    Result<QStringList> lines = ReadCompleteRecordLines(path, state);
+    Result<QStringList> lines = ReadAllPaperRecords(path, state.request.paperCount);
     if (!lines)
         return lines.error();
     const QString &line = lines.value()[state.PaperIndex - 1];
@@ -68,22 +50,10 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
 
 } // namespace
 
-Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperCount)
-{
-    std::array<QStringList, 6> lists;
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Result<QStringList> fields = ReadFields50(path, kMarksKeys[i], paperCount);
-        if (!fields)
-            return fields.error();
-        lists[i] = fields.value();
-    }
-    return lists;
-}
-
 QStringList CurrentRecordLines(const QString &path, const PracticeState &state,
                                const QStringList &readAtLoading)
 {
-    Result<QStringList> lines = ReadCompleteRecordLines(path, state);
+    Result<QStringList> lines = ReadAllPaperRecords(path, state.request.paperCount);
     return lines ? lines.value() : readAtLoading;
 }
 

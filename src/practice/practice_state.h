@@ -6,6 +6,7 @@
 // the pupil's actions to it; everything that touches a file happens here.
 
 #include "data/data_error.h"
+#include "results/result_store.h"
 
 #include <QList>
 #include <QString>
@@ -107,9 +108,6 @@ struct PracticeState {
     QString MarksFilePath() const;
     QString TrendFilePath() const;
 };
-
-// The six records of a marks file (FSE, SSE, LTM, CDD, FST, SST).
-Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperCount);
 
 // The record lines of a per-paper result file as they stand now, for
 // rewriting one paper's record without undoing what was written since the

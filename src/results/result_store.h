@@ -6,26 +6,65 @@
 #include "data/data_error.h"
 #include "data/product_configuration.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <optional>
+
 namespace quillmark {
 
-// Rewrites every result file of every existing subject from its template,
-// subjects in order 1, 2, 3. Every file is attempted; the failures are
-// returned (empty when all went well), and a file that failed keeps its old
-// content or stays missing.
+// The folder where a reset keeps the files it replaces, beside them:
+// "previous-results/2026-12-12 17.05" (with " (2)", " (3)", ... when that
+// folder is there already).
+QString KeptResultsFolder(const QString &folder, const QDateTime &when);
+
+struct ResetOutcome {
+    QList<DataError> failures; // empty when every file was replaced
+    QString keptIn;            // where the replaced files are kept; empty when none
+};
+
+// Replaces the result files of the given subjects by their templates: every
+// one of them, or, when any cannot be replaced, none (the store is left as it
+// was). With keepOld, the files replaced are moved to KeptResultsFolder
+// first, so a parent can put them back.
+ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &configuration,
+                           const QList<int> &subjects, bool keepOld,
+                           const QDateTime &when = QDateTime::currentDateTime());
+
+// Erasing all results: every result file of every existing subject from its
+// template, all or none. The failures are returned (empty when all went well).
 QList<DataError> ResetResultStore(const QString &folder, const ProductConfiguration &configuration);
 
 struct StoreCheck {
     bool wasReset = false;
     QList<DataError> failures; // of the reset, when one ran
+    QString keptIn;            // where the files it replaced are kept
 };
 
 // The start-up completeness check: when any result file of an existing
-// subject is missing, the whole store is reset, once.
+// subject is missing, the whole store is reset, once, keeping the files it
+// replaces.
 StoreCheck EnsureResultStore(const QString &folder, const ProductConfiguration &configuration);
+
+// Whether a subject's result files read as the program writes them: the
+// marks file with its six records of one field per paper, the four answer and
+// mark files with a record for every paper, and the trend record. The first
+// damage found comes back.
+std::optional<DataError> CheckSubjectStore(const QString &folder,
+                                           const ProductConfiguration &configuration, int subject);
+
+// Every paper's record line of a per-paper result file (answers or marks
+// per slot). A file lacking a record is refused: rewriting it from what was
+// read would drop the records after the gap.
+Result<QStringList> ReadAllPaperRecords(const QString &path, int paperCount);
+
+// The six records of a marks file (FSE, SSE, LTM, CDD, FST, SST), read in
+// one pass; each must hold one field per paper of the subject, so a record of
+// any other length is refused as damage.
+Result<std::array<QStringList, 6>> ReadMarkLists(const QString &path, int paperCount);
 
 // What the home window shows of the current subject.
 struct SubjectSummary {

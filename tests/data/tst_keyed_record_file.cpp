@@ -365,6 +365,9 @@ void TestKeyedRecordFile::failedWriteKeepsOldFile()
     QVERIFY(!status.ok());
     QCOMPARE(status.error().kind, DataError::Kind::FileNotWritten);
     QCOMPARE(status.error().path, path);
+    // In words a parent can act on, not the system's "Unknown error".
+    QVERIFY2(status.error().message.contains("larger than this computer allows"),
+             qPrintable(status.error().message));
     QCOMPARE(ReadBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"marks.txt"});
 }

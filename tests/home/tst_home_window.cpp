@@ -133,7 +133,9 @@ void TestHomeWindow::missingFileResetsBothSubjects()
     MakeFixtureStore(folder());
     writeEnglishScores({{1, "85"}});
     QVERIFY(QFile::remove(file(ResultFileKind::Trend, 2)));
+    dismissNextDialog();
     start();
+    QVERIFY(m_dialogText->contains("started afresh"));
     QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), ResourceBytes(30111));
     QCOMPARE(label("MSA1")->text(), QString());
 }

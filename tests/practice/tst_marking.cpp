@@ -369,6 +369,11 @@ void TestMarking::missingTrendFileIsRecreated()
     QVERIFY(QFile::remove(file(ResultFileKind::Trend)));
     answerAndMark(113, {"7", "5.70", "18"});
     QCOMPARE(ReadBytes(file(ResultFileKind::Trend)), QByteArray("#TRD#>100\r\n"));
+
+    // Whatever stands before the key on its line is not carried along.
+    WriteBytes(file(ResultFileKind::Trend), "stray text #trd#>100\r\n");
+    answerAndMark(112, {"dog", "cat", "fish", "red", "blue"});
+    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)), QByteArray("#TRD#>100>100\r\n"));
 }
 
 void TestMarking::failedMarksWriteLeavesPaperUnmarked()

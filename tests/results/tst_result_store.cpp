@@ -223,11 +223,16 @@ void TestResultStore::summaryFollowsSubjectField()
     QVERIFY(!kept.ok()); // "marks2xQP.txt" does not exist
     WriteBytes(dir.filePath("marks9QT.txt"), ReadBytes(marks2));
     kept = ReadSubjectSummary(dir.path(), m_configuration, "9", "QT", english.value());
+    QVERIFY(!kept.ok()); // records of 30 papers where the subject kept has 15
+    QVERIFY(kept.error().message.contains("has 30 fields where it should have 15"));
+    for (auto &list : lists)
+        list = list.mid(0, 15);
+    QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, dir.filePath("marks9QT.txt")).ok());
+    kept = ReadSubjectSummary(dir.path(), m_configuration, "9", "QT", english.value());
     QVERIFY(kept.ok());
     QCOMPARE(kept->topicCount, 3);
     QCOMPARE(kept->paperCount, 15);
     QCOMPARE(kept->firstScores[0], "85");
-    QCOMPARE(kept->firstScores[29], QString()); // only 15 papers are read
 }
 
 void TestResultStore::summaryOfMissingMarksFileIsReported()
