@@ -3,6 +3,8 @@
 #include "data/working_folder.h"
 #include "home/home_rules.h"
 #include "practice/page_viewer.h"
+#include "report/report_panel.h"
+#include "report/report_printing.h"
 #include "practice/practice_window.h"
 #include "shell/button_pictures.h"
 #include "shell/graphics_files.h"
@@ -14,11 +16,14 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -141,7 +146,12 @@ bool HomeWindow::StartUp()
 
     buildTabs();
     buildHomePanel();
-    m_report = makePanel(QStringLiteral("Body_Report"));
+    m_report = new ReportPanel(&m_pixmaps, this);
+    m_report->setGeometry(kStrip.left(), kStrip.bottom() + 1, kStrip.width(), kPanelHeight);
+    connect(m_report, &ReportPanel::pageChosen, this, [this](int page) {
+        m_state.txtReportPos = QString::number(page);
+        m_report->ArrangeReportPages(m_state.txtReportPos);
+    });
     buildAboutPanel();
     buildTrashPanel();
     setUpTitle();
@@ -574,18 +584,97 @@ bool HomeWindow::RunToolbarCommand()
         bringUp(m_trash);
         showTrashStep(false, true);
         break;
-    case HomeCommand::Setup: {
-        QPrintDialog dialog(&m_printer, this);
-        dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-        dialog.exec();
+    case HomeCommand::Setup:
+        PrintSetup();
         break;
-    }
     case HomeCommand::Report:
+        ShowReport();
+        break;
     case HomeCommand::Print:
+        PrintReportCard();
+        break;
     case HomeCommand::None:
         break;
     }
     return true;
+}
+
+bool HomeWindow::RereadSummary()
+{
+    // Quietly: the home panel keeps its topic, only the figures are new.
+    Result<SubjectSummary> summary =
+        ReadSubjectSummary(m_folder, m_configuration, m_state.LChose, m_state.lblCOD, m_summary);
+    if (!summary) {
+        tell(QStringLiteral("Quillmark"), summary.error().message);
+        return false;
+    }
+    m_summary = summary.value();
+    return true;
+}
+
+void HomeWindow::ShowReport()
+{
+    if (!RereadSummary())
+        return;
+    Result<ReportFigures> figures =
+        LoadReport(m_folder, m_summary, m_state.LChose.toInt(), m_state.lblCOD);
+    if (!figures) {
+        tell(QStringLiteral("Report"), figures.error().message);
+        return;
+    }
+    m_report->ShowFigures(figures.value());
+    m_report->ArrangeReportPages(m_state.txtReportPos);
+    bringUp(m_report);
+}
+
+void HomeWindow::PrintReportCard()
+{
+    if (!RereadSummary())
+        return;
+    const QList<PrintLine> lines = ReportCardLines(windowTitle(), m_summary);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (ask(QStringLiteral("Print"),
+                QStringLiteral("No printer is set up on this computer. Do you want to save the "
+                               "report card as a PDF file instead?")))
+            SaveReportCardAsPdf(lines);
+        return;
+    }
+    if (!PrintCardLines(&m_printer, lines) &&
+        ask(QStringLiteral("Print"),
+            QStringLiteral("The report card could not be printed on \"%1\". Do you want to save "
+                           "it as a PDF file instead?")
+                .arg(m_printer.printerName())))
+        SaveReportCardAsPdf(lines);
+}
+
+void HomeWindow::SaveReportCardAsPdf(const QList<PrintLine> &lines)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(documents).filePath(
+        QStringLiteral("%1 - %2 report card.pdf")
+            .arg(windowTitle(), m_configuration.subject(m_state.LChose.toInt()).heading));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save the report card"), suggested,
+        QStringLiteral("PDF files (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    const bool saved = PrintCardLines(&pdf, lines);
+    tell(QStringLiteral("Print"),
+         saved ? QStringLiteral("The report card was saved as \"%1\".")
+                     .arg(QDir::toNativeSeparators(path))
+               : QStringLiteral("The report card could not be saved as \"%1\".")
+                     .arg(QDir::toNativeSeparators(path)));
+}
+
+void HomeWindow::PrintSetup()
+{
+    // The printer and settings chosen here serve every later print.
+    QPrintDialog dialog(&m_printer, this);
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.exec();
 }
 
 void HomeWindow::bringUp(QWidget *panel)
@@ -611,7 +700,13 @@ void HomeWindow::closeEvent(QCloseEvent *event)
 
 void HomeWindow::tell(const QString &title, const QString &message)
 {
-    AskPupil(&m_pixmaps, &m_state.PopUpResponse, title, message, 1, isVisible() ? this : nullptr);
+    ask(title, message, 1);
+}
+
+bool HomeWindow::ask(const QString &title, const QString &message, int buttons)
+{
+    return AskPupil(&m_pixmaps, &m_state.PopUpResponse, title, message, buttons,
+                    isVisible() ? this : nullptr);
 }
 
 void HomeWindow::tick(const QPoint &pointer)

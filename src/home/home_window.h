@@ -6,6 +6,7 @@
 // that the other windows read.
 
 #include "data/product_configuration.h"
+#include "report/report_card.h"
 #include "home/home_state.h"
 #include "results/result_store.h"
 #include "shell/graphic_pixmaps.h"
@@ -22,6 +23,7 @@ class QTimer;
 namespace quillmark {
 
 class PracticeWindow;
+class ReportPanel;
 class Toolbar;
 class WindowSkin;
 class PercentColumn;
@@ -71,6 +73,15 @@ public:
 
     // Tells the pupil something in the program's own dialog.
     void tell(const QString &title, const QString &message);
+    // Asks the pupil; true for the first button ("Yes").
+    bool ask(const QString &title, const QString &message, int buttons = 2);
+
+    // The report of the current subject, computed afresh from its files.
+    void ShowReport();
+    // Prints the current subject's report card on the printer chosen in
+    // Setup (or the default one), or offers to save it as PDF.
+    void PrintReportCard();
+    void PrintSetup();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,6 +101,10 @@ private:
     void eraseResults();
     void handleClick(const QString &name);
     void setUpTitle();
+    // Reads the current subject's summary again without touching the home
+    // panel; false (after telling the pupil) when it cannot be read.
+    bool RereadSummary();
+    void SaveReportCardAsPdf(const QList<PrintLine> &lines);
     // Makes sure every result file is there and readable before the start
     // goes on; false (after telling the pupil) when the results cannot be kept.
     bool PrepareResultStore();
@@ -112,7 +127,7 @@ private:
     std::array<QLabel *, 4> m_tabs{};
     std::array<QLabel *, 4> m_tabCaptions{};
     QWidget *m_home;
-    QWidget *m_report;
+    ReportPanel *m_report;
     QWidget *m_about;
     QWidget *m_trash;
     std::array<QLabel *, 10> m_topics{};

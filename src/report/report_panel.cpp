@@ -1,0 +1,326 @@
+#include "report/report_panel.h"
+
+#include "shell/graphic_pixmaps.h"
+#include "shell/window_geometry.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quillmark {
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kCaptionGrey(224, 224, 224);
+const QColor kFirstBar(255, 192, 255);
+const QColor kSecondBar(192, 192, 255);
+const QColor kGrid(224, 224, 224);
+const QColor kTrendBlue(0, 0, 255);
+
+// Design places in twips, shown in pixels.
+const int kRowTop = Pixels(720);
+const int kRowStep = Pixels(360);
+const int kNameLeft = Pixels(120);
+const int kNameWidth = Pixels(2895);
+const int kFirstCellLeft = Pixels(3120);
+const int kSecondCellLeft = Pixels(4560);
+const int kCellWidth = Pixels(1215);
+const int kCellHeight = Pixels(270);
+const QRect kPlot(Pixels(720), Pixels(180), Pixels(5055), Pixels(3975));
+
+QFont Arial(qreal points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString Colour(const QColor &colour)
+{
+    return colour.name();
+}
+
+void Fill(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QImage TrendChart(const QList<double> &values, const QSize &size)
+{
+    QImage chart(size, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QPainter painter(&chart);
+    const double w = size.width();
+    const double h = size.height();
+    const double stepX = w / 21;
+    const double stepY = h / 100;
+    painter.setPen(kGrid);
+    for (int k = 10; k <= 90; k += 10)
+        painter.drawLine(QPointF(0, k * stepY), QPointF(w, k * stepY));
+
+    QPointF previous(0, h);
+    const int count = std::min(int(values.size()), kTrendLength);
+    for (int i = 1; i <= count; ++i) {
+        const QPointF point(i * stepX, (100 - values[i - 1]) * stepY);
+        // The drop line crisp, the dot and the trend line smooth.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(point, QPointF(point.x(), h));
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The dot: circles of radius 1 to 30 twips, a disc of 2 pixels.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kTrendBlue);
+        const double radius = 30.0 / kTwipsPerPixel;
+        painter.drawEllipse(point, radius, radius);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kTrendBlue, 1.5));
+        painter.drawLine(previous, point);
+        previous = point;
+    }
+    return chart;
+}
+
+ReportPanel::ReportPanel(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Body_Report"));
+    Fill(this, kNavy);
+    const std::array<std::array<QString, 3>, 3> pages = {{
+        {"RC1Summary", "Overall Results", "Click to show overall results"},
+        {"RC2Topical", "Topical Results", "Click to show topical results"},
+        {"RC3Trend", "Trend Analysis", "Click to show past trends"},
+    }};
+    for (int n = 1; n <= 3; ++n) {
+        const auto &[name, caption, tip] = pages[std::size_t(n - 1)];
+        m_pages[std::size_t(n - 1)] = makePage(name, n, caption, tip, pixmaps);
+    }
+    buildSummaryPage();
+    buildTopicalPage();
+    buildTrendPage();
+}
+
+QWidget *ReportPanel::makePage(const QString &name, int number, const QString &caption,
+                               const QString &toolTip, GraphicPixmaps *pixmaps)
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(name);
+    Fill(page, kNavy);
+
+    auto *bar = new QLabel(this);
+    bar->setObjectName(QStringLiteral("RCBar%1").arg(number));
+    bar->setPixmap(pixmaps->pixmap(QStringLiteral("bar.bmp")));
+    bar->setScaledContents(true);
+    bar->resize(Pixels(6016), Pixels(255));
+    bar->setToolTip(toolTip);
+    bar->setCursor(Qt::PointingHandCursor);
+    bar->installEventFilter(this);
+    auto *label = new QLabel(caption, bar);
+    label->setObjectName(QStringLiteral("lblRCBar%1").arg(number));
+    label->setFont(Arial(8.25, true));
+    label->setStyleSheet(QStringLiteral("color: black;"));
+    label->setGeometry(Pixels(120), 0, 300, Pixels(255));
+    label->setToolTip(toolTip);
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(this);
+    m_bars[std::size_t(number - 1)] = bar;
+    return page;
+}
+
+QLabel *ReportPanel::makeLabel(QWidget *page, const QString &name, const QString &text,
+                               const QRect &rect)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    return label;
+}
+
+void ReportPanel::buildSummaryPage()
+{
+    QWidget *page = m_pages[0];
+    const std::array<std::array<QString, 3>, 5> rows = {{
+        {"SumyL1", "First Attempt Average Score:", "OScore1"},
+        {"SumyL2", "Second Attempt Average Score:", "OScore2"},
+        {"SumyL5", "Number of Papers Completed:", "PCNum"},
+        {"SumyL3", "Weakest Topic:", "WT"},
+        {"SumyL4", "Strongest Topic:", "ST"},
+    }};
+    int top = Pixels(180);
+    for (const auto &[captionName, caption, valueName] : rows) {
+        QLabel *captionLabel = makeLabel(page, captionName, caption, QRect(16, top, 360, 16));
+        captionLabel->setFont(Arial(8.25));
+        captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
+        // The topic names may take two lines.
+        const bool topic = valueName == QLatin1String("WT") || valueName == QLatin1String("ST");
+        const int height = topic ? Pixels(735) : 26;
+        QLabel *value = makeLabel(page, valueName, QStringLiteral("-"),
+                                  QRect(16, top + 16, 360, height));
+        value->setFont(Arial(14.25, true));
+        value->setStyleSheet(QStringLiteral("color: white;"));
+        value->setWordWrap(topic);
+        value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        top += 16 + height + 10;
+    }
+}
+
+void ReportPanel::buildTopicalPage()
+{
+    QWidget *page = m_pages[1];
+    const std::array<std::tuple<QString, QString, int, QColor>, 2> headings = {{
+        {"Label5", "First Attempt results", kFirstCellLeft, QColor(255, 128, 255)},
+        {"Label6", "Second Attempt Score", kSecondCellLeft, QColor(192, 0, 192)},
+    }};
+    for (const auto &[name, text, left, colour] : headings) {
+        QLabel *heading = makeLabel(page, name, text, QRect(left, 6, kCellWidth, 38));
+        heading->setFont(Arial(7, true));
+        heading->setWordWrap(true);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setStyleSheet(
+            QStringLiteral("color: white; background: %1;").arg(Colour(colour)));
+    }
+    for (int n = 1; n <= kMaxTopics; ++n) {
+        const int top = kRowTop + kRowStep * (n - 1);
+        QLabel *name = makeLabel(page, QStringLiteral("TopLab%1").arg(n), QString(),
+                                 QRect(kNameLeft, top, kNameWidth, kCellHeight));
+        name->setFont(Arial(8.25));
+        name->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(Colour(kNavy)));
+        for (const auto &[column, left, colour] :
+             {std::tuple{'A', kFirstCellLeft, kFirstBar}, std::tuple{'B', kSecondCellLeft, kSecondBar}}) {
+            auto *cell = new QWidget(page);
+            cell->setObjectName(QStringLiteral("TBack%1%2").arg(n).arg(column));
+            cell->setGeometry(left, top, kCellWidth, kCellHeight);
+            Fill(cell, Qt::white);
+            QLabel *bar = makeLabel(cell, QStringLiteral("TBar%1%2").arg(n).arg(column), QString(),
+                                    QRect(0, 0, 0, kCellHeight));
+            bar->setAutoFillBackground(true);
+            bar->setStyleSheet(QStringLiteral("background: %1;").arg(Colour(colour)));
+            // The percentage lies over its bar, readable in black.
+            QLabel *mark = makeLabel(cell, QStringLiteral("TMark%1%2").arg(n).arg(column),
+                                     QString(), QRect(Pixels(240), 0, Pixels(690), kCellHeight));
+            mark->setFont(Arial(8.25));
+            mark->setAlignment(Qt::AlignCenter);
+            mark->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+            mark->raise();
+        }
+    }
+}
+
+void ReportPanel::buildTrendPage()
+{
+    QWidget *page = m_pages[2];
+    m_plot = makeLabel(page, QStringLiteral("RC3TrendPlot"), QString(), kPlot);
+    m_plot->setPixmap(QPixmap::fromImage(TrendChart({}, kPlot.size())));
+
+    // The legend: 100% beside the top edge down to 0% beside the bottom one.
+    auto *legend = new QWidget(page);
+    legend->setObjectName(QStringLiteral("Label7"));
+    legend->setGeometry(Pixels(240) - 4, 0, kPlot.left() - Pixels(240) + 2,
+                        kPlot.bottom() + 12);
+    for (int k = 0; k <= 10; ++k) {
+        const int y = kPlot.top() + kPlot.height() * k / 10;
+        QLabel *level = makeLabel(legend, QString(), QStringLiteral("%1%").arg(100 - 10 * k),
+                                  QRect(0, y - 7, legend->width() - 2, 14));
+        level->setFont(Arial(7));
+        level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        level->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
+    }
+    QLabel *axis = makeLabel(page, QStringLiteral("Label8"), QStringLiteral("Recent Papers Attempted"),
+                             QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
+    axis->setFont(Arial(8.25));
+    axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
+}
+
+void ReportPanel::ShowFigures(const ReportFigures &figures)
+{
+    const std::array<std::pair<const char *, QString>, 5> values = {{
+        {"OScore1", figures.OScore1},
+        {"OScore2", figures.OScore2},
+        {"PCNum", figures.PCNum},
+        {"WT", figures.WT},
+        {"ST", figures.ST},
+    }};
+    for (const auto &[name, text] : values)
+        findChild<QLabel *>(QLatin1String(name))->setText(text);
+
+    QWidget *topical = m_pages[1];
+    for (int n = 1; n <= kMaxTopics; ++n) {
+        const TopicRow &row = figures.rows[std::size_t(n - 1)];
+        topical->findChild<QLabel *>(QStringLiteral("TopLab%1").arg(n))->setText(row.name);
+        topical->findChild<QLabel *>(QStringLiteral("TopLab%1").arg(n))->setVisible(row.visible);
+        for (const auto &[column, text, fraction] :
+             {std::tuple{'A', row.firstText, row.firstFraction},
+              std::tuple{'B', row.secondText, row.secondFraction}}) {
+            auto *cell = topical->findChild<QWidget *>(QStringLiteral("TBack%1%2").arg(n).arg(column));
+            cell->setVisible(row.visible);
+            cell->findChild<QLabel *>(QStringLiteral("TMark%1%2").arg(n).arg(column))->setText(text);
+            cell->findChild<QLabel *>(QStringLiteral("TBar%1%2").arg(n).arg(column))
+                ->resize(int(std::lround(cell->width() * std::clamp(fraction, 0.0, 1.0))),
+                         cell->height());
+        }
+    }
+    m_plot->setPixmap(QPixmap::fromImage(TrendChart(figures.TrendValues, m_plot->size())));
+}
+
+void ReportPanel::ArrangeReportPages(const QString &txtReportPos)
+{
+    const int open = txtReportPos == QLatin1String("1")   ? 1
+                     : txtReportPos == QLatin1String("2") ? 2
+                                                          : 3;
+    const int h = height();
+    const int h1 = m_bars[0]->height(), h2 = m_bars[1]->height(), h3 = m_bars[2]->height();
+    const int pageHeight = h - h1 - h2 - h3;
+    std::array<int, 3> barTops{};
+    barTops[0] = 0;
+    int pageTop = 0;
+    switch (open) {
+    case 1:
+        barTops[2] = h - h3;
+        barTops[1] = barTops[2] - h2;
+        pageTop = h1;
+        break;
+    case 2:
+        barTops[1] = h1;
+        barTops[2] = h - h3;
+        pageTop = h1 + h2;
+        break;
+    default:
+        barTops[1] = h1;
+        barTops[2] = h1 + h2;
+        pageTop = h1 + h2 + h3;
+        break;
+    }
+    for (int n = 0; n < 3; ++n)
+        m_bars[std::size_t(n)]->setGeometry(0, barTops[std::size_t(n)], width(),
+                                            m_bars[std::size_t(n)]->height());
+    QWidget *page = m_pages[std::size_t(open - 1)];
+    page->setGeometry(0, pageTop, width(), pageHeight);
+    page->raise();
+    for (QLabel *bar : m_bars)
+        bar->raise();
+}
+
+bool ReportPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (int n = 1; n <= 3; ++n) {
+            QLabel *bar = m_bars[std::size_t(n - 1)];
+            if (watched == bar || watched->parent() == bar) {
+                emit pageChosen(n);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quillmark

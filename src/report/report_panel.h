@@ -1,0 +1,60 @@
+#pragma once
+
+// Body_Report, the home window's report panel: three pages in an accordion
+// (Overall Results, Topical Results, Trend Analysis), each under a header bar
+// that opens it. The panel shows the figures the core computes; it keeps the
+// trend chart as a picture, so the chart stays whole when covered.
+
+#include "report/report_figures.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace quillmark {
+
+class GraphicPixmaps;
+
+class ReportPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ReportPanel(GraphicPixmaps *pixmaps, QWidget *parent);
+
+    // Fills the three pages with the figures and draws the trend chart.
+    void ShowFigures(const ReportFigures &figures);
+    // Opens the page txtReportPos names ("1", "2", "3"; anything else the
+    // trend page), its bar and those above it at the top, the others below.
+    void ArrangeReportPages(const QString &txtReportPos);
+
+signals:
+    // The pupil clicked the header bar of page 1, 2 or 3.
+    void pageChosen(int page);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *makePage(const QString &name, int number, const QString &caption,
+                      const QString &toolTip, GraphicPixmaps *pixmaps);
+    void buildSummaryPage();
+    void buildTopicalPage();
+    void buildTrendPage();
+    QLabel *makeLabel(QWidget *page, const QString &name, const QString &text, const QRect &rect);
+
+    std::array<QWidget *, 3> m_pages{};
+    std::array<QLabel *, 3> m_bars{};
+    QLabel *m_plot = nullptr;
+};
+
+// The trend chart for the values (oldest first, at most 20) on a white
+// picture of the given size: nine grey grid lines at the 10 % steps, and for
+// each value a black line down to the bottom, a blue dot and a blue line
+// from the point before it (the first from the bottom-left corner).
+QImage TrendChart(const QList<double> &values, const QSize &size);
+
+} // namespace quillmark
