@@ -28,7 +28,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillmark Practice Papers"));
 
     Result<QString> folder = WorkingFolder();
     if (!folder) {

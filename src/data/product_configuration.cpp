@@ -77,6 +77,10 @@ Result<ProductConfiguration> ReadProductConfiguration(const QString &path)
         return code.error();
     configuration.productName = name.value();
     configuration.productCode = code.value();
+    Result<QString> web = ReadRecordValue(path, QStringLiteral("WEB"));
+    if (!web)
+        return web.error();
+    configuration.webAddress = web->trimmed();
 
     std::array<QString, kMaxSubjects> headings;
     for (int s = 1; s <= kMaxSubjects; ++s) {

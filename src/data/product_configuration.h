@@ -30,6 +30,7 @@ struct Subject {
 struct ProductConfiguration {
     QString productName;
     QString productCode;
+    QString webAddress; // the maker's page, "host/path", or empty when the product names none
     std::array<Subject, kMaxSubjects> subjects;
 
     // Subject s, 1-based.

@@ -1,5 +1,6 @@
 #include "home/home_window.h"
 
+#include "data/file_io.h"
 #include "data/working_folder.h"
 #include "home/home_rules.h"
 #include "practice/page_viewer.h"
@@ -15,7 +16,10 @@
 #include "shell/window_skin.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QCursor>
+#include <QFile>
+#include <QIcon>
 #include <QFileDialog>
 #include <QDir>
 #include <QLabel>
@@ -44,6 +48,21 @@ constexpr int kRowHeight = 60;
 
 const QString kBackground = QStringLiteral("#fffdf7");
 const QString kHighlight = QStringLiteral("#ffffff"); // the "highlight text" colour
+
+// A style for the widget alone: without the selector it would reach the
+// widget's tooltip too.
+void Style(QWidget *widget, const QString &rules)
+{
+    widget->setStyleSheet(QStringLiteral("#%1 { %2 }").arg(widget->objectName(), rules));
+}
+
+// A path that may wrap at its slashes rather than in the middle of a name.
+QString WrappablePath(const QString &path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+    return shown;
+}
 
 int RowLineTop(int row, int line)
 {
@@ -91,6 +110,10 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
 
 HomeWindow::~HomeWindow()
 {
+    // The skin would repaint the title bar from pictures already gone when
+    // the closing window loses the focus.
+    if (m_skin)
+        removeEventFilter(m_skin);
     delete m_practice;
     // The question page viewer serves the practice windows for as long as
     // the home window is there.
@@ -110,7 +133,11 @@ bool HomeWindow::StartUp()
     WriteGraphics(m_folder);
     RemoveLeftoverWorkingFiles(m_folder);
     m_skin = new WindowSkin(this, WindowKind::Home, &m_pixmaps);
-    setGeometry(Pixels(60), Pixels(60), kWindowWidth, kWindowHeight);
+    // The window has one size: the window manager is told so and may neither
+    // resize nor maximise it.
+    setFixedSize(kWindowWidth, kWindowHeight);
+    move(Pixels(60), Pixels(60));
+    QApplication::setWindowIcon(QIcon(m_pixmaps.pixmap(QStringLiteral("QMicon.ico"))));
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
     connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
@@ -118,9 +145,13 @@ bool HomeWindow::StartUp()
     m_tabStrip = new QWidget(this);
     m_tabStrip->setObjectName(QStringLiteral("ScnTabBG"));
     m_tabStrip->setGeometry(kStrip);
-    m_tabStrip->setStyleSheet(QStringLiteral("#ScnTabBG { background: rgb(244, 245, 235); "
-                                             "border-bottom: 1px solid black; }"));
+    Style(m_tabStrip, QStringLiteral("background: rgb(244, 245, 235);"));
     m_tabStrip->setAttribute(Qt::WA_StyledBackground);
+    auto *line = new QWidget(m_tabStrip);
+    line->setObjectName(QStringLiteral("ScnTabLine"));
+    line->setGeometry(0, kStrip.height() - 1 - Pixels(10), kStrip.width(), 1);
+    Style(line, QStringLiteral("background: black;"));
+    line->setAttribute(Qt::WA_StyledBackground);
 
     Result<ProductConfiguration> configuration = LoadProductConfiguration(m_folder);
     if (!configuration) {
@@ -285,6 +316,8 @@ void HomeWindow::buildTabs()
         m_tabCaptions[std::size_t(n - 1)]->setToolTip(tip);
         m_tabCaptions[std::size_t(n - 1)]->setFont(Bold(7));
         m_tabs[std::size_t(n - 1)] = tab;
+        // A subject the product does not have: its tab stays out of sight.
+        tab->setVisible(n == kHelpTab || m_configuration.subject(n).exists());
     }
 }
 
@@ -320,9 +353,12 @@ void HomeWindow::buildHomePanel()
         m_bullets[std::size_t(i - 1)] = bullet;
     }
 
+    // Long topic names take two lines, in smaller type, rather than being cut.
     m_subHeading =
-        makeText(m_home, QStringLiteral("SubH1"), m_state.SubH1, QRect(172, 32, 220, 22));
+        makeText(m_home, QStringLiteral("SubH1"), m_state.SubH1, QRect(172, 29, 224, 29));
     m_subHeading->setFont(Bold(9));
+    m_subHeading->setWordWrap(true);
+    m_subHeading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_percent = new PercentColumn(m_home);
     m_percent->setObjectName(QStringLiteral("Percent1a"));
     m_percent->setGeometry(kPercentLeft, 0, 16, kPanelHeight);
@@ -346,7 +382,7 @@ void HomeWindow::buildHomePanel()
                          QString(), QRect(kPercentLeft, y, kScoreWidth, 18));
             score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             score->setAutoFillBackground(true);
-            score->setStyleSheet(QStringLiteral("background: %1;").arg(kBackground));
+            Style(score, QStringLiteral("background: %1;").arg(kBackground));
             score->raise();
             (line == 0 ? m_firstButtons : m_secondButtons)[std::size_t(k - 1)] = button;
             (line == 0 ? m_firstScores : m_secondScores)[std::size_t(k - 1)] = score;
@@ -375,16 +411,22 @@ void HomeWindow::buildAboutPanel()
     notice->setWordWrap(true);
     QLabel *results = makeText(
         m_about, QStringLiteral("lblNotice2"),
-        QStringLiteral("Your results are kept on this computer only, in %1.").arg(m_folder),
+        QStringLiteral("Your results are kept on this computer only, in the folder\n%1")
+            .arg(WrappablePath(m_folder)),
         QRect(20, 192, 360, 60));
     results->setWordWrap(true);
     makeText(m_about, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"),
              QRect(20, 256, 360, 20));
-    QLabel *link =
-        makeText(m_about, QStringLiteral("lbl_QMURL"), kMakerWebPage, QRect(20, 284, 360, 20));
-    link->setStyleSheet(QStringLiteral("color: #2b5d9b; text-decoration: underline;"));
+    // The maker's page, or the program's own guide where the product names none.
+    const bool ownPage = !m_configuration.webAddress.isEmpty();
+    QLabel *link = makeText(m_about, QStringLiteral("lbl_QMURL"),
+                            ownPage ? m_configuration.webAddress
+                                    : QStringLiteral("Quillmark Practice Papers user guide"),
+                            QRect(20, 284, 360, 20));
+    Style(link, QStringLiteral("color: #2b5d9b; text-decoration: underline;"));
     link->setCursor(Qt::PointingHandCursor);
-    link->setToolTip(QStringLiteral("Go to Quillmark home page"));
+    link->setToolTip(ownPage ? QStringLiteral("Go to Quillmark home page")
+                             : QStringLiteral("Open the user guide in the web browser"));
 }
 
 void HomeWindow::buildTrashPanel()
@@ -405,7 +447,7 @@ void HomeWindow::buildTrashPanel()
                       QStringLiteral("Yes"), QStringLiteral("ButTrash_Yeslbl"), QPoint(248, 100));
     QLabel *done = makeText(m_trash, QStringLiteral("Trashlbl3"),
                             QStringLiteral("All your past results have been erased."),
-                            QRect(30, 150, 340, 22));
+                            QRect(30, 40, 340, 22));
     done->hide();
     showTrashStep(false);
 }
@@ -475,6 +517,10 @@ void HomeWindow::TopicChoosing(int firstPaper)
     if ((firstPaper - 1) % kPapersPerTopic == 0 && firstPaper <= 46) {
         m_state.SubH1 = m_summary.topicNames.value((firstPaper - 1) / kPapersPerTopic);
         m_subHeading->setText(m_state.SubH1);
+        const QFont oneLine = Bold(9);
+        const bool fits = QFontMetrics(oneLine).horizontalAdvance(m_state.SubH1) <=
+                          m_subHeading->width();
+        m_subHeading->setFont(fits ? oneLine : Bold(8));
     }
     ArrangePaperRows();
 }
@@ -483,11 +529,12 @@ void HomeWindow::Topicbuttoncolour(int topic)
 {
     for (int i = 1; i <= 10; ++i) {
         const bool chosen = i == topic;
-        m_topics[std::size_t(i - 1)]->setStyleSheet(
-            chosen ? QStringLiteral("background: rgb(128, 128, 128); color: %1; padding-left: 3px;")
-                         .arg(kHighlight)
-                   : QStringLiteral("background: %1; color: black; padding-left: 3px;")
-                         .arg(kHighlight));
+        Style(m_topics[std::size_t(i - 1)],
+              chosen ? QStringLiteral("background: rgb(128, 128, 128); color: %1; "
+                                      "padding-left: 3px;")
+                           .arg(kHighlight)
+                     : QStringLiteral("background: %1; color: black; padding-left: 3px;")
+                           .arg(kHighlight));
     }
 }
 
@@ -535,16 +582,17 @@ void HomeWindow::ClickTab(int tab)
     const HomeState before = m_state;
     m_state.txtTabPos = QString::number(tab);
     m_state.txtToolBarPos = m_state.txtReportPos = QStringLiteral("1");
-    MarkTab(tab);
     if (tab <= kMaxSubjects)
         m_state.LChose = QString::number(tab);
+    // The tab comes to the front once its command has run: a subject whose
+    // results cannot be read keeps the pupil on the tab they had, also while
+    // the message says why.
     if (!RunToolbarCommand() && before.txtTabPos != m_state.txtTabPos) {
-        // The subject's results cannot be read: stay on the tab the pupil had,
-        // so the panel and the state keep belonging to one subject.
         m_state.txtTabPos = before.txtTabPos;
         m_state.LChose = before.LChose;
-        MarkTab(m_state.txtTabPos.toInt());
+        m_state.txtReportPos = before.txtReportPos;
     }
+    MarkTab(m_state.txtTabPos.toInt());
 }
 
 void HomeWindow::MarkTab(int tab)
@@ -698,6 +746,14 @@ void HomeWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void HomeWindow::changeEvent(QEvent *event)
+{
+    // A window manager that maximises the window anyway gets it back as it is.
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); });
+    QWidget::changeEvent(event);
+}
+
 void HomeWindow::tell(const QString &title, const QString &message)
 {
     ask(title, message, 1);
@@ -740,6 +796,23 @@ void HomeWindow::tick(const QPoint &pointer)
     m_skin->tick(pointer);
 }
 
+void HomeWindow::OpenWebPage()
+{
+    // The guide is part of the program; it is written out where the browser
+    // can read it.
+    const QString guide = FileInFolder(m_folder, QStringLiteral("user-guide.html"));
+    if (m_configuration.webAddress.isEmpty()) {
+        QFile page(QStringLiteral(":/guide/user-guide.html"));
+        if (!page.open(QIODevice::ReadOnly) || !WriteWorkingFile(guide, page.readAll())) {
+            tell(QStringLiteral("Quillmark"),
+                 QStringLiteral("The user guide could not be written to \"%1\".")
+                     .arg(QDir::toNativeSeparators(guide)));
+            return;
+        }
+    }
+    OpenWebPageFor(this, AboutLinkAddress(m_configuration.webAddress, guide));
+}
+
 void HomeWindow::handleClick(const QString &name)
 {
     static const QRegularExpression topic(QStringLiteral("^Topic(\\d+)$"));
@@ -758,7 +831,7 @@ void HomeWindow::handleClick(const QString &name)
     else if (name == QLatin1String("ButTrash_Yes") || name == QLatin1String("ButTrash_Yeslbl"))
         eraseResults();
     else if (name == QLatin1String("lbl_QMURL"))
-        OpenWebPageFor(this);
+        OpenWebPage();
 }
 
 bool HomeWindow::eventFilter(QObject *watched, QEvent *event)

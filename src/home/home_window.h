@@ -67,6 +67,8 @@ public:
     // subject's results could not be read.
     bool RunToolbarCommand();
     void ExitProgram();
+    // The About link: the maker's web page, or the user guide.
+    void OpenWebPage();
 
     // One hover tick with the pointer in screen coordinates.
     void tick(const QPoint &pointer);
@@ -86,6 +88,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildTabs();
@@ -120,7 +123,7 @@ private:
     QPrinter m_printer;
     QPointer<PracticeWindow> m_practice;
 
-    WindowSkin *m_skin;
+    WindowSkin *m_skin = nullptr;
     Toolbar *m_toolbar;
     QTimer *m_timer;
     QWidget *m_tabStrip;

@@ -126,7 +126,7 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     auto *label = new QLabel(caption, bar);
     label->setObjectName(QStringLiteral("lblRCBar%1").arg(number));
     label->setFont(Arial(8.25, true));
-    label->setStyleSheet(QStringLiteral("color: black;"));
+    label->setStyleSheet(QStringLiteral("#%1 { color: black; }").arg(label->objectName()));
     label->setGeometry(Pixels(120), 0, 300, Pixels(255));
     label->setToolTip(toolTip);
     label->setCursor(Qt::PointingHandCursor);

@@ -4,9 +4,9 @@
 
 namespace quillmark {
 
-void OpenWebPageFor(QWidget *parent, const BrowserLauncher &launcher)
+void OpenWebPageFor(QWidget *parent, const QUrl &address, const BrowserLauncher &launcher)
 {
-    switch (OpenWebPage(kMakerWebPage, launcher)) {
+    switch (OpenWebPage(address, launcher)) {
     case WebPageOutcome::Opened:
         break;
     case WebPageOutcome::BrowserNotFound:

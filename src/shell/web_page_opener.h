@@ -6,8 +6,9 @@ class QWidget;
 
 namespace quillmark {
 
-// Opens the maker's page in the default browser; a failure is told in the
+// Opens the address in the default browser; a failure is told in the
 // system's message box, over `parent`.
-void OpenWebPageFor(QWidget *parent, const BrowserLauncher &launcher = DesktopBrowserLauncher());
+void OpenWebPageFor(QWidget *parent, const QUrl &address,
+                    const BrowserLauncher &launcher = DesktopBrowserLauncher());
 
 } // namespace quillmark

@@ -74,6 +74,15 @@ private slots:
         QCOMPARE(qAlpha(sign.pixel(sign.width() / 2, sign.height() / 2)), 255);
     }
 
+    // The logo has too many colours to keep them all, but its background
+    // keeps its exact colour: the About panel's, without a box around it.
+    void logoBackgroundMatchesThePanel()
+    {
+        const QImage logo(folder.filePath("89.gif"));
+        QCOMPARE(QColor(logo.pixel(logo.width() - 1, 0)), QColor(0xff, 0xfd, 0xf7));
+        QCOMPARE(QColor(logo.pixel(logo.width() - 1, logo.height() - 1)), QColor(0xff, 0xfd, 0xf7));
+    }
+
 private:
     QTemporaryDir folder;
 };

@@ -50,6 +50,7 @@ private slots:
     void quotedPrintableKeepsEveryByte();
     void builtResources();
     void subjectsMustNotShareNumbers();
+    void makersWebPage();
 };
 
 void TestBankBuilder::brokenSourcesAreRefused_data()
@@ -339,6 +340,33 @@ void TestBankBuilder::subjectsMustNotShareNumbers()
     QVERIFY_THROWS_EXCEPTION(BankError, ReadBank(dir.path()));
     WriteBytes(dir.filePath("b/subject.txt"), "subject 2\nheading B\nfirst page 25001\n");
     QCOMPARE(ReadBank(dir.path()).subjects.size(), 2);
+}
+
+void TestBankBuilder::makersWebPage()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("a");
+    WriteBytes(dir.filePath("a/subject.txt"), "subject 1\nheading A\nfirst page 15001\n");
+    WriteBytes(dir.filePath("a/topic1.txt"),
+               ("topic Money\n" + Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 5)).toUtf8());
+    auto configuration = [&](const QByteArray &product) {
+        WriteBytes(dir.filePath("product.txt"), product);
+        return BankResources(ReadBank(dir.path())).value(30000).bytes;
+    };
+    QVERIFY(configuration("product P\ncode TP\nweb www.example.org/practice/\n")
+                .contains("\r\n#COD#>TP\r\n#WEB#>www.example.org/practice/\r\n"));
+    QVERIFY(!configuration("product P\ncode TP\n").contains("#WEB#"));
+    for (const QByteArray &wrong : {QByteArray("https://www.example.org/"),
+                                    QByteArray("www.example.org"), QByteArray("my site/")}) {
+        WriteBytes(dir.filePath("product.txt"), "product P\ncode TP\nweb " + wrong + "\n");
+        try {
+            ReadBank(dir.path());
+            QFAIL(wrong.constData());
+        } catch (const BankError &error) {
+            QCOMPARE(error.where.line, 3);
+            QVERIFY(error.reason.contains("without \"https://\""));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBankBuilder)

@@ -29,6 +29,7 @@ void TestProductConfiguration::loadsBuiltInConfiguration()
     QVERIFY(configuration.ok());
     QCOMPARE(configuration->productName, "Quillmark Test Papers");
     QCOMPARE(configuration->productCode, "QT");
+    QCOMPARE(configuration->webAddress, QString()); // this bank names no web page
     QCOMPARE(configuration->existingSubjects(), (QList<int>{1, 2}));
 
     const Subject &english = configuration->subject(1);
@@ -52,7 +53,9 @@ void TestProductConfiguration::subjectsExistByHeading_data()
 
     const QByteArray maths = "#TT2#>1\r\n#TP2#>5\r\n#TN2#>Shapes\r\n";
     QTest::newRow("only subject 2")
-        << "...\r\n#NME#>P\r\n#COD#>QP\r\n#LBH#>Mathematics\r\n" + maths << QList<int>{2};
+        << "...\r\n#NME#>P\r\n#COD#>QP\r\n#WEB#>www.example.org/p/\r\n#LBH#>Mathematics\r\n" +
+               maths
+        << QList<int>{2};
     QTest::newRow("heading missing, records ignored")
         << "#NME#>P\r\n#COD#>QP\r\n#LAH#>English\r\n#TT1#>1\r\n#TP1#>5\r\n#TN1#>Nouns\r\n" + maths
         << QList<int>{1};
@@ -72,6 +75,7 @@ void TestProductConfiguration::subjectsExistByHeading()
     Result<ProductConfiguration> configuration = ReadProductConfiguration(path);
     QVERIFY2(configuration.ok(), configuration ? "" : qPrintable(configuration.error().message));
     QCOMPARE(configuration->existingSubjects(), subjects);
+    QCOMPARE(configuration->webAddress, content.contains("#WEB#") ? "www.example.org/p/" : "");
 }
 
 void TestProductConfiguration::badCountsAreReported_data()

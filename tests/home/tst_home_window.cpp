@@ -11,6 +11,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -94,6 +98,8 @@ private slots:
     void helpTabKeepsTheSubject();
     void unreadableSubjectKeepsThePupilWhereTheyWere();
     void failedEraseIsToldNotConfirmed();
+    void windowKeepsItsSize();
+    void aboutLinkOpensTheBrowser();
 };
 
 void TestHomeWindow::firstStartCreatesEveryResultFile()
@@ -152,7 +158,8 @@ void TestHomeWindow::tabsFollowTheConfiguration()
     QCOMPARE(label("Tab01lbl")->text(), "English");
     QCOMPARE(label("Tab02")->toolTip(), "Load Mathematics Module");
     QCOMPARE(label("Tab04lbl")->text(), "Help");
-    QVERIFY(label("Tab03")->x() + label("Tab03")->width() <= 4); // out of sight
+    QVERIFY(label("Tab03")->isHidden()); // no third subject: its tab is out of sight
+    QVERIFY(!label("Tab04")->isHidden());
     QVERIFY(label("Tab02")->x() > label("Tab01")->x());
 }
 
@@ -318,6 +325,75 @@ void TestHomeWindow::failedEraseIsToldNotConfirmed()
     click("ToolBar02");
     QVERIFY(label("ButTrash")->isVisible());
     QVERIFY(!label("Trashlbl3")->isVisible());
+}
+
+void TestHomeWindow::windowKeepsItsSize()
+{
+    start();
+    // The window manager is told the one size the window has.
+    QCOMPARE(m_home->minimumSize(), QSize(405, 492));
+    QCOMPARE(m_home->maximumSize(), QSize(405, 492));
+    QVERIFY(QTest::qWaitForWindowExposed(m_home.get()));
+    QCOMPARE(m_home->windowHandle()->minimumSize(), m_home->windowHandle()->maximumSize());
+    m_home->showMaximized();
+    QTRY_VERIFY(!m_home->isMaximized());
+    QCOMPARE(m_home->size(), QSize(405, 492));
+    QLabel *close = label("imgProgClose");
+    QVERIFY(close->geometry().right() < m_home->width());
+    QCOMPARE(m_home->windowTitle(), "Quillmark Test Papers");
+}
+
+// A desktop whose browser's entry reads "Exec=... %u", as every real one does.
+void TestHomeWindow::aboutLinkOpensTheBrowser()
+{
+    if (QStandardPaths::findExecutable("xdg-open").isEmpty())
+        QFAIL("xdg-utils is needed: the About link opens the browser through xdg-open");
+    QTemporaryDir desktop;
+    const QString received = desktop.filePath("received.txt");
+    const QString browser = desktop.filePath("standin-browser");
+    WriteBytes(browser, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + received.toUtf8() + "'\n");
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir().mkpath(desktop.filePath("data/applications")));
+    QVERIFY(QDir().mkpath(desktop.filePath("config")));
+    WriteBytes(desktop.filePath("data/applications/standin-browser.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=" +
+                   browser.toUtf8() + " %u\nMimeType=text/html;x-scheme-handler/https;\n");
+    WriteBytes(desktop.filePath("config/mimeapps.list"),
+               "[Default Applications]\nx-scheme-handler/https=standin-browser.desktop\n"
+               "x-scheme-handler/http=standin-browser.desktop\ntext/html=standin-browser.desktop\n");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DATA_HOME", desktop.filePath("data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", desktop.filePath("config").toLocal8Bit());
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) // xdg-open asks for the desktop's browser only on a display
+        qputenv("DISPLAY", ":0");
+    auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", dataHome);
+        qputenv("XDG_CONFIG_HOME", configHome);
+        qputenv("DISPLAY", display);
+    });
+
+    start();
+    click("Tab04");
+    QCOMPARE(label("lbl_QMURL")->text(), "Quillmark Practice Papers user guide");
+    click("lbl_QMURL");
+    // The bank names no web page of its own: the guide, written out for the browser.
+    const QString guide = QDir(folder()).filePath("user-guide.html");
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadBytes(received)).trimmed(), guide, 10000);
+    QVERIFY(ReadBytes(guide).contains("<h1>Quillmark Practice Papers</h1>"));
+
+    // No browser set: told so in the system's message box.
+    QVERIFY(QFile::remove(desktop.filePath("config/mimeapps.list")));
+    QVERIFY(QFile::remove(desktop.filePath("data/applications/standin-browser.desktop")));
+    QString told;
+    QTimer::singleShot(0, this, [&told] {
+        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        told = box->windowTitle() + ": " + box->text();
+        box->accept();
+    });
+    click("lbl_QMURL");
+    QCOMPARE(told, "Browser Not Found: Could not find associated Browser");
 }
 
 QTEST_MAIN(TestHomeWindow)

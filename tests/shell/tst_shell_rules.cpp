@@ -33,8 +33,6 @@ private slots:
     void pointerShapesNearEdges_data();
     void pointerShapesNearEdges();
     void webPageFailures();
-    void desktopEntries_data();
-    void desktopEntries();
 };
 
 void TestShellRules::pointerOverExcludesRightAndBottom_data()
@@ -274,54 +272,27 @@ void TestShellRules::pointerShapesNearEdges()
 
 void TestShellRules::webPageFailures()
 {
-    QStringList started;
-    auto starter = [&](bool works) {
-        return [&, works](const QString &program, const QStringList &arguments) {
-            started << program + " " + arguments.join(' ');
-            return works;
-        };
+    QList<QUrl> opened;
+    auto launcher = [&opened](bool hasBrowser, bool opens) {
+        return BrowserLauncher{[hasBrowser] { return hasBrowser; },
+                               [&opened, opens](const QUrl &address) {
+                                   opened << address;
+                                   return opens;
+                               }};
     };
-    QCOMPARE(OpenWebPage(kMakerWebPage, {[] { return QString(" "); }, starter(true)}),
-             WebPageOutcome::BrowserNotFound);
-    QVERIFY(started.isEmpty());
-    QCOMPARE(
-        OpenWebPage(kMakerWebPage, {[] { return QString("/usr/bin/browser "); }, starter(false)}),
-        WebPageOutcome::NotOpened);
-    QCOMPARE(
-        OpenWebPage(kMakerWebPage, {[] { return QString("/usr/bin/browser"); }, starter(true)}),
-        WebPageOutcome::Opened);
-    QCOMPARE(started.last(), "/usr/bin/browser www.example.com/quillmark/");
+    const QUrl page("https://www.example.org/practice/");
+    QCOMPARE(OpenWebPage(page, launcher(false, true)), WebPageOutcome::BrowserNotFound);
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(OpenWebPage(page, launcher(true, false)), WebPageOutcome::NotOpened);
+    QCOMPARE(OpenWebPage(page, launcher(true, true)), WebPageOutcome::Opened);
+    QCOMPARE(opened.last(), page);
     QCOMPARE(kBrowserNotFoundText, "Could not find associated Browser");
     QCOMPARE(kPageNotOpenedTitle, "URL Failed");
-}
 
-void TestShellRules::desktopEntries_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QStringList>("command");
-    const QString page = "www.example.com/quillmark/";
-    QTest::newRow("with a field code") << "[Desktop Entry]\nName=Web\nExec=firefox-esr %u\n"
-                                       << QStringList{"firefox-esr", page};
-    QTest::newRow("through env")
-        << "[Desktop Entry]\nExec=env BAMF_DESKTOP_FILE_HINT=/x.desktop /snap/bin/firefox %u\n"
-        << QStringList{"env", "BAMF_DESKTOP_FILE_HINT=/x.desktop", "/snap/bin/firefox", page};
-    QTest::newRow("a quoted path with a space, actions after the entry")
-        << "[Desktop Entry]\nExec=\"/opt/My Browser/browser\" --new-window %U\n"
-           "[Desktop Action new]\nExec=other\n"
-        << QStringList{"/opt/My Browser/browser", "--new-window", page};
-    QTest::newRow("no field code: the address goes last")
-        << "[Desktop Entry]\nExec=/usr/bin/flatpak run org.example.Browser\n"
-        << QStringList{"/usr/bin/flatpak", "run", "org.example.Browser", page};
-    QTest::newRow("other field codes dropped") << "[Desktop Entry]\nExec=browser %i %u\n"
-                                               << QStringList{"browser", page};
-    QTest::newRow("no Exec line") << "[Desktop Entry]\nName=Web\n" << QStringList{};
-}
-
-void TestShellRules::desktopEntries()
-{
-    QFETCH(QString, entry);
-    QFETCH(QStringList, command);
-    QCOMPARE(BrowserCommand(ExecLineOfDesktopEntry(entry), kMakerWebPage), command);
+    // The maker's page when the product names one, else the user guide.
+    QCOMPARE(AboutLinkAddress("www.example.org/practice/", "/home/pupil/guide.html"), page);
+    QCOMPARE(AboutLinkAddress(" ", "/home/pupil/guide.html"),
+             QUrl("file:///home/pupil/guide.html"));
 }
 
 void TestShellRules::practiceLayout()

@@ -79,23 +79,37 @@ IndexedPicture Reduce(const QImage &image, const QColor &matte)
         }
     } else {
         std::vector<GifByteType> r, g, b;
+        std::map<QRgb, size_t> counts;
         for (size_t i = 0; i < clear.size(); ++i) {
             if (!clear[i]) {
                 r.push_back(red[i]);
                 g.push_back(green[i]);
                 b.push_back(blue[i]);
+                ++counts[qRgb(red[i], green[i], blue[i])];
             }
         }
-        int colours = kMaxOpaqueColours;
+        // The commonest colour, the picture's background, keeps its exact
+        // value: a reduced one would show as a box on the window behind.
+        const QRgb background =
+            std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                return a.second < b.second;
+            })->first;
+        int colours = kMaxOpaqueColours - 1;
         std::vector<GifByteType> reduced(r.size());
         picture.palette.resize(256);
         if (GifQuantizeBuffer(unsigned(r.size()), 1, &colours, r.data(), g.data(), b.data(),
                               reduced.data(), picture.palette.data()) == GIF_ERROR)
             throw std::runtime_error("giflib could not reduce the picture's colours");
         picture.palette.resize(colours);
+        const auto exactBackground = GifPixelType(picture.palette.size());
+        picture.palette.push_back({GifByteType(qRed(background)), GifByteType(qGreen(background)),
+                                   GifByteType(qBlue(background))});
         for (size_t i = 0, k = 0; i < clear.size(); ++i) {
-            if (!clear[i])
-                picture.pixels[i] = reduced[k++];
+            if (clear[i])
+                continue;
+            const bool isBackground = qRgb(red[i], green[i], blue[i]) == background;
+            picture.pixels[i] = isBackground ? exactBackground : reduced[k];
+            ++k;
         }
     }
     if (std::find(clear.begin(), clear.end(), true) != clear.end()) {

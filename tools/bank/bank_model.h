@@ -90,6 +90,7 @@ struct Subject {
 
 struct Bank {
     QString productName;
+    QString webAddress; // the maker's page, or empty
     QString productCode;
     QList<Subject> subjects; // in subject number order
 };

@@ -36,6 +36,8 @@ QByteArray DottedFile(const QList<QByteArray> &records)
 QByteArray Configuration(const Bank &bank)
 {
     QList<QByteArray> records{Record("NME", {bank.productName}), Record("COD", {bank.productCode})};
+    if (!bank.webAddress.isEmpty())
+        records << Record("WEB", {bank.webAddress});
     for (const Subject &subject : bank.subjects)
         records << Record(kHeadingKeys[subject.number - 1], {subject.heading});
     records << QByteArray(31, '-');

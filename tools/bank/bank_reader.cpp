@@ -520,7 +520,8 @@ private:
 };
 
 // "keyword value" lines of a small settings file.
-QHash<QString, Line> Settings(const QString &path, const QStringList &keys)
+QHash<QString, Line> Settings(const QString &path, const QStringList &keys,
+                              const QStringList &optionalKeys = {})
 {
     QHash<QString, Line> settings;
     for (const Line &line : SignificantLines(ReadSourceFile(path), path)) {
@@ -530,10 +531,9 @@ QHash<QString, Line> Settings(const QString &path, const QStringList &keys)
             keyword = QStringLiteral("first page");
             rest = rest.mid(5).trimmed();
         }
-        if (!keys.contains(keyword))
-            throw BankError(
-                line.where,
-                QStringLiteral("unknown setting \"%1\" (use %2)").arg(keyword, keys.join(", ")));
+        if (!keys.contains(keyword) && !optionalKeys.contains(keyword))
+            throw BankError(line.where, QStringLiteral("unknown setting \"%1\" (use %2)")
+                                            .arg(keyword, (keys + optionalKeys).join(", ")));
         settings.insert(keyword, Line{line.where, keyword, rest});
     }
     for (const QString &key : keys) {
@@ -694,9 +694,17 @@ Bank ReadBank(const QString &folder)
 {
     Bank bank;
     const QString productPath = QDir(folder).filePath("product.txt");
-    const QHash<QString, Line> product = Settings(productPath, {"product", "code"});
+    const QHash<QString, Line> product = Settings(productPath, {"product", "code"}, {"web"});
     bank.productName = product["product"].rest;
     bank.productCode = product["code"].rest;
+    bank.webAddress = product.value("web").rest;
+    // The maker's page: a host name, "/" and a page path, without a scheme.
+    static const QRegularExpression address(QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+/\\S*$"));
+    if (product.contains("web") && !address.match(bank.webAddress).hasMatch())
+        throw BankError(product["web"].where,
+                        QStringLiteral("the web address is a host name, \"/\" and a page path, "
+                                       "without \"https://\" (for example "
+                                       "www.example.org/practice/)"));
     CheckField(bank.productName, QStringLiteral("The product name"), product["product"].where);
     if (bank.productCode.contains(u' ') || bank.productCode.contains(u'/'))
         throw BankError(product["code"].where, QStringLiteral("the code is part of file names: "
