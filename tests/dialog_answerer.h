@@ -30,7 +30,14 @@ public:
     void answer(std::initializer_list<bool> buttons)
     {
         for (bool first : buttons)
-            m_answers.enqueue(first);
+            m_answers.enqueue({first, false});
+    }
+    // The same from the keyboard: Enter first (which must change nothing),
+    // then Tab to the button and Space.
+    void answerWithKeys(std::initializer_list<bool> buttons)
+    {
+        for (bool first : buttons)
+            m_answers.enqueue({first, true});
     }
 
     // "Title: message" of every dialog answered so far.
@@ -44,15 +51,31 @@ private:
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || dialog->objectName() != QLatin1String("frmPopUp") || m_answers.isEmpty())
             return;
+        // Keys go to the dialog once it has the focus, as they would for a pupil.
+        if (m_answers.head().second && QApplication::activeWindow() != dialog)
+            return;
         m_seen << dialog->findChild<QLabel *>("lblTitle")->text() + QStringLiteral(": ") +
                       dialog->findChild<QLabel *>("lblMessage")->text();
-        const bool first = m_answers.dequeue();
-        QTest::mouseClick(dialog->findChild<QLabel *>(first ? "But1_lbl" : "But2_lbl"),
-                          Qt::LeftButton);
+        const auto [first, keys] = m_answers.dequeue();
+        if (!keys) {
+            QTest::mouseClick(dialog->findChild<QLabel *>(first ? "But1_lbl" : "But2_lbl"),
+                              Qt::LeftButton);
+            return;
+        }
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        if (!dialog->isVisible()) {
+            m_seen << QStringLiteral("<answered by Enter or Escape>");
+            return;
+        }
+        QWidget *target = dialog->findChild<QLabel *>(first ? "But1" : "But2");
+        for (int tabs = 0; tabs < 4 && QApplication::focusWidget() != target; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
 
     QTimer m_timer;
-    QQueue<bool> m_answers;
+    QQueue<std::pair<bool, bool>> m_answers; // button, with keys
     QStringList m_seen;
 };
 

@@ -9,6 +9,7 @@
 #include "practice/practice_window.h"
 #include "shell/button_pictures.h"
 #include "shell/graphics_files.h"
+#include "shell/keyboard_button.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/toolbar.h"
 #include "shell/web_page_opener.h"
@@ -299,6 +300,12 @@ QLabel *HomeWindow::makePictureButton(QWidget *parent, const QString &name, cons
     return button;
 }
 
+void HomeWindow::keyboardButton(QLabel *label, const QString &accessibleName)
+{
+    const QString name = label->objectName();
+    MakeKeyboardButton(label, accessibleName, [this, name] { handleClick(name); });
+}
+
 void HomeWindow::buildTabs()
 {
     const std::array<int, 4> lefts = TabLefts(m_configuration);
@@ -316,6 +323,8 @@ void HomeWindow::buildTabs()
         m_tabCaptions[std::size_t(n - 1)]->setToolTip(tip);
         m_tabCaptions[std::size_t(n - 1)]->setFont(Bold(7));
         m_tabs[std::size_t(n - 1)] = tab;
+        keyboardButton(tab, n == kHelpTab ? QStringLiteral("Help tab")
+                                          : QStringLiteral("%1 tab").arg(heading));
         // A subject the product does not have: its tab stays out of sight.
         tab->setVisible(n == kHelpTab || m_configuration.subject(n).exists());
     }
@@ -350,6 +359,7 @@ void HomeWindow::buildHomePanel()
         topic->setToolTip(QStringLiteral("Click to select topic"));
         topic->setCursor(Qt::PointingHandCursor);
         m_topics[std::size_t(i - 1)] = topic;
+        keyboardButton(topic, QString());
         m_bullets[std::size_t(i - 1)] = bullet;
     }
 
@@ -385,6 +395,7 @@ void HomeWindow::buildHomePanel()
             Style(score, QStringLiteral("background: %1;").arg(kBackground));
             score->raise();
             (line == 0 ? m_firstButtons : m_secondButtons)[std::size_t(k - 1)] = button;
+            keyboardButton(button, button->toolTip());
             (line == 0 ? m_firstScores : m_secondScores)[std::size_t(k - 1)] = score;
         }
     }
@@ -427,6 +438,7 @@ void HomeWindow::buildAboutPanel()
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(ownPage ? QStringLiteral("Go to Quillmark home page")
                              : QStringLiteral("Open the user guide in the web browser"));
+    keyboardButton(link, link->toolTip());
 }
 
 void HomeWindow::buildTrashPanel()
@@ -437,18 +449,21 @@ void HomeWindow::buildTrashPanel()
                                           "past results and reset the program."),
                            QRect(30, 40, 340, 44));
     ask->setWordWrap(true);
-    makePictureButton(m_trash, QStringLiteral("ButTrash"), QStringLiteral("button_off.bmp"),
+    QLabel *erase = makePictureButton(m_trash, QStringLiteral("ButTrash"), QStringLiteral("button_off.bmp"),
                       QStringLiteral("Trash"), QStringLiteral("ButTrashlbl"), QPoint(158, 100));
     makeText(m_trash, QStringLiteral("Trashlbl2"), QStringLiteral("Are you sure?"),
              QRect(30, 40, 340, 22));
-    makePictureButton(m_trash, QStringLiteral("ButTrash_No"), QStringLiteral("button_off.bmp"),
+    QLabel *no = makePictureButton(m_trash, QStringLiteral("ButTrash_No"), QStringLiteral("button_off.bmp"),
                       QStringLiteral("No"), QStringLiteral("ButTrash_Nolbl"), QPoint(68, 100));
-    makePictureButton(m_trash, QStringLiteral("ButTrash_Yes"), QStringLiteral("button_off.bmp"),
+    QLabel *yes = makePictureButton(m_trash, QStringLiteral("ButTrash_Yes"), QStringLiteral("button_off.bmp"),
                       QStringLiteral("Yes"), QStringLiteral("ButTrash_Yeslbl"), QPoint(248, 100));
     QLabel *done = makeText(m_trash, QStringLiteral("Trashlbl3"),
                             QStringLiteral("All your past results have been erased."),
                             QRect(30, 40, 340, 22));
     done->hide();
+    keyboardButton(erase, QStringLiteral("Erase all past results"));
+    keyboardButton(no, QStringLiteral("No, keep the results"));
+    keyboardButton(yes, QStringLiteral("Yes, erase all past results"));
     showTrashStep(false);
 }
 
@@ -486,6 +501,8 @@ bool HomeWindow::LoadSubjectSummary()
     m_state.TtPapersCon = QString::number(m_summary.paperCount);
     for (int i = 1; i <= 10; ++i) {
         m_topics[std::size_t(i - 1)]->setText(m_summary.topicNames.value(i - 1));
+        m_topics[std::size_t(i - 1)]->setAccessibleName(
+            QStringLiteral("Topic %1").arg(m_summary.topicNames.value(i - 1)));
         ShowTopicEntry(i);
     }
     if (m_state.RefreshLog == QLatin1String("off"))
@@ -549,6 +566,18 @@ void HomeWindow::ArrangePaperRows()
             score->move(left, score->y());
         }
         m_secondButtons[std::size_t(k)]->setVisible(rows[std::size_t(k)].secondAttemptOffered);
+        // What a screen reader says of the buttons: the paper and how it went.
+        const QString paper = QStringLiteral("%1, paper %2").arg(m_state.SubH1).arg(k + 1);
+        const PaperRow &row = rows[std::size_t(k)];
+        m_firstButtons[std::size_t(k)]->setAccessibleName(
+            row.firstScore.isEmpty()
+                ? QStringLiteral("%1, first attempt, not done yet").arg(paper)
+                : QStringLiteral("%1, first attempt, scored %2 %").arg(paper, row.firstScore));
+        m_secondButtons[std::size_t(k)]->setAccessibleName(
+            row.secondScore.isEmpty()
+                ? QStringLiteral("%1, try again").arg(paper)
+                : QStringLiteral("%1, second attempt, scored %2 %, try again")
+                      .arg(paper, row.secondScore));
     }
 }
 

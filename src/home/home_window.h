@@ -103,6 +103,9 @@ private:
     void showTrashStep(bool asking, bool fromToolbar = false);
     void eraseResults();
     void handleClick(const QString &name);
+    // A label the keyboard and screen readers can use as a button: Enter or
+    // Space does what a click does.
+    void keyboardButton(QLabel *label, const QString &accessibleName);
     void setUpTitle();
     // Reads the current subject's summary again without touching the home
     // panel; false (after telling the pupil) when it cannot be read.

@@ -53,8 +53,14 @@ void AnswerBox::setLongForm(bool longForm)
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
-    // A line break is not part of any answer: Enter is left to the window.
+    // A line break is not part of any answer: Enter moves on, and the page
+    // keys turn the question's page, as the window does with them.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         event->ignore();
         return;
     }
@@ -83,6 +89,14 @@ MarkSign::MarkSign(const QString &name, QWidget *parent) : QLabel(parent)
 {
     setObjectName(name);
     resize(20, 20);
+}
+
+void MarkSign::setMark(const QString &mark)
+{
+    setText(mark);
+    setAccessibleName(mark == MarkRight   ? QStringLiteral("right")
+                      : mark == MarkWrong ? QStringLiteral("wrong")
+                                          : QString());
 }
 
 void MarkSign::paintEvent(QPaintEvent *)
@@ -120,10 +134,22 @@ void SlotFrame::setBorder(const std::optional<QRect> &border)
     update();
 }
 
+void SlotFrame::setHighlighted(bool highlighted)
+{
+    m_highlighted = highlighted;
+    update();
+}
+
 void SlotFrame::paintEvent(QPaintEvent *)
 {
     if (!m_border)
         return;
+    if (m_highlighted) {
+        QPainter focus(this);
+        focus.setPen(QPen(QColor(0x2b, 0x5d, 0x9b), 2));
+        focus.drawRect(m_border->adjusted(0, 0, 1, 1));
+        return;
+    }
     // Four one-pixel lines; the bottom and right ones reach one pixel further,
     // closing the corner.
     const QRect &r = *m_border;

@@ -33,6 +33,10 @@ public:
     void setLongForm(bool longForm);
     bool longForm() const { return m_longForm; }
 
+signals:
+    // Enter was pressed in the box: the window moves on to the next one.
+    void enterPressed();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -44,13 +48,16 @@ private:
 };
 
 // A slot's mark (FR1 .. FR20, SR1 .. SR20): its text is the mark as stored
-// ("ü" right, "û" wrong, empty for none), drawn as a red tick or cross.
+// ("ü" right, "û" wrong, empty for none), drawn as a red tick or cross and
+// read out as "right" or "wrong".
 class MarkSign : public QLabel
 {
     Q_OBJECT
 
 public:
     MarkSign(const QString &name, QWidget *parent);
+
+    void setMark(const QString &mark);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -68,12 +75,15 @@ public:
     // The border drawn around a box, or none.
     void setBorder(const std::optional<QRect> &border);
     std::optional<QRect> border() const { return m_border; }
+    // The border of the box with the focus is drawn stronger.
+    void setHighlighted(bool highlighted);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     std::optional<QRect> m_border;
+    bool m_highlighted = false;
 };
 
 } // namespace quillmark

@@ -111,6 +111,8 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
         SetBoxColours(model, kWhite, kModelBlue);
         model->hide();
 
+        connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
+        box->installEventFilter(this);
         m_frames[std::size_t(n - 1)] = frame;
         m_boxes[std::size_t(n - 1)] = box;
         m_letters[std::size_t(n - 1)] = letter;
@@ -196,13 +198,19 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
     model->setText(m_secondAttempt ? state.ModelAnswer(slot) : state.ExpectedAnswers[slot - 1]);
     box->setMaxLength(IsType(state, slot, "Q") ? 1 : 0);
     box->setText(state.GivenAnswers[slot - 1]);
+    // What a screen reader says of the boxes.
+    const int question = state.QSCount;
+    const bool lettered = state.SlotCounts.value(question - 1) > 1;
+    const QString letter = lettered ? QStringLiteral(" (%1)").arg(kLetters[n - 1]) : QString();
+    box->setAccessibleName(QStringLiteral("Answer box%1 of question %2").arg(letter).arg(question));
+    model->setAccessibleName(QStringLiteral("Right answer%1").arg(letter));
     if (!m_secondAttempt) {
-        first->setText(state.SlotResults[slot - 1]);
+        first->setMark(state.SlotResults[slot - 1]);
         return;
     }
 
-    first->setText(state.FirstSlotResults[slot - 1]);
-    second->setText(state.SlotResults[slot - 1]);
+    first->setMark(state.FirstSlotResults[slot - 1]);
+    second->setMark(state.SlotResults[slot - 1]);
     const bool kept = state.RightOnFirstAttempt(slot);
     SetBoxColours(box, kept ? kKeptAnswer : kWhite, kBlack);
     if (!state.IsMarked()) {
@@ -230,6 +238,27 @@ void AnswerSheet::ShowSlotFrames(const PracticeState &state)
         m_frames[std::size_t(n - 1)]->setVisible(n <= slotCount);
     // A single box needs no letter.
     m_letters[0]->setVisible(slotCount >= 2);
+}
+
+int AnswerSheet::NextOpenBox(int n, int slotCount) const
+{
+    for (int m = n; m <= slotCount && m <= kAnswerBoxes; ++m) {
+        if (!m_boxes[std::size_t(m - 1)]->isReadOnly())
+            return m;
+    }
+    return 0;
+}
+
+bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    // The box with the focus has a stronger border, so the focus is easy to see.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (int n = 1; n <= kAnswerBoxes; ++n) {
+            if (watched == m_boxes[std::size_t(n - 1)])
+                m_frames[std::size_t(n - 1)]->setHighlighted(event->type() == QEvent::FocusIn);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QStringList AnswerSheet::PageTexts(int count) const

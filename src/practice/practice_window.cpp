@@ -27,7 +27,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -155,8 +157,77 @@ PracticeWindow::PracticeWindow(HomeWindow *home, PracticeState state)
     m_markingTimer = new QTimer(this);
     connect(m_markingTimer, &QTimer::timeout, this, &PracticeWindow::markingStep);
 
+    setUpKeyboard();
     place();
     load();
+}
+
+void PracticeWindow::setUpKeyboard()
+{
+    // Tab goes through the page's answer boxes, then the toolbar, then the
+    // list of questions still to answer.
+    QWidget *previous = m_sheet->box(1);
+    for (int n = 2; n <= kAnswerBoxes; ++n) {
+        setTabOrder(previous, m_sheet->box(n));
+        previous = m_sheet->box(n);
+    }
+    for (int n = 1; n <= 6; ++n) {
+        setTabOrder(previous, m_toolbar->button(n));
+        previous = m_toolbar->button(n);
+    }
+    setTabOrder(previous, m_remaining);
+    m_viewer->setFocusPolicy(Qt::ClickFocus);
+    m_viewer->setAccessibleName(QStringLiteral("Question page"));
+
+    connect(m_sheet, &AnswerSheet::enterPressed, this, &PracticeWindow::moveOnFromBox);
+    auto *save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (m_toolbar->buttonEnabled(kSave))
+            SavePaper();
+    });
+    m_remaining->installEventFilter(this);
+    m_remaining->setAccessibleName(QStringLiteral("Questions still to answer"));
+    m_handle->setAccessibleName(m_handle->toolTip());
+}
+
+void PracticeWindow::moveOnFromBox(int n)
+{
+    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
+    if (const int next = m_sheet->NextOpenBox(n + 1, slotCount)) {
+        m_sheet->box(next)->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The last box of the page: on to the next question, as Next does; on the
+    // last question, back to the first box.
+    if (m_state.QSCount < m_state.QuestionCount())
+        GoToQuestion(m_state.QSCount + 1);
+    focusFirstOpenBox();
+}
+
+void PracticeWindow::focusFirstOpenBox()
+{
+    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
+    if (const int first = m_sheet->NextOpenBox(1, slotCount))
+        m_sheet->box(first)->setFocus(Qt::TabFocusReason);
+    else
+        m_toolbar->button(m_toolbar->buttonEnabled(kNext) ? kNext : kClose)->setFocus();
+}
+
+void PracticeWindow::turnPage(bool next)
+{
+    const int button = next ? kNext : kBack;
+    if (m_toolbar->buttonEnabled(button))
+        toolbarClicked(button);
+}
+
+void PracticeWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp)) {
+        turnPage(event->key() == Qt::Key_PageDown);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 PracticeWindow::~PracticeWindow()
@@ -363,7 +434,7 @@ void PracticeWindow::load()
     m_answered->setText(QString::number(m_state.AnsweredCount()));
     EnableButtons();
     if (!m_state.IsMarked())
-        m_sheet->box(1)->setFocus();
+        focusFirstOpenBox();
 }
 
 void PracticeWindow::showScore()
@@ -394,6 +465,13 @@ void PracticeWindow::RebuildRemainingList()
 {
     m_remaining->clear();
     m_remaining->addItems(m_state.RebuildRemainingList());
+    // The list starts at the question on show, or the first after it.
+    for (int i = 0; i < m_remaining->count(); ++i) {
+        if (m_remaining->itemText(i).toInt() >= m_state.QSCount) {
+            m_remaining->setCurrentIndex(i);
+            break;
+        }
+    }
 }
 
 void PracticeWindow::StorePageAnswers()
@@ -452,7 +530,7 @@ void PracticeWindow::toolbarClicked(int button)
     case kNext:
         GoToQuestion(m_state.QSCount + (button == kBack ? -1 : 1));
         if (!m_state.IsMarked())
-            m_sheet->box(1)->setFocus();
+            focusFirstOpenBox();
         break;
     default:
         break;
@@ -662,6 +740,7 @@ void PracticeWindow::slideAnswerSheet()
     m_answerSheetShown = !m_answerSheetShown;
     m_handle->setToolTip(m_answerSheetShown ? QStringLiteral("Hide answer sheet")
                                             : QStringLiteral("Show answer sheet"));
+    m_handle->setAccessibleName(m_handle->toolTip());
     m_handle->setPixmap(HandlePicture(m_answerSheetShown));
     PracticeLayout layout = LayOutPracticeWindow(size(), m_handleStrip->width());
     if (!m_answerSheetShown)
@@ -702,11 +781,39 @@ bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (isMarking() && IsInput(event))
         return true;
+    if (watched == m_remaining && event->type() == QEvent::KeyPress)
+        return remainingListKey(static_cast<QKeyEvent *>(event));
     if (watched == m_handle && event->type() == QEvent::MouseButtonRelease) {
         slideAnswerSheet();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool PracticeWindow::remainingListKey(QKeyEvent *key)
+{
+    // The arrows choose a question in the list, Enter goes to it; the page
+    // keys turn the page as everywhere in the window.
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int step = key->key() == Qt::Key_Down ? 1 : -1;
+        m_remaining->setCurrentIndex(
+            std::clamp(m_remaining->currentIndex() + step, 0, m_remaining->count() - 1));
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_remaining->count() > 0)
+            GoToQuestion(m_remaining->currentText().toInt());
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        turnPage(key->key() == Qt::Key_PageDown);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PracticeWindow::tell(const QString &title, const QString &message)

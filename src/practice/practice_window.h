@@ -16,6 +16,7 @@
 #include <array>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
@@ -62,6 +63,7 @@ public:
     static void setMarkingStepMs(int ms);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +73,13 @@ private:
     void buildTitleStrip();
     void buildHandleStrip();
     void buildStatusStrip();
+    void setUpKeyboard();
+    // Enter in box n: the next open box of the page, else the next question.
+    void moveOnFromBox(int n);
+    void focusFirstOpenBox();
+    // Page Down and Page Up: Next and Back, where they lead somewhere.
+    void turnPage(bool next);
+    bool remainingListKey(QKeyEvent *key);
     QLabel *makeStatusBox(const QString &name, const QString &picture, int left, int width);
     QLabel *makeStatusText(QWidget *box, const QString &name, const QString &toolTip,
                            const QRect &rect);

@@ -1,6 +1,7 @@
 #include "report/report_panel.h"
 
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
 #include "shell/window_geometry.h"
 
 #include <QEvent>
@@ -132,6 +133,7 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     label->setCursor(Qt::PointingHandCursor);
     label->installEventFilter(this);
     m_bars[std::size_t(number - 1)] = bar;
+    MakeKeyboardButton(bar, caption, [this, number] { emit pageChosen(number); });
     return page;
 }
 

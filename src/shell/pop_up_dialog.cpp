@@ -2,10 +2,12 @@
 
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
 #include "shell/window_geometry.h"
 #include "shell/window_skin.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -59,6 +61,9 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidge
     m_secondCaption = m_second->findChild<QLabel *>(QStringLiteral("But2_lbl"));
     m_firstCaption->setText(designed.firstCaption);
     m_secondCaption->setText(designed.secondCaption);
+    // From the keyboard: Tab between the buttons, Space presses one.
+    MakeKeyboardButton(m_first, designed.firstCaption, [this] { answer(true); });
+    MakeKeyboardButton(m_second, designed.secondCaption, [this] { answer(false); });
 
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
@@ -107,8 +112,30 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     m_second->setVisible(layout.secondVisible);
     m_firstCaption->setText(layout.firstCaption);
     m_secondCaption->setText(layout.secondCaption);
+    m_first->setAccessibleName(layout.firstCaption);
+    m_second->setAccessibleName(layout.secondCaption);
+    setAccessibleName(title);
+    setAccessibleDescription(message);
+    m_message->setAccessibleName(message);
+    // The focus starts on the last button ("No" when there are two): a key
+    // pressed by habit never says yes.
+    (layout.secondVisible ? m_second : m_first)->setFocus();
     if (master)
         move(CentreOn(master->frameGeometry(), size()));
+}
+
+void PopUpDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Escape mean nothing here: only a button answers the dialog.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void PopUpDialog::tick(const QPoint &pointer)

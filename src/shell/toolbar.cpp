@@ -2,6 +2,7 @@
 
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,6 +44,7 @@ QLabel *Toolbar::addButton(const QPoint &position, const QString &stem, const QS
     label->setFont(font);
     label->installEventFilter(this);
     m_buttons << Button{picture, label, stem, true};
+    MakeKeyboardButton(picture, toolTip, [this, n] { emit clicked(n); });
     setButton(n, stem, caption, toolTip);
     picture->setPixmap(m_pixmaps->pixmap(ToolbarPicture(stem, false, false)));
     return picture;
@@ -54,6 +56,7 @@ void Toolbar::setButton(int n, const QString &stem, const QString &caption, cons
     button.stem = stem;
     button.caption->setText(caption);
     button.picture->setToolTip(toolTip);
+    button.picture->setAccessibleName(toolTip);
     button.caption->setToolTip(toolTip);
 }
 

@@ -11,6 +11,7 @@
 #include "results/result_files.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -168,6 +169,8 @@ private slots:
     void failedMarkingLeavesThePaperOpen();
     void pagesReachNothingBeyondThemselves();
     void seventeenOfTwentyTriedAgain();
+    void wholePaperFromTheKeyboard();
+    void everyControlHasAName();
 };
 
 void TestPracticeWindow::opensThePaperChosen()
@@ -478,9 +481,8 @@ void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
     box(1)->insertPlainText(u"\u20AC home.\nFast"_qs); // pasted
 
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
-    QTest::keyClick(box(1), Qt::Key_Return);
-    QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
-    window()->GoToQuestion(2);
+    QTest::keyClick(box(1), Qt::Key_Return); // no line break: on to the next question
+    QCOMPARE(state().QSCount, 2);
     window()->GoToQuestion(1);
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
     QCOMPARE(state().GivenAnswers[0], "The dog  ran home. Fast");
@@ -680,6 +682,102 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     clickHome("P3b");
     window()->GoToQuestion(17);
     checkMarked();
+}
+
+// Presses Tab until the named widget has the focus.
+static bool TabTo(const QString &name, int most = 80)
+{
+    for (int i = 0; i < most; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->objectName() == name)
+            return true;
+        QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key_Tab);
+    }
+    return false;
+}
+
+void TestPracticeWindow::wholePaperFromTheKeyboard()
+{
+    m_home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_home.get()));
+    QVERIFY(TabTo("Topic1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the arrows go down the list
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Topic2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Vocabulary
+    QCOMPARE(m_home->state().TopicCount, "6");
+    QVERIFY(TabTo("P3a"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // paper 108
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(QApplication::focusWidget(), box(1));
+
+    const QStringList expected = state().ExpectedAnswers;
+    for (int q = 1; q <= 20; ++q) {
+        QCOMPARE(state().QSCount, q);
+        QTest::keyClicks(QApplication::focusWidget(), q == 7 ? QString("9") : expected[q - 1]);
+        // Enter moves on; Page Down too, and Ctrl+S saves on the way.
+        if (q == 5) {
+            m_dialogs->answerWithKeys({true});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QTRY_COMPARE(m_dialogs->pending(), 0);
+            QCOMPARE(m_dialogs->last(), "Quillmark: Paper saved");
+            QTRY_COMPARE(QApplication::focusWidget(), box(1)); // back where the pupil was
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+    // From the last box of the last question, Enter comes back to its box.
+    QCOMPARE(state().QSCount, 20);
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    QTest::keyClick(box(1), Qt::Key_PageUp);
+    QCOMPARE(state().QSCount, 19);
+    QTest::keyClick(box(1), Qt::Key_PageDown);
+
+    // Mark: Tab to the button, Space, and in the dialog Tab to "Yes", Space.
+    QVERIFY(TabTo("ToolBar02"));
+    m_dialogs->answerWithKeys({true});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QVERIFY(!m_dialogs->seen().contains("<answered by Enter or Escape>"));
+    QTRY_COMPARE(state().Status, "1");
+    QCOMPARE(child("PScoring")->text(), "95");
+    QCOMPARE(marksField("FSE", 108), "95");
+    window()->GoToQuestion(7);
+    QCOMPARE(QAccessible::queryAccessibleInterface(child("FR1"))->text(QAccessible::Name), "wrong");
+}
+
+void TestPracticeWindow::everyControlHasAName()
+{
+    open(1, 3, 1); // five boxes a page
+    auto unnamed = [](QWidget *root) {
+        QStringList names;
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
+            if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+                names << widget->objectName() + " (" + widget->metaObject()->className() + ")";
+        }
+        return names;
+    };
+    QCOMPARE(unnamed(window()), QStringList());
+    QCOMPARE(unnamed(m_home.get()), QStringList());
+    auto name = [this](const QString &widget) {
+        return QAccessible::queryAccessibleInterface(window()->findChild<QWidget *>(widget))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(name("FA2"), "Answer box (b) of question 1");
+    QCOMPARE(name("ToolBar06"), "Next question");
+    QCOMPARE(name("ToolBar02"), "Mark paper");
+    QCOMPARE(QAccessible::queryAccessibleInterface(child("ToolBar06"))->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_home->findChild<QWidget *>("P1a"))
+                 ->text(QAccessible::Name),
+             "Grammar Cloze, paper 1, first attempt, not done yet");
+    // The question page's text is there for a screen reader.
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QCOMPARE(QAccessible::queryAccessibleInterface(viewer)->text(QAccessible::Name),
+             "Question page");
 }
 
 QTEST_MAIN(TestPracticeWindow)

@@ -161,6 +161,12 @@ void TestReportPanel::pagesOpenLikeAnAccordion()
     QCOMPARE(m_home->state().txtReportPos, "1");
     click("ToolBar02");
     QCOMPARE(top("RC1Summary"), 17);
+
+    // From the keyboard: a header bar takes the focus and Space opens its page.
+    widget("RCBar2")->setFocus();
+    QTest::keyClick(widget("RCBar2"), Qt::Key_Space);
+    QCOMPARE(m_home->state().txtReportPos, "2");
+    QCOMPARE(top("RC2Topical"), 34);
 }
 
 void TestReportPanel::trendChartPixels_data()

@@ -1,0 +1,153 @@
+#include "shell/keyboard_button.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace quillmark {
+
+namespace {
+
+const char *const kButtonProperty = "quillmarkPictureButton";
+
+// The frame drawn over a focused button's picture.
+class FocusFrame : public QWidget
+{
+public:
+    explicit FocusFrame(QWidget *button) : QWidget(button)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(0xf5, 0x8a, 0x07), 2, Qt::SolidLine);
+        painter.setPen(pen);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 5, 5);
+    }
+};
+
+class ButtonKeys : public QObject
+{
+public:
+    ButtonKeys(QLabel *button, std::function<void()> activate)
+        : QObject(button), m_button(button), m_activate(std::move(activate)),
+          m_frame(new FocusFrame(button))
+    {
+    }
+
+    void activate()
+    {
+        if (m_button->isEnabled())
+            m_activate();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            m_frame->setGeometry(m_button->rect());
+            m_frame->setVisible(event->type() == QEvent::FocusIn);
+            m_frame->raise();
+            break;
+        case QEvent::Resize:
+            m_frame->setGeometry(m_button->rect());
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                               key->key() == Qt::Key_Space;
+            if (press && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+                activate();
+                return true;
+            }
+            // The arrows go from one button of a row or column to the next.
+            const bool back = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
+            const bool on = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
+            if ((back || on) && key->modifiers() == Qt::NoModifier) {
+                QWidget *next = on ? m_button->nextInFocusChain() : m_button->previousInFocusChain();
+                while (next && next != m_button &&
+                       (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
+                        !next->isEnabled()))
+                    next = on ? next->nextInFocusChain() : next->previousInFocusChain();
+                if (next)
+                    next->setFocus(on ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_button;
+    std::function<void()> m_activate;
+    FocusFrame *m_frame;
+};
+
+// What a screen reader sees of a picture button: a button, named, that it can press.
+class PictureButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonAccessible(QWidget *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (auto *keys = widget()->findChild<QObject *>(QStringLiteral("qm_buttonKeys"),
+                                                         Qt::FindDirectChildrenOnly))
+            static_cast<ButtonKeys *>(keys)->activate();
+    }
+};
+
+QAccessibleInterface *PictureButtonFactory(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QLabel *>(object);
+    if (widget && widget->property(kButtonProperty).toBool())
+        return new PictureButtonAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
+                        const std::function<void()> &activate)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PictureButtonFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    button->setProperty(kButtonProperty, true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAccessibleName(accessibleName);
+    auto *keys = new ButtonKeys(button, activate);
+    keys->setObjectName(QStringLiteral("qm_buttonKeys"));
+    button->installEventFilter(keys);
+}
+
+} // namespace quillmark
