@@ -1,10 +1,12 @@
 #include "shell/graphics_files.h"
 
+#include "data/file_io.h"
 #include "data/resources.h"
 #include "data/working_folder.h"
 #include "shell/graphics_catalogue.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace quillmark {
@@ -13,6 +15,26 @@ QString GraphicsFolder(const QString &workingFolder)
 {
     return FileInFolder(workingFolder, QStringLiteral("Graphics"));
 }
+
+namespace {
+
+// The pictures are drawn by the program and can be written again at any
+// start: a picture already on disk as it should be is left alone, and a new
+// one is not forced to disk, so a normal start writes and syncs nothing.
+Status WriteGraphicFile(int number, const QString &path)
+{
+    QFile resource(QStringLiteral(":/custom/%1").arg(number));
+    if (!resource.open(QIODevice::ReadOnly))
+        return DataError::resourceMissing(number, path, kExtractUnknownNumber);
+    const QByteArray bytes = resource.readAll();
+    QFile existing(path);
+    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) &&
+        existing.readAll() == bytes)
+        return Success();
+    return WriteWorkingFile(path, bytes);
+}
+
+} // namespace
 
 QList<DataError> WriteGraphics(const QString &workingFolder)
 {
@@ -23,9 +45,8 @@ QList<DataError> WriteGraphics(const QString &workingFolder)
     for (const GraphicAsset &asset : kGraphicAssets) {
         const QString path = FileInFolder(
             folder, QString::fromLatin1(asset.fileName.data(), qsizetype(asset.fileName.size())));
-        const int code = ExtractResource(asset.number, QStringLiteral("Custom"), path);
-        if (code != kExtractOk)
-            failures << DataError::resourceMissing(asset.number, path, code);
+        if (Status written = WriteGraphicFile(asset.number, path); !written)
+            failures << written.error();
     }
     return failures;
 }

@@ -7,6 +7,7 @@
 #include "shell/pop_up_dialog.h"
 #include "shell/toolbar.h"
 #include "shell/window_skin.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 using namespace quillmark;
+using namespace quillmark::testing;
 
 namespace {
 
@@ -89,6 +91,19 @@ void TestShellWindows::graphicsAreWrittenInFull()
         QCOMPARE(reader.format(), name.section('.', -1).toLatin1());
         QCOMPARE(reader.size(), QSize(asset.width, asset.height));
     }
+
+    // A later start leaves pictures that are as they should be alone, and
+    // mends one that is not.
+    const QString kept = graphics.filePath("save_off.bmp");
+    const QString damaged = graphics.filePath("mark_off.bmp");
+    const QByteArray right = ReadBytes(damaged);
+    WriteBytes(damaged, "not a picture");
+    const QDateTime keptTime = QFileInfo(kept).lastModified();
+    QTest::qWait(20);
+    QVERIFY(WriteGraphics(folder.path()).isEmpty());
+    QCOMPARE(QFileInfo(kept).lastModified(), keptTime);
+    QCOMPARE(ReadBytes(damaged), right);
+    QCOMPARE(graphics.entryList(QDir::Files).size(), int(kGraphicAssets.size()));
 }
 
 void TestShellWindows::pictureNamesIgnoreCase()
