@@ -1,11 +1,19 @@
 #include "bank_output.h"
 #include "bank_pages.h"
+#include "bank_pictures.h"
 #include "bank_reader.h"
 #include "test_support.h"
 
 #include <QDir>
+#include <QLineF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace quillmark::bank;
 using namespace quillmark::testing;
@@ -47,6 +55,10 @@ private slots:
     void answersReadFromPictures_data();
     void answersReadFromPictures();
     void pageMarkup();
+    void inlineMarkup_data();
+    void inlineMarkup();
+    void handsLeaveMarksVisible_data();
+    void handsLeaveMarksVisible();
     void quotedPrintableKeepsEveryByte();
     void builtResources();
     void subjectsMustNotShareNumbers();
@@ -250,6 +262,261 @@ void TestBankBuilder::pageMarkup()
     QVERIFY(mixedHtml.contains("<span class=\"letter\">(b)</span>Where is it?"));
     QVERIFY(InlineHtml("3 < 5 & ___ = 8").contains("3 &lt; 5 &amp; <span class=\"line\">"));
     QCOMPARE(InlineHtml("It weighs 900 g, or 3 more."), "It weighs 900&nbsp;g, or 3 more.");
+}
+
+void TestBankBuilder::inlineMarkup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+
+    const QString line = "<span class=\"line\"></span>";
+    QTest::newRow("subtraction") << "16 - 4 = ___"
+                                 << "16 \u2212 4 = " + line;
+    QTest::newRow("subtraction from a line") << "___ - 5 = 8" << line + " \u2212 5 = 8";
+    QTest::newRow("subtraction of a line") << "64 - ___ = 40"
+                                           << "64 \u2212 " + line + " = 40";
+    QTest::newRow("subtraction with units") << "56 cm - ___ cm = 30 cm"
+                                            << "56&nbsp;cm \u2212 " + line + " cm = 30&nbsp;cm";
+    QTest::newRow("subtraction from a line with units")
+        << "___ kg - 6 kg = 9 kg" << line + " kg \u2212 6&nbsp;kg = 9&nbsp;kg";
+    QTest::newRow("subtraction of prices") << "£5 - £2"
+                                           << "£5 \u2212 £2";
+    QTest::newRow("subtraction in a sentence") << "Kofi worked out that 63 - 28 = 35."
+                                               << "Kofi worked out that 63 \u2212 28 = 35.";
+    QTest::newRow("unspaced subtraction") << "What is 18-4?"
+                                          << "What is 18\u22124?";
+    QTest::newRow("number word") << "Write it like sixty-two."
+                                 << "Write it like sixty-two.";
+    QTest::newRow("digits of a number") << "Make a 2-digit number."
+                                        << "Make a 2-digit number.";
+    QTest::newRow("dash between words") << "It was dark - very dark."
+                                        << "It was dark - very dark.";
+    QTest::newRow("prefix") << "un-"
+                            << "un-";
+    QTest::newRow("hint kept with its blank")
+        << "Nibbles {c} (was / were) gone!"
+        << "Nibbles <span class=\"blank\"><b>(c)</b> " + line + " (was / were)</span> gone!";
+    QTest::newRow("hint before a full stop")
+        << "Mr Jones {a} (choose)."
+        << "Mr Jones <span class=\"blank\"><b>(a)</b> " + line + " (choose)</span>.";
+    QTest::newRow("blank without a hint")
+        << "all the {d} in (his) cupboard"
+        << "all the <span class=\"blank\"><b>(d)</b> " + line + "</span> in (his) cupboard";
+}
+
+void TestBankBuilder::inlineMarkup()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(InlineHtml(text), html);
+}
+
+namespace {
+
+// What a dial picture draws, as far as the pupil has to read it: the hands
+// (or needle) from its centre, the marks round it and the numbers.
+struct Stroke {
+    QList<QPointF> points; // two for a line, more for a filled shape
+    double width = 0;
+};
+
+struct Dial {
+    QPointF centre;
+    QList<Stroke> hands;
+    QList<Stroke> marks;
+    QList<QRectF> numbers;
+};
+
+Dial ReadDial(const QByteArray &svg)
+{
+    Dial dial;
+    QList<Stroke> strokes;
+    double largest = 0;
+    QXmlStreamReader xml(svg);
+    while (xml.readNextStartElement()) {
+        const QXmlStreamAttributes a = xml.attributes();
+        auto number = [&](const char *name) { return a.value(name).toDouble(); };
+        const QStringView name = xml.name();
+        if (name == u"svg") {
+            continue; // its children follow
+        } else if (name == u"circle") {
+            if (number("r") > largest) {
+                largest = number("r");
+                dial.centre = {number("cx"), number("cy")};
+            }
+        } else if (name == u"line") {
+            strokes.append({{{number("x1"), number("y1")}, {number("x2"), number("y2")}},
+                            number("stroke-width")});
+        } else if (name == u"polygon") {
+            Stroke shape{{}, number("stroke-width")};
+            for (const QString &pair : a.value("points").toString().split(u' ')) {
+                const QStringList xy = pair.split(u',');
+                shape.points.append({xy[0].toDouble(), xy[1].toDouble()});
+            }
+            strokes.append(shape);
+        } else if (name == u"text") {
+            // A generous box for bold figures, 0.7 of the size a character,
+            // from the top of a figure to below the line for "g" and "kg".
+            const double size = number("font-size");
+            const double x = number("x");
+            const double y = number("y");
+            const QString text = xml.readElementText();
+            const double width = 0.7 * size * text.size();
+            const double below = text.contains(u'g') ? 0.25 * size : 0.05 * size;
+            dial.numbers.append(QRectF(x - width / 2, y - 0.75 * size, width, 0.75 * size + below));
+            continue;
+        }
+        xml.skipCurrentElement();
+    }
+    for (const Stroke &stroke : strokes) {
+        bool fromCentre = false;
+        for (const QPointF &point : stroke.points)
+            fromCentre = fromCentre || QLineF(point, dial.centre).length() < 6;
+        (fromCentre ? dial.hands : dial.marks).append(stroke);
+    }
+    return dial;
+}
+
+double PointToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t =
+        length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0);
+    return QLineF(p, a + t * ab).length();
+}
+
+double SegmentToSegment(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    QPointF crossing;
+    if (QLineF(a, b).intersects(QLineF(c, d), &crossing) == QLineF::BoundedIntersection)
+        return 0;
+    return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b),
+                     PointToSegment(d, a, b)});
+}
+
+QList<QLineF> Edges(const Stroke &stroke)
+{
+    QList<QLineF> edges;
+    for (qsizetype i = 0; i + 1 < stroke.points.size(); ++i)
+        edges << QLineF(stroke.points[i], stroke.points[i + 1]);
+    if (stroke.points.size() > 2)
+        edges << QLineF(stroke.points.last(), stroke.points.first());
+    return edges;
+}
+
+QList<QLineF> Edges(const QRectF &box)
+{
+    return {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+            QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
+}
+
+// The gap between the outlines of two shapes, 0 where they cross or one holds
+// a corner of the other.
+double Gap(const QList<QLineF> &first, const QList<QLineF> &second,
+           const std::function<bool(QPointF)> &insideFirst,
+           const std::function<bool(QPointF)> &insideSecond)
+{
+    double gap = 1e9;
+    for (const QLineF &e : first) {
+        if (insideSecond(e.p1()))
+            return 0;
+        for (const QLineF &f : second) {
+            if (insideFirst(f.p1()))
+                return 0;
+            gap = std::min(gap, SegmentToSegment(e.p1(), e.p2(), f.p1(), f.p2()));
+        }
+    }
+    return gap;
+}
+
+std::function<bool(QPointF)> Inside(const Stroke &stroke)
+{
+    return [stroke](QPointF p) {
+        bool inside = false; // a ray to the right crosses the outline an odd number of times
+        const QList<QPointF> &v = stroke.points;
+        for (qsizetype i = 0, j = v.size() - 1; v.size() > 2 && i < v.size(); j = i++) {
+            if ((v[i].y() > p.y()) != (v[j].y() > p.y()) &&
+                p.x() <
+                    v[j].x() + (v[i].x() - v[j].x()) * (p.y() - v[j].y()) / (v[i].y() - v[j].y()))
+                inside = !inside;
+        }
+        return inside;
+    };
+}
+
+std::function<bool(QPointF)> Inside(const QRectF &box)
+{
+    return [box](QPointF p) { return box.contains(p); };
+}
+
+} // namespace
+
+void TestBankBuilder::handsLeaveMarksVisible_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("pointsAt"); // degrees clockwise from twelve o'clock
+
+    for (int hours = 1; hours <= 12; ++hours) {
+        for (int minutes = 0; minutes < 60; minutes += 5) {
+            const QString picture =
+                QStringLiteral("clock %1:%2").arg(hours).arg(minutes, 2, 10, QChar(u'0'));
+            QTest::newRow(qPrintable(picture)) << picture << minutes * 6.0;
+        }
+    }
+    for (int grams = 0; grams <= 1000; grams += 50) {
+        const QString picture = QStringLiteral("scales %1 g").arg(grams);
+        QTest::newRow(qPrintable(picture)) << picture << -135 + 270.0 * grams / 1000;
+    }
+    for (int kilograms = 0; kilograms <= 10; ++kilograms) {
+        const QString picture = QStringLiteral("scales %1 kg").arg(kilograms);
+        QTest::newRow(qPrintable(picture)) << picture << -135 + 270.0 * kilograms / 10;
+    }
+}
+
+// No hand or needle covers a mark or a number, no number sits on a mark, and
+// the longest hand points where the time or weight says.
+void TestBankBuilder::handsLeaveMarksVisible()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, pointsAt);
+    const Dial dial = ReadDial(PictureSvg(ReadPicture(picture, SourceLine{"topic1.txt", 4})));
+    QVERIFY(!dial.hands.isEmpty());
+    QVERIFY(dial.marks.size() >= 11);
+    QVERIFY(dial.numbers.size() >= 11);
+
+    QPointF tip = dial.centre;
+    for (const Stroke &hand : dial.hands) {
+        for (const QPointF &point : hand.points) {
+            if (QLineF(dial.centre, point).length() > QLineF(dial.centre, tip).length())
+                tip = point;
+        }
+        for (const Stroke &mark : dial.marks) {
+            const double gap = Gap(Edges(hand), Edges(mark), Inside(hand), Inside(mark));
+            QVERIFY2(gap >= (hand.width + mark.width) / 2 + 1,
+                     qPrintable(QStringLiteral("a hand touches the mark at %1,%2")
+                                    .arg(mark.points[0].x())
+                                    .arg(mark.points[0].y())));
+        }
+        for (const QRectF &box : dial.numbers) {
+            const double gap = Gap(Edges(hand), Edges(box), Inside(hand), Inside(box));
+            QVERIFY2(gap >= hand.width / 2 + 1,
+                     qPrintable(QStringLiteral("a hand touches the number at %1,%2")
+                                    .arg(box.center().x())
+                                    .arg(box.center().y())));
+        }
+    }
+    for (const QRectF &box : dial.numbers) {
+        for (const Stroke &mark : dial.marks)
+            QVERIFY2(Gap(Edges(mark), Edges(box), Inside(mark), Inside(box)) >= mark.width / 2,
+                     qPrintable(QStringLiteral("the number at %1,%2 touches a mark")
+                                    .arg(box.center().x())
+                                    .arg(box.center().y())));
+    }
+    const QPointF towards = tip - dial.centre;
+    const double angle = qRadiansToDegrees(std::atan2(towards.x(), -towards.y()));
+    QVERIFY2(std::abs(std::remainder(angle - pointsAt, 360.0)) < 0.5,
+             qPrintable(QStringLiteral("the hand points at %1 degrees").arg(angle)));
 }
 
 void TestBankBuilder::quotedPrintableKeepsEveryByte()

@@ -11,29 +11,38 @@ namespace {
 const QByteArray kCrLf = "\r\n";
 
 const char *const kStyle = R"(
-body { margin: 0; padding: 28px 36px 36px; background: #fffdf7; color: #1d2a3a;
+body { margin: 0; padding: 28px 24px 10px; background: #fffdf7; color: #1d2a3a;
        font-family: "Trebuchet MS", "DejaVu Sans", Arial, sans-serif; font-size: 23px;
-       line-height: 1.5; }
+       line-height: 1.32; }
 .page { max-width: 900px; }
-p { margin: 0 0 16px; }
+p { margin: 0 0 10px; }
 b { color: #17416e; }
 .note { font-style: italic; color: #2b5d9b; }
-.ask { margin-left: 8px; }
-.letter, .number { display: inline-block; min-width: 2.2em; font-weight: bold; color: #17416e; }
-.options { margin: 6px 0 16px; }
-.option { margin: 0 0 10px; padding: 8px 14px; background: #eef5fc; border-radius: 12px; }
+.ask { margin: 0 0 4px 8px; }
+.letter, .number { display: inline-block; min-width: 2.1em; font-weight: bold; color: #17416e; }
+.options { margin: 4px 0 10px; }
+.option { margin: 0 0 8px; padding: 5px 14px; background: #eef5fc; border-radius: 12px; }
 .line { display: inline-block; width: 4.5em; border-bottom: 2px solid #1d2a3a; }
 .blank { white-space: nowrap; }
-.blank .line { width: 5.5em; }
-.words, .jumble { margin: 6px 0 18px; }
-.words { display: inline-block; padding: 10px 16px; border: 3px dashed #8fb3d9;
+.blank .line { width: 5em; }
+.words, .jumble { margin: 2px 0 12px; }
+.words { display: inline-block; padding: 4px 10px; border: 3px dashed #8fb3d9;
          border-radius: 14px; background: #ffffff; }
-.words span { margin: 0 12px; white-space: nowrap; }
-.jumble span { display: inline-block; margin: 4px 6px; padding: 4px 14px; background: #ffffff;
+.words span { margin: 0 8px; white-space: nowrap; }
+.jumble span { display: inline-block; margin: 4px 6px; padding: 2px 14px; background: #ffffff;
                border: 2px solid #8fb3d9; border-radius: 10px; }
-.picture { margin: 8px 0 20px; }
-.picture img { max-width: 100%; }
+.picture { display: inline-block; vertical-align: top; margin: 4px 12px 12px 0; }
+.picture img { max-width: 100%; display: block; }
+.picture.beside { float: right; max-width: 52%; margin: 2px 0 8px 16px; }
 )";
+
+// Graphs, clocks and scales stand beside the questions about them, so that
+// the page fits the viewer; wide pictures (rulers, coins, groups) stay above.
+bool PictureBeside(const Picture &picture)
+{
+    static const QStringList beside{"graph", "blocks", "clock", "scales"};
+    return beside.contains(picture.kind);
+}
 
 QString PictureCid(int index)
 {
@@ -92,13 +101,24 @@ QString InlineHtml(const QString &text)
 {
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
     static const QRegularExpression line(QStringLiteral("_{3,}"));
-    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}"));
+    // A bracketed hint straight after a blank, "{c} (was / were)", goes into
+    // the blank's unbreakable span, so a line never ends between the two.
+    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}( \\([^()]+\\))?"));
     static const QRegularExpression unit(QStringLiteral("(\\d) (cm|m|g|kg|p|ml|l)\\b"));
+    // Subtraction shows a minus sign, as multiplication and division show × and
+    // ÷: a spaced hyphen after a number, a line or a blank (each perhaps with
+    // its unit) and before a number, a line, a blank or a price; or a hyphen
+    // between two digits. Hyphens in words ("twenty-one", "2-digit") stay.
+    static const QRegularExpression spacedMinus(
+        QStringLiteral("([\\d_}](?: ?(?:cm|m|g|kg|p|ml|l)\\b)?) - (?=[\\d_{£])"));
+    static const QRegularExpression digitMinus(QStringLiteral("(?<=\\d)-(?=\\d)"));
     QString html = text.toHtmlEscaped();
+    html.replace(spacedMinus, QStringLiteral("\\1 \u2212 "));
+    html.replace(digitMinus, QStringLiteral("\u2212"));
     html.replace(bold, QStringLiteral("<b>\\1</b>"));
     html.replace(line, QStringLiteral("<span class=\"line\"></span>"));
     html.replace(blank, QStringLiteral("<span class=\"blank\"><b>(\\1)</b> "
-                                       "<span class=\"line\"></span></span>"));
+                                       "<span class=\"line\"></span>\\2</span>"));
     // A number and its unit stay on one line: "900&nbsp;g".
     html.replace(unit, QStringLiteral("\\1&nbsp;\\2"));
     return html;
@@ -117,8 +137,9 @@ QString PageHtml(const Page &page)
         inOptions = option;
         if (element.kind == Element::Kind::Picture) {
             const Picture &picture = page.pictures[element.pictureIndex];
-            body += QStringLiteral("<div class=\"picture\"><img src=\"cid:%1\" alt=\"%2\"></div>")
-                        .arg(PictureCid(element.pictureIndex),
+            body += QStringLiteral("<div class=\"%1\"><img src=\"cid:%2\" alt=\"%3\"></div>")
+                        .arg(PictureBeside(picture) ? "picture beside" : "picture",
+                             PictureCid(element.pictureIndex),
                              PictureDescription(picture).toHtmlEscaped());
         } else {
             body += ElementHtml(element, askLetter, optionNumber);

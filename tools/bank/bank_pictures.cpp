@@ -1,5 +1,6 @@
 #include "bank_pictures.h"
 
+#include <QHash>
 #include <QPointF>
 #include <QtMath>
 
@@ -101,24 +102,25 @@ QList<QPointF> RegularPolygon(double cx, double cy, double r, int sides)
 QByteArray ClockSvg(const Picture &p)
 {
     const double c = 140;
-    const double r = 120;
+    const double r = 124;
     QString body = Circle(c, c, r, "#fffdf3", kBlue, 8);
     for (int i = 0; i < 60; ++i) {
         const bool hour = i % 5 == 0;
         const QPointF a = Polar(c, c, r - 6, i * 6);
-        const QPointF b = Polar(c, c, r - (hour ? 20 : 12), i * 6);
-        body += Line(a.x(), a.y(), b.x(), b.y(), kInk, hour ? 4 : 1.5);
+        const QPointF b = Polar(c, c, r - (hour ? 16 : 11), i * 6);
+        body += Line(a.x(), a.y(), b.x(), b.y(), kInk, hour ? 4 : 2);
     }
+    // The numbers sit just inside the hour marks, and both hands stop short
+    // of them (the slanting "10" reaches in furthest, to about 66), so the
+    // number a hand points at is never crossed.
     for (int h = 1; h <= 12; ++h) {
-        const QPointF at = Polar(c, c, r - 40, h * 30);
-        body += Text(at.x(), at.y() + 9, QString::number(h), 26, "font-weight=\"bold\"");
+        const QPointF at = Polar(c, c, r - 39, h * 30);
+        body += Text(at.x(), at.y() + 8.5, QString::number(h), 24, "font-weight=\"bold\"");
     }
-    // The minute hand reaches the minute marks, well past the numbers, so it
-    // stays clearly longer than the hour hand whichever number it crosses.
     const double minuteAngle = p.minutes * 6.0;
     const double hourAngle = (p.hours % 12) * 30.0 + p.minutes * 0.5;
-    const QPointF hourEnd = Polar(c, c, 58, hourAngle);
-    const QPointF minuteEnd = Polar(c, c, r - 10, minuteAngle);
+    const QPointF hourEnd = Polar(c, c, 38, hourAngle);
+    const QPointF minuteEnd = Polar(c, c, 60, minuteAngle);
     body += Line(c, c, hourEnd.x(), hourEnd.y(), kInk, 10);
     body += Line(c, c, minuteEnd.x(), minuteEnd.y(), "#c0392b", 5);
     body += Circle(c, c, 9, kInk);
@@ -190,30 +192,44 @@ QByteArray ScalesSvg(const Picture &p)
     const int minor = grams ? 50 : 1;
     const int major = grams ? 100 : 1;
     const double cx = 160;
-    const double cy = 180;
-    const double r = 120;
+    const double cy = 185;
+    const double r = 128;
+    // From the centre out: the needle, the ring of marks, the numbers. The
+    // needle stops just before the marks and the numbers lie beyond them, so
+    // nothing the pupil reads is ever hidden by the needle.
+    const double markFrom = 62;  // every mark starts on this circle
+    const double minorTo = 75;   // the marks between the numbers
+    const double majorTo = 82;   // the marks with a number
+    const double numberAt = 104; // the middle of the numbers
+    const double needleTip = markFrom - 3;
     QString body = Rect(60, 16, 200, 22, "#bfc9ca", "#707b7c", 10, 2); // the pan
     body += Rect(148, 36, 24, 16, "#95a5a6", "#707b7c", 0, 2);
     body += Rect(20, 50, 280, 270, "#eaf2f8", "#2e4053", 24, 3); // the body
     body += Circle(cx, cy, r, "#ffffff", "#2e4053", 4);
-    QString labels;
+    const QPointF arcStart = Polar(cx, cy, markFrom, -135);
+    const QPointF arcEnd = Polar(cx, cy, markFrom, 135);
+    body +=
+        QStringLiteral("<path d=\"M%1 %2 A%3 %3 0 1 1 %4 %5\" fill=\"none\" stroke=\"%6\" "
+                       "stroke-width=\"1.5\"/>")
+            .arg(N(arcStart.x()), N(arcStart.y()), N(markFrom), N(arcEnd.x()), N(arcEnd.y()), kInk);
+    const int size = grams ? 15 : 19;
     for (int v = 0; v <= max; v += minor) {
         const double angle = -135 + 270.0 * v / max;
         const bool isMajor = v % major == 0;
-        const QPointF a = Polar(cx, cy, r - 4, angle);
-        const QPointF b = Polar(cx, cy, r - (isMajor ? 20 : 13), angle);
-        body += Line(a.x(), a.y(), b.x(), b.y(), kInk, isMajor ? 3 : 2);
+        const QPointF a = Polar(cx, cy, markFrom, angle);
+        const QPointF b = Polar(cx, cy, isMajor ? majorTo : minorTo, angle);
+        body += Line(a.x(), a.y(), b.x(), b.y(), kInk, isMajor ? 3.5 : 2.5);
         if (isMajor) {
-            const QPointF t = Polar(cx, cy, r - 40, angle);
-            // A white halo keeps every number readable where the needle crosses it.
-            labels += Text(t.x(), t.y() + 6, QString::number(v), grams ? 15 : 19,
-                           "font-weight=\"bold\" stroke=\"#ffffff\" stroke-width=\"5\" "
-                           "paint-order=\"stroke\"");
+            const QPointF t = Polar(cx, cy, numberAt, angle);
+            body +=
+                Text(t.x(), t.y() + size * 0.36, QString::number(v), size, "font-weight=\"bold\"");
         }
     }
-    const QPointF needle = Polar(cx, cy, r - 8, -135 + 270.0 * p.amount / max);
-    body += Line(cx, cy, needle.x(), needle.y(), "#c0392b", 4);
-    body += labels;
+    // A tapering needle whose point shows the mark it stands at.
+    const double needleAngle = -135 + 270.0 * p.amount / max;
+    body += Polygon({Polar(cx, cy, 4.5, needleAngle - 90), Polar(cx, cy, needleTip, needleAngle),
+                     Polar(cx, cy, 4.5, needleAngle + 90)},
+                    "#c0392b");
     body += Text(cx, cy + 58, p.unit, 22, "font-weight=\"bold\"");
     body += Circle(cx, cy, 8, "#c0392b");
     return Svg(320, 330, body);
@@ -328,7 +344,7 @@ QString ThingSvg(const QString &thing, double x, double y)
 QByteArray ObjectsSvg(const Picture &p)
 {
     const int perRow = 5;
-    const double cell = 48;
+    const double cell = 40;
     const int rows = (p.amount + perRow - 1) / perRow;
     QString body;
     for (int i = 0; i < p.amount; ++i)
@@ -339,7 +355,7 @@ QByteArray ObjectsSvg(const Picture &p)
 
 QByteArray GroupsSvg(const Picture &p)
 {
-    const double cell = 44;
+    const double cell = 40;
     const int inRow = std::min(p.each, 5);
     const int rowsInGroup = (p.each + 4) / 5;
     const double groupWidth = inRow * cell + 20;
@@ -369,42 +385,108 @@ QString Counter(double x, double y, double r)
            Circle(x - r / 3, y - r / 3, r / 4, "#d6eaf8");
 }
 
+// "stands for 10 sandwiches", "stands for 1 child": the unit is written in
+// the plural in the sources.
+QString StandsFor(int amount, const QString &pluralUnit)
+{
+    QString unit = pluralUnit;
+    if (amount == 1) {
+        static const QHash<QString, QString> irregular{{"children", "child"},
+                                                       {"people", "person"},
+                                                       {"mice", "mouse"},
+                                                       {"sheep", "sheep"},
+                                                       {"fish", "fish"}};
+        if (irregular.contains(unit))
+            unit = irregular.value(unit);
+        else if (unit.endsWith(QLatin1String("ies")))
+            unit = unit.chopped(3) + QLatin1Char('y');
+        else if (unit.endsWith(QLatin1String("ches")) || unit.endsWith(QLatin1String("shes")) ||
+                 unit.endsWith(QLatin1String("xes")) || unit.endsWith(QLatin1String("sses")))
+            unit.chop(2);
+        else if (unit.endsWith(QLatin1Char('s')))
+            unit.chop(1);
+    }
+    return QStringLiteral("stands for %1 %2").arg(amount).arg(unit);
+}
+
+// Graphs are drawn to stand beside the questions: narrow, with type the
+// pupil reads easily at their natural size.
 QByteArray PictureGraphSvg(const Picture &p)
 {
-    const double labelWidth = 150;
-    const double rowHeight = 46;
-    const double symbol = 40;
-    const double top = 48;
+    const double symbol = 28; // from one counter to the next
+    const double radius = 12;
+    const double rowHeight = 34;
+    int longestLabel = 0;
+    for (const auto &row : p.rows)
+        longestLabel = std::max(longestLabel, int(row.first.size()));
+    const double labelWidth = std::max(64.0, 18 + longestLabel * 10.0);
     int widest = 0;
     for (const auto &row : p.rows)
         widest = std::max(widest, (2 * row.second + p.key - 1) / p.key);
-    const double width = std::max(480.0, labelWidth + 20 + (widest / 2.0 + 1) * symbol);
-    QString body = Text(width / 2, 28, p.title, 20, "font-weight=\"bold\"");
-    body += QStringLiteral("<defs><clipPath id=\"half\"><rect x=\"-30\" y=\"-30\" width=\"30\" "
-                           "height=\"60\"/></clipPath></defs>");
+    // The key under the rows: "Key:", then each picture and what it stands for.
+    bool halves = false;
+    for (const auto &row : p.rows)
+        halves = halves || (2 * row.second / p.key) % 2 == 1;
+    const QString wholeText = StandsFor(p.key, p.unit);
+    const QString halfText = StandsFor(p.key / 2, p.unit);
+    const double keyCounter = 66; // the key's pictures stand right of "Key:"
+    const double keyWidth = keyCounter + symbol / 2 + 4 +
+                            std::max(wholeText.size(), halves ? halfText.size() : 0) * 8.8;
+    double width = std::max({220.0, labelWidth + 14 + (widest / 2.0 + 0.5) * symbol, keyWidth + 8});
+    // A title wider than the graph goes on two lines rather than widening it.
+    const auto titleWidth = [](const QString &text) { return text.size() * 9.6 + 12; };
+    QStringList titleLines{p.title};
+    if (titleWidth(p.title) > width) {
+        const qsizetype middle = p.title.size() / 2;
+        qsizetype split = p.title.lastIndexOf(u' ', middle);
+        const qsizetype after = p.title.indexOf(u' ', middle);
+        if (split < 0 || (after >= 0 && after - middle < middle - split))
+            split = after;
+        if (split > 0)
+            titleLines = {p.title.left(split), p.title.mid(split + 1)};
+    }
+    for (const QString &line : std::as_const(titleLines))
+        width = std::max(width, titleWidth(line));
+    const double top = 14 + 20 * titleLines.size();
+    QString body;
+    for (int i = 0; i < titleLines.size(); ++i)
+        body += Text(width / 2, 20 + 20 * i, titleLines[i], 16, "font-weight=\"bold\"");
+    body += QStringLiteral("<defs><clipPath id=\"half\"><rect x=\"-20\" y=\"-20\" width=\"20\" "
+                           "height=\"40\"/></clipPath></defs>");
     for (int i = 0; i < p.rows.size(); ++i) {
         const double y = top + i * rowHeight;
-        body += Rect(6, y, width - 12, rowHeight - 4, i % 2 ? "#f4f6f7" : "#ebf5fb", "none", 6, 0);
-        body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"18\" %3 fill=\"%4\">%5</text>")
-                    .arg(N(16), N(y + rowHeight / 2 + 4), kFont, kInk, Escaped(p.rows[i].first));
-        const int halves = 2 * p.rows[i].second / p.key;
-        for (int s = 0; s < halves / 2; ++s)
-            body += Counter(labelWidth + symbol / 2 + s * symbol, y + rowHeight / 2 - 2, 16);
-        if (halves % 2)
+        const double middle = y + (rowHeight - 4) / 2;
+        body += Rect(2, y, width - 4, rowHeight - 4, i % 2 ? "#f4f6f7" : "#ebf5fb", "none", 6, 0);
+        body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"16\" %3 fill=\"%4\">%5</text>")
+                    .arg(N(9), N(middle + 5.5), kFont, kInk, Escaped(p.rows[i].first));
+        const int rowHalves = 2 * p.rows[i].second / p.key;
+        for (int s = 0; s < rowHalves / 2; ++s)
+            body += Counter(labelWidth + symbol / 2 + s * symbol, middle, radius);
+        if (rowHalves % 2)
             body +=
                 QStringLiteral("<g transform=\"translate(%1 %2)\" clip-path=\"url(#half)\">%3</g>")
-                    .arg(N(labelWidth + symbol / 2 + (halves / 2) * symbol),
-                         N(y + rowHeight / 2 - 2), Counter(0, 0, 16));
+                    .arg(N(labelWidth + symbol / 2 + (rowHalves / 2) * symbol), N(middle),
+                         Counter(0, 0, radius));
     }
-    const double keyY = top + p.rows.size() * rowHeight + 26;
-    body += Counter(labelWidth + symbol / 2, keyY, 16);
-    body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"18\" %3 fill=\"%4\">%5</text>")
-                .arg(N(labelWidth + symbol + 6), N(keyY + 6), kFont, kInk,
-                     Escaped(QStringLiteral("stands for %1 %2").arg(p.key).arg(p.unit)));
-    body += QStringLiteral("<text x=\"16\" y=\"%1\" font-size=\"18\" font-weight=\"bold\" %2 "
+    const double keyY = top + p.rows.size() * rowHeight + 14;
+    body += QStringLiteral("<text x=\"9\" y=\"%1\" font-size=\"16\" font-weight=\"bold\" %2 "
                            "fill=\"%3\">Key:</text>")
-                .arg(N(keyY + 6), kFont, kInk);
-    return Svg(int(width), int(keyY + 30), body);
+                .arg(N(keyY + 5.5), kFont, kInk);
+    auto keyLine = [&](double y, bool half, const QString &text) {
+        body += QStringLiteral("<g transform=\"translate(%1 %2)\"%3>%4</g>")
+                    .arg(N(keyCounter), N(y),
+                         half ? QStringLiteral(" clip-path=\"url(#half)\"") : QString(),
+                         Counter(0, 0, radius));
+        body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"16\" %3 fill=\"%4\">%5</text>")
+                    .arg(N(keyCounter + symbol / 2 + 4), N(y + 5.5), kFont, kInk, Escaped(text));
+    };
+    keyLine(keyY, false, wholeText);
+    double bottom = keyY + 20;
+    if (halves) {
+        keyLine(keyY + 30, true, halfText);
+        bottom += 30;
+    }
+    return Svg(int(width), int(bottom), body);
 }
 
 QByteArray BlockGraphSvg(const Picture &p)
@@ -412,26 +494,29 @@ QByteArray BlockGraphSvg(const Picture &p)
     int top = 5;
     for (const auto &row : p.rows)
         top = std::max(top, row.second);
-    const double unit = 22;
-    const double column = 90;
-    const double left = 50;
-    const double titleSpace = 44;
-    const double baseline = titleSpace + top * unit + 10;
-    const double width = left + p.rows.size() * column + 20;
-    QString body = Text(width / 2, 28, p.title, 20, "font-weight=\"bold\"");
+    const double unit = 18;
+    int longestLabel = 0;
+    for (const auto &row : p.rows)
+        longestLabel = std::max(longestLabel, int(row.first.size()));
+    const double column = std::max(58.0, longestLabel * 8.0 + 14);
+    const double left = 34;
+    const double titleSpace = 32;
+    const double baseline = titleSpace + top * unit + 8;
+    const double width = std::max(300.0, left + p.rows.size() * column + 8);
+    QString body = Text(width / 2, 20, p.title, 16, "font-weight=\"bold\"");
     for (int v = 0; v <= top; ++v) {
         const double y = baseline - v * unit;
-        body += Line(left, y, width - 10, y, v == 0 ? kInk : "#d5dbdb", v == 0 ? 2 : 1);
-        body += Text(left - 16, y + 5, QString::number(v), 14);
+        body += Line(left, y, width - 6, y, v == 0 ? kInk : "#d5dbdb", v == 0 ? 2 : 1);
+        body += Text(left - 14, y + 5, QString::number(v), 14);
     }
     for (int i = 0; i < p.rows.size(); ++i) {
-        const double x = left + 20 + i * column;
+        const double x = left + 12 + i * column;
         for (int b = 0; b < p.rows[i].second; ++b)
             body +=
-                Rect(x, baseline - (b + 1) * unit, column - 40, unit, "#7fb3d5", "#1f618d", 0, 1.5);
-        body += Text(x + (column - 40) / 2, baseline + 24, p.rows[i].first, 16);
+                Rect(x, baseline - (b + 1) * unit, column - 24, unit, "#7fb3d5", "#1f618d", 0, 1.5);
+        body += Text(x + (column - 24) / 2, baseline + 20, p.rows[i].first, 14);
     }
-    return Svg(int(width), int(baseline + 36), body);
+    return Svg(int(width), int(baseline + 30), body);
 }
 
 } // namespace
