@@ -9,6 +9,7 @@
 // bench_practice_window --child [--no-warm-up]
 //                                   one run, printing its raw figures
 
+#include "bench_support.h"
 #include "home/home_window.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
@@ -34,39 +35,6 @@
 using namespace quillmark;
 
 namespace {
-
-// PSS in kilobytes of a process and all its descendants.
-long TreePssKb(qint64 root)
-{
-    std::multimap<qint64, qint64> children;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromLatin1(stat.readAll());
-        const QStringList fields = text.mid(text.lastIndexOf(u')') + 2).split(u' ');
-        children.emplace(fields.value(1).toLongLong(), pid);
-    }
-    long total = 0;
-    QList<qint64> pending{root};
-    while (!pending.isEmpty()) {
-        const qint64 pid = pending.takeLast();
-        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-        if (rollup.open(QIODevice::ReadOnly)) {
-            static const QRegularExpression pss(QStringLiteral("^Pss:\\s+(\\d+)"),
-                                                QRegularExpression::MultilineOption);
-            total += pss.match(QString::fromLatin1(rollup.readAll())).captured(1).toLong();
-        }
-        auto [begin, end] = children.equal_range(pid);
-        for (auto it = begin; it != end; ++it)
-            pending << it->second;
-    }
-    return total;
-}
 
 // Waits until the page viewer has finished loading and then painted.
 double WaitForPagePainted(PracticeWindow *window, const QElapsedTimer &clock)
@@ -128,13 +96,13 @@ int RunChild(bool warmUp)
         return 1;
     home.show();
     if (warmUp)
-        QTimer::singleShot(0, &WarmUpPageViewer);
+        WarmUpPageViewerAfterShowing(&home);
     Idle(2500); // the pupil looks at the home window
 
     QTextStream out(stdout);
-    out << "home " << TreePssKb(getpid()) / 1024.0 << "\n";
+    out << "home " << bench::TreePssKb(getpid()) / 1024.0 << "\n";
     long peakKb = 0;
-    auto sample = [&peakKb] { peakKb = std::max(peakKb, TreePssKb(getpid())); };
+    auto sample = [&peakKb] { peakKb = std::max(peakKb, bench::TreePssKb(getpid())); };
 
     // The first paper of the run, then later ones: Vocabulary papers 1 to 5
     // and back, each page a single question.
@@ -159,14 +127,6 @@ int RunChild(bool warmUp)
     sample();
     out << "pss " << peakKb / 1024.0 << "\n";
     return 0;
-}
-
-double Median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 int RunParent(int runs)
@@ -205,7 +165,7 @@ int RunParent(int runs)
     };
     for (const auto &[name, label] : labels) {
         const QList<double> &values = figures[name];
-        out << "  " << label << ": median " << QString::number(Median(values), 'f', 1)
+        out << "  " << label << ": median " << QString::number(bench::Median(values), 'f', 1)
             << ", slowest " << QString::number(values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()), 'f', 1)
             << " (" << values.size() << " samples)\n";
     }

@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     HomeWindow home(folder.value());
     if (!home.StartUp())
         return 1;
+    WarmUpPageViewerAfterShowing(&home);
     home.show();
-    QTimer::singleShot(0, &WarmUpPageViewer);
     return app.exec();
 }

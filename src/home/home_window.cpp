@@ -138,7 +138,7 @@ bool HomeWindow::StartUp()
     // resize nor maximise it.
     setFixedSize(kWindowWidth, kWindowHeight);
     move(Pixels(60), Pixels(60));
-    QApplication::setWindowIcon(QIcon(m_pixmaps.pixmap(QStringLiteral("QMicon.ico"))));
+    QApplication::setWindowIcon(ProgramIcon());
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
     connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
@@ -300,6 +300,15 @@ QLabel *HomeWindow::makePictureButton(QWidget *parent, const QString &name, cons
     return button;
 }
 
+QIcon HomeWindow::ProgramIcon()
+{
+    // The drawn sizes, with the window picture's as the smallest.
+    QIcon icon(m_pixmaps.pixmap(QStringLiteral("QMicon.ico")));
+    for (int size : {24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/quillmark-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void HomeWindow::keyboardButton(QLabel *label, const QString &accessibleName)
 {
     const QString name = label->objectName();
@@ -426,7 +435,7 @@ void HomeWindow::buildAboutPanel()
             .arg(WrappablePath(m_folder)),
         QRect(20, 192, 360, 60));
     results->setWordWrap(true);
-    makeText(m_about, QStringLiteral("lblVersion"), QStringLiteral("Version 1.0"),
+    makeText(m_about, QStringLiteral("lblVersion"), QStringLiteral("Version " QUILLMARK_VERSION),
              QRect(20, 256, 360, 20));
     // The maker's page, or the program's own guide where the product names none.
     const bool ownPage = !m_configuration.webAddress.isEmpty();

@@ -17,6 +17,7 @@
 
 #include <array>
 
+class QIcon;
 class QLabel;
 class QTimer;
 
@@ -107,6 +108,7 @@ private:
     // Space does what a click does.
     void keyboardButton(QLabel *label, const QString &accessibleName);
     void setUpTitle();
+    QIcon ProgramIcon();
     // Reads the current subject's summary again without touching the home
     // panel; false (after telling the pupil) when it cannot be read.
     bool RereadSummary();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -89,6 +90,32 @@ QWebEngineProfile *PageProfile()
 void WarmUpPageViewer()
 {
     PageViewer::Borrow(nullptr)->giveBack();
+}
+
+namespace {
+
+class WarmUpAfterPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, &WarmUpPageViewer);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void WarmUpPageViewerAfterShowing(QWidget *window)
+{
+    window->installEventFilter(new WarmUpAfterPaint(window));
 }
 
 void TakeDownPageViewer()

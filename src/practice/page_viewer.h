@@ -60,6 +60,10 @@ QWebEngineProfile *PageProfile();
 // opening later ones. Meant for an idle moment after the home window is shown.
 void WarmUpPageViewer();
 
+// The same, once the window has been painted: the warm-up takes a moment in
+// which nothing else is drawn, so the pupil sees the window first.
+void WarmUpPageViewerAfterShowing(QWidget *window);
+
 // Ends the run's viewer, before the application ends: a page must go before
 // the web profile it uses.
 void TakeDownPageViewer();

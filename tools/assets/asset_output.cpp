@@ -3,6 +3,7 @@
 #include "asset_pictures.h"
 #include "asset_style.h"
 #include "gif_file.h"
+#include "picture_kinds.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,18 @@ void WriteGraphics(const QString &folder)
         WritePicture(DrawAsset(asset), dir.filePath(name), Extension(asset));
         qrc += "    <file alias=\"" + QByteArray::number(asset.number) + "\">" + name.toLatin1() +
                "</file>\n";
+    }
+    qrc += "  </qresource>\n";
+    // The program's icon in the sizes desktops ask for: the windows' icon, and
+    // installed for the desktop's menus.
+    if (!dir.mkpath(QStringLiteral("icons")))
+        throw std::runtime_error(folder.toStdString() + ": the icons folder cannot be made");
+    qrc += "  <qresource prefix=\"/icons\">\n";
+    for (int size : kProgramIconSizes) {
+        const QString name = QStringLiteral("icons/quillmark-%1.png").arg(size);
+        WritePicture(ProgramIcon(QSize(size, size)), dir.filePath(name), QStringLiteral("png"));
+        qrc += "    <file alias=\"quillmark-" + QByteArray::number(size) + ".png\">" +
+               name.toLatin1() + "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
     QFile qrcFile(dir.filePath(QStringLiteral("graphics.qrc")));

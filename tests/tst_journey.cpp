@@ -1,0 +1,225 @@
+// A pupil's whole journey through the real program with the product's own
+// bank, in a temporary working folder: a paper answered over several
+// sittings, marked, tried again, reported on, printed, and the results
+// erased; and starts with the working folder or a result file missing.
+
+#include "data/keyed_record_file.h"
+#include "dialog_answerer.h"
+#include "home/home_window.h"
+#include "practice/answer_box.h"
+#include "practice/answer_checking.h"
+#include "practice/practice_window.h"
+#include "results/percentages.h"
+#include "results/result_files.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+class TestJourney : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<HomeWindow> m_home;
+    DialogAnswerer m_dialogs;
+
+    QString folder() const { return m_dir.filePath("pupil"); }
+    QString file(ResultFileKind kind) const { return ResultFilePath(folder(), kind, 2, "QP"); }
+    PracticeWindow *window() const { return m_home->practiceWindow(); }
+    QLabel *home(const QString &name) const { return m_home->findChild<QLabel *>(name); }
+    AnswerBox *box(int n) const { return window()->findChild<AnswerBox *>(QStringLiteral("FA%1").arg(n)); }
+    void click(QWidget *widget)
+    {
+        QVERIFY(widget);
+        QVERIFY(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    void clickHome(const QString &name) { click(home(name)); }
+    void clickPractice(const QString &name) { click(window()->findChild<QLabel *>(name)); }
+    void start()
+    {
+        m_home = std::make_unique<HomeWindow>(folder());
+        QVERIFY(m_home->StartUp());
+        m_home->show();
+    }
+    const PracticeState &state() const { return window()->practiceState(); }
+    QString marks(const QString &key, int paper) const
+    {
+        Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 30);
+        return fields ? fields.value()[paper - 101] : "<unreadable>";
+    }
+    void closePaper()
+    {
+        QPointer<PracticeWindow> open = window();
+        m_dialogs.answer({true});
+        clickPractice("ToolBar04");
+        QTRY_VERIFY(!open);
+    }
+    void mark()
+    {
+        m_dialogs.answer({true});
+        clickPractice("ToolBar02");
+        QTRY_COMPARE(state().Status, "1");
+    }
+    // Types into the boxes of the question on show: the expected answer, or
+    // a wrong one for the slots listed.
+    void answerPage(const QSet<int> &wrong)
+    {
+        const int offset = state().SlotOffset(state().QSCount);
+        for (int n = 1; n <= state().SlotCounts[state().QSCount - 1]; ++n) {
+            const QString expected = state().ExpectedAnswers[offset + n - 1];
+            box(n)->setFocus();
+            QTest::keyClicks(box(n), wrong.contains(offset + n) ? expected + "1" : expected);
+        }
+    }
+
+private slots:
+    void initTestCase() { PracticeWindow::setMarkingStepMs(10); }
+    void aPaperFromStartToErasing();
+    void startsWithoutWorkingFolderOrAFile();
+};
+
+void TestJourney::aPaperFromStartToErasing()
+{
+    start();
+    clickHome("Tab02");
+    clickHome("Topic4");
+    QCOMPARE(home("SubH1")->text(), "Picture Graphs");
+    clickHome("P3a");
+    QVERIFY(window());
+    QCOMPARE(window()->windowTitle(), "Picture Graphs - Paper 3");
+    const int questions = state().QuestionCount();
+    QVERIFY(questions >= 2);
+
+    // First sitting: page 1 half right, page 2 reached with Next and left
+    // with Back, then the list back to page 2; saved and closed.
+    answerPage({2});
+    clickPractice("ToolBar06");
+    QCOMPARE(state().QSCount, 2);
+    answerPage({state().SlotOffset(2) + 1});
+    clickPractice("ToolBar05");
+    QCOMPARE(state().QSCount, 1);
+    auto *list = window()->findChild<QComboBox *>("RemQns");
+    QVERIFY(list->findText(QString::number(questions)) >= 0); // the last page is still to do
+    QCOMPARE(list->findText("1"), -1);
+    emit list->activated(list->findText(QString::number(questions)));
+    QCOMPARE(state().QSCount, questions);
+    m_dialogs.answer({true});
+    clickPractice("ToolBar01");
+    QTRY_COMPARE(m_dialogs.last(), "Quillmark: Paper saved");
+    closePaper();
+
+    // Second sitting: the answers are back; the rest answered, and marked.
+    clickHome("P3a");
+    QVERIFY(!box(1)->text().isEmpty());
+    for (int q = 1; q <= questions; ++q) {
+        window()->GoToQuestion(q);
+        if (box(1)->text().isEmpty())
+            answerPage({});
+    }
+    mark();
+    const QString first = marks("FSE", 118);
+    QCOMPARE(first, state().PScoring);
+    QVERIFY(first.toDouble() < 100);
+    int wrong = 0;
+    for (const QString &result : state().SlotResults)
+        wrong += result == MarkWrong;
+    QCOMPARE(wrong, 2);
+    closePaper();
+    QCOMPARE(home("MSA3")->text(), ShownPercentageText(first.toDouble()));
+
+    // The second attempt: one of the two wrong answers put right.
+    clickHome("P3b");
+    QCOMPARE(window()->objectName(), "Test2");
+    for (int q = 1; q <= questions; ++q) {
+        window()->GoToQuestion(q);
+        const int offset = state().SlotOffset(q);
+        for (int n = 1; n <= state().SlotCounts[q - 1]; ++n) {
+            if (q == 1 && !box(n)->isReadOnly() && box(n)->text().isEmpty()) {
+                QTest::keyClicks(box(n), state().ExpectedAnswers[offset + n - 1]);
+            }
+        }
+    }
+    mark();
+    const QString second = marks("SSE", 118);
+    QVERIFY(second.toDouble() > first.toDouble());
+    closePaper();
+    QCOMPARE(home("MSB3")->text(), ShownPercentageText(second.toDouble()));
+    QCOMPARE(marks("FSE", 118), first);
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>" + first);
+
+    // The report against the marks file: one paper done, in topic 4.
+    clickHome("ToolBar02");
+    QCOMPARE(home("PCNum")->text(), "1 / 30");
+    QCOMPARE(home("OScore1")->text(), ShownPercentageText(first.toDouble()) + "%");
+    QCOMPARE(home("OScore2")->text(), ShownPercentageText(second.toDouble()) + "%");
+    QCOMPARE(home("WT")->text(), "-"); // one topic done: no weakest or strongest yet
+    QCOMPARE(home("TMark4A")->text(), ShownPercentageText(first.toDouble()) + "%");
+    QCOMPARE(home("TMark4B")->text(), ShownPercentageText(second.toDouble()) + "%");
+    QCOMPARE(home("TMark1A")->text(), QString());
+    clickHome("RCBar3");
+    QCOMPARE(m_home->state().txtReportPos, "3");
+
+    // The card to PDF, when this machine has no printer.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString pdf = m_dir.filePath("card.pdf");
+        QTimer chooser;
+        chooser.setInterval(10);
+        connect(&chooser, &QTimer::timeout, this, [&chooser, &pdf] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                chooser.stop();
+                dialog->selectFile(pdf);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        chooser.start();
+        m_dialogs.answer({true, true});
+        clickHome("ToolBar03");
+        QTRY_COMPARE(m_dialogs.pending(), 0);
+        QVERIFY(ReadBytes(pdf).startsWith("%PDF"));
+    }
+
+    // Erasing everything from the help tab.
+    clickHome("Tab04");
+    clickHome("ToolBar02");
+    clickHome("ButTrash");
+    clickHome("ButTrash_Yes");
+    QVERIFY(home("Trashlbl3")->isVisible());
+    clickHome("Tab02");
+    clickHome("Topic4");
+    QCOMPARE(home("MSA3")->text(), QString());
+    QCOMPARE(home("MSB3")->text(), QString());
+    QVERIFY(!home("P3b")->isVisible());
+    QCOMPARE(marks("FST", 118), "0");
+}
+
+void TestJourney::startsWithoutWorkingFolderOrAFile()
+{
+    m_home.reset();
+    QVERIFY(QDir(folder()).removeRecursively());
+    start(); // the folder is made afresh
+    QVERIFY(QFile::exists(file(ResultFileKind::Marks)));
+    QCOMPARE(m_dialogs.seen().size() > 0 && m_dialogs.last().contains("missing"), false);
+    m_home.reset();
+
+    QVERIFY(QFile::remove(file(ResultFileKind::Trend)));
+    m_dialogs.answer({true});
+    start();
+    QVERIFY(m_dialogs.last().contains("Some of the result files were missing"));
+    QVERIFY(QFile::exists(file(ResultFileKind::Trend)));
+    QVERIFY(QDir(folder()).exists("previous-results"));
+}
+
+QTEST_MAIN(TestJourney)
+#include "tst_journey.moc"
