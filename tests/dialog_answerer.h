@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QObject>
 #include <QQueue>
@@ -77,6 +78,28 @@ private:
     QTimer m_timer;
     QQueue<std::pair<bool, bool>> m_answers; // button, with keys
     QStringList m_seen;
+};
+
+// Chooses the given file in the next file dialog that shows, and accepts it.
+class FileDialogAnswerer : public QObject
+{
+public:
+    explicit FileDialogAnswerer(const QString &path) : m_path(path)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                m_timer.stop();
+                dialog->selectFile(m_path);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QString m_path;
+    QTimer m_timer;
 };
 
 } // namespace quillmark::testing

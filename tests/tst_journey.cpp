@@ -174,16 +174,7 @@ void TestJourney::aPaperFromStartToErasing()
     // The card to PDF, when this machine has no printer.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         const QString pdf = m_dir.filePath("card.pdf");
-        QTimer chooser;
-        chooser.setInterval(10);
-        connect(&chooser, &QTimer::timeout, this, [&chooser, &pdf] {
-            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-                chooser.stop();
-                dialog->selectFile(pdf);
-                QMetaObject::invokeMethod(dialog, "accept");
-            }
-        });
-        chooser.start();
+        FileDialogAnswerer chooser(pdf);
         m_dialogs.answer({true, true});
         clickHome("ToolBar03");
         QTRY_COMPARE(m_dialogs.pending(), 0);

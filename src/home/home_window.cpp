@@ -500,13 +500,8 @@ void HomeWindow::eraseResults()
 
 bool HomeWindow::LoadSubjectSummary()
 {
-    Result<SubjectSummary> summary =
-        ReadSubjectSummary(m_folder, m_configuration, m_state.LChose, m_state.lblCOD, m_summary);
-    if (!summary) {
-        tell(QStringLiteral("Quillmark"), summary.error().message);
+    if (!RereadSummary())
         return false;
-    }
-    m_summary = summary.value();
     m_state.TtPapersCon = QString::number(m_summary.paperCount);
     for (int i = 1; i <= 10; ++i) {
         m_topics[std::size_t(i - 1)]->setText(m_summary.topicNames.value(i - 1));

@@ -5,6 +5,7 @@
 #include "practice/practice_state.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/window_geometry.h"
+#include "shell/widget_style.h"
 
 #include <QLabel>
 
@@ -34,16 +35,6 @@ const int kMarkSize = 20;
 constexpr int kSlotsThatOverlap = 16;
 
 const QString kLetters = QStringLiteral("abcdefghijklmnopqrst");
-
-QFont ArialFont(qreal points, bool bold)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // A box's background: white, or lavender for an answer kept from the first
 // attempt.

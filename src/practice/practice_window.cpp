@@ -15,6 +15,7 @@
 #include "shell/toolbar.h"
 #include "shell/window_geometry.h"
 #include "shell/window_skin.h"
+#include "shell/widget_style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,24 +44,6 @@ int g_markingStepMs = 200;
 constexpr int kSave = 1, kMark = 2, kPrint = 3, kClose = 4, kBack = 5, kNext = 6;
 
 const QColor kStripColour(244, 245, 235);
-
-QFont TextFont(qreal points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-void Fill(QWidget *widget, const QColor &colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-}
 
 // A long date in a status box: the type gets smaller until it fits.
 void FitText(QLabel *label)
@@ -126,7 +109,7 @@ PracticeWindow::PracticeWindow(HomeWindow *home, PracticeState state)
     const bool second = attempt() == Attempt::Second;
     setObjectName(second ? QStringLiteral("Test2") : QStringLiteral("Test1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    Fill(this, kStripColour);
+    FillBackground(this, kStripColour);
     m_skin = new WindowSkin(this, WindowKind::Practice, home->pixmaps());
     connect(m_skin, &WindowSkin::closeClicked, this, &PracticeWindow::ClosePaper);
 
@@ -252,7 +235,7 @@ void PracticeWindow::buildToolbarBand()
 {
     m_band = new QWidget(this);
     m_band->setObjectName(QStringLiteral("ScnTabBG"));
-    Fill(m_band, kStripColour);
+    FillBackground(m_band, kStripColour);
     m_toolbar = new Toolbar(m_band, m_home->pixmaps());
     const std::array<std::array<QString, 3>, 6> buttons = {{
         {"save", "Save", "Save paper"},
@@ -273,13 +256,13 @@ void PracticeWindow::buildToolbarBand()
     m_scoreBox->setToolTip(QStringLiteral("Score"));
     m_score = new QLabel(m_scoreBox);
     m_score->setObjectName(QStringLiteral("PScoring"));
-    m_score->setFont(TextFont(13, true));
+    m_score->setFont(ArialFont(13, true));
     m_score->setStyleSheet(QStringLiteral("color: #17416e;"));
     m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_score->setGeometry(44, 4, 50, 33);
     m_scorePercent = new QLabel(QStringLiteral("%"), m_scoreBox);
     m_scorePercent->setObjectName(QStringLiteral("PScoringL"));
-    m_scorePercent->setFont(TextFont(10, true));
+    m_scorePercent->setFont(ArialFont(10, true));
     m_scorePercent->setStyleSheet(QStringLiteral("color: #17416e;"));
     m_scorePercent->setGeometry(96, 4, 16, 33);
 }
@@ -293,7 +276,7 @@ void PracticeWindow::buildTitleStrip()
         "#QnTitleBG { background: rgb(223, 234, 246); border-radius: 4px; }"));
     m_questionTitle = new QLabel(m_titleStrip);
     m_questionTitle->setObjectName(QStringLiteral("QnTitle"));
-    QFont font = TextFont(10, true);
+    QFont font = ArialFont(10, true);
     font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans")});
     m_questionTitle->setFont(font);
     m_questionTitle->setStyleSheet(QStringLiteral("color: #17416e;"));
@@ -305,7 +288,7 @@ void PracticeWindow::buildHandleStrip()
 {
     m_handleStrip = new QWidget(this);
     m_handleStrip->setObjectName(QStringLiteral("PicHideAns"));
-    Fill(m_handleStrip, kStripColour);
+    FillBackground(m_handleStrip, kStripColour);
     m_handle = new QLabel(m_handleStrip);
     m_handle->setObjectName(QStringLiteral("ImgHandle"));
     m_handle->setPixmap(HandlePicture(true));
@@ -329,7 +312,7 @@ QLabel *PracticeWindow::makeStatusText(QWidget *box, const QString &name, const 
 {
     auto *label = new QLabel(box);
     label->setObjectName(name);
-    label->setFont(TextFont(8));
+    label->setFont(ArialFont(8));
     label->setToolTip(toolTip);
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
@@ -340,7 +323,7 @@ void PracticeWindow::buildStatusStrip()
 {
     m_statusStrip = new QWidget(this);
     m_statusStrip->setObjectName(QStringLiteral("RemQnsBG"));
-    Fill(m_statusStrip, kStripColour);
+    FillBackground(m_statusStrip, kStripColour);
     const QRect inside(0, 0, Pixels(960), kStatusStripHeight);
     if (attempt() == Attempt::First) {
         QLabel *clockBox = makeStatusBox(QStringLiteral("Bot1"), QStringLiteral("bottombg3.bmp"),
@@ -377,7 +360,7 @@ void PracticeWindow::buildStatusStrip()
         ->setText(QStringLiteral("Qns left:"));
     m_remaining = new QComboBox(m_remainingBox);
     m_remaining->setObjectName(QStringLiteral("RemQns"));
-    m_remaining->setFont(TextFont(8));
+    m_remaining->setFont(ArialFont(8));
     m_remaining->setToolTip(QStringLiteral("Select a remaining question"));
     m_remaining->setGeometry(54, 3, 62, 19);
     connect(m_remaining, &QComboBox::activated, this, [this](int index) {

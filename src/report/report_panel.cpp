@@ -3,6 +3,7 @@
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
 #include "shell/window_geometry.h"
+#include "shell/widget_style.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -31,27 +32,9 @@ const int kCellWidth = Pixels(1215);
 const int kCellHeight = Pixels(270);
 const QRect kPlot(Pixels(720), Pixels(180), Pixels(5055), Pixels(3975));
 
-QFont Arial(qreal points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QString Colour(const QColor &colour)
 {
     return colour.name();
-}
-
-void Fill(QWidget *widget, const QColor &colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -94,7 +77,7 @@ QImage TrendChart(const QList<double> &values, const QSize &size)
 ReportPanel::ReportPanel(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Body_Report"));
-    Fill(this, kNavy);
+    FillBackground(this, kNavy);
     const std::array<std::array<QString, 3>, 3> pages = {{
         {"RC1Summary", "Overall Results", "Click to show overall results"},
         {"RC2Topical", "Topical Results", "Click to show topical results"},
@@ -114,7 +97,7 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
 {
     auto *page = new QWidget(this);
     page->setObjectName(name);
-    Fill(page, kNavy);
+    FillBackground(page, kNavy);
 
     auto *bar = new QLabel(this);
     bar->setObjectName(QStringLiteral("RCBar%1").arg(number));
@@ -126,7 +109,7 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     bar->installEventFilter(this);
     auto *label = new QLabel(caption, bar);
     label->setObjectName(QStringLiteral("lblRCBar%1").arg(number));
-    label->setFont(Arial(8.25, true));
+    label->setFont(ArialFont(8.25, true));
     label->setStyleSheet(QStringLiteral("#%1 { color: black; }").arg(label->objectName()));
     label->setGeometry(Pixels(120), 0, 300, Pixels(255));
     label->setToolTip(toolTip);
@@ -159,14 +142,14 @@ void ReportPanel::buildSummaryPage()
     int top = Pixels(180);
     for (const auto &[captionName, caption, valueName] : rows) {
         QLabel *captionLabel = makeLabel(page, captionName, caption, QRect(16, top, 360, 16));
-        captionLabel->setFont(Arial(8.25));
+        captionLabel->setFont(ArialFont(8.25));
         captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
         // The topic names may take two lines.
         const bool topic = valueName == QLatin1String("WT") || valueName == QLatin1String("ST");
         const int height = topic ? Pixels(735) : 26;
         QLabel *value = makeLabel(page, valueName, QStringLiteral("-"),
                                   QRect(16, top + 16, 360, height));
-        value->setFont(Arial(14.25, true));
+        value->setFont(ArialFont(14.25, true));
         value->setStyleSheet(QStringLiteral("color: white;"));
         value->setWordWrap(topic);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -183,7 +166,7 @@ void ReportPanel::buildTopicalPage()
     }};
     for (const auto &[name, text, left, colour] : headings) {
         QLabel *heading = makeLabel(page, name, text, QRect(left, 6, kCellWidth, 38));
-        heading->setFont(Arial(7, true));
+        heading->setFont(ArialFont(7, true));
         heading->setWordWrap(true);
         heading->setAlignment(Qt::AlignCenter);
         heading->setStyleSheet(
@@ -193,14 +176,14 @@ void ReportPanel::buildTopicalPage()
         const int top = kRowTop + kRowStep * (n - 1);
         QLabel *name = makeLabel(page, QStringLiteral("TopLab%1").arg(n), QString(),
                                  QRect(kNameLeft, top, kNameWidth, kCellHeight));
-        name->setFont(Arial(8.25));
+        name->setFont(ArialFont(8.25));
         name->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(Colour(kNavy)));
         for (const auto &[column, left, colour] :
              {std::tuple{'A', kFirstCellLeft, kFirstBar}, std::tuple{'B', kSecondCellLeft, kSecondBar}}) {
             auto *cell = new QWidget(page);
             cell->setObjectName(QStringLiteral("TBack%1%2").arg(n).arg(column));
             cell->setGeometry(left, top, kCellWidth, kCellHeight);
-            Fill(cell, Qt::white);
+            FillBackground(cell, Qt::white);
             QLabel *bar = makeLabel(cell, QStringLiteral("TBar%1%2").arg(n).arg(column), QString(),
                                     QRect(0, 0, 0, kCellHeight));
             bar->setAutoFillBackground(true);
@@ -208,7 +191,7 @@ void ReportPanel::buildTopicalPage()
             // The percentage lies over its bar, readable in black.
             QLabel *mark = makeLabel(cell, QStringLiteral("TMark%1%2").arg(n).arg(column),
                                      QString(), QRect(Pixels(240), 0, Pixels(690), kCellHeight));
-            mark->setFont(Arial(8.25));
+            mark->setFont(ArialFont(8.25));
             mark->setAlignment(Qt::AlignCenter);
             mark->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
             mark->raise();
@@ -231,13 +214,13 @@ void ReportPanel::buildTrendPage()
         const int y = kPlot.top() + kPlot.height() * k / 10;
         QLabel *level = makeLabel(legend, QString(), QStringLiteral("%1%").arg(100 - 10 * k),
                                   QRect(0, y - 7, legend->width() - 2, 14));
-        level->setFont(Arial(7));
+        level->setFont(ArialFont(7));
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         level->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
     }
     QLabel *axis = makeLabel(page, QStringLiteral("Label8"), QStringLiteral("Recent Papers Attempted"),
                              QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
-    axis->setFont(Arial(8.25));
+    axis->setFont(ArialFont(8.25));
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
 }
 

@@ -5,6 +5,7 @@
 #include "shell/keyboard_button.h"
 #include "shell/window_geometry.h"
 #include "shell/window_skin.h"
+#include "shell/widget_style.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -17,15 +18,6 @@
 namespace quillmark {
 
 namespace {
-
-QFont MessageFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
@@ -51,7 +43,7 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidge
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
-    m_message->setFont(MessageFont());
+    m_message->setFont(ArialFont(8.25));
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -86,7 +78,7 @@ QLabel *PopUpDialog::makeButton(const QString &name, int left)
     button->installEventFilter(this);
     auto *caption = new QLabel(button);
     caption->setObjectName(name + QStringLiteral("_lbl"));
-    caption->setFont(MessageFont());
+    caption->setFont(ArialFont(8.25));
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(0, 0, kPopUpButtonWidth, kPopUpButtonHeight);
     caption->installEventFilter(this);

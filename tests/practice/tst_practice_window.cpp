@@ -499,16 +499,7 @@ void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
         QVERIFY(shown.wait(20000));
 
     const QString pdf = QDir(folder()).filePath("question.pdf");
-    QTimer chooser; // fills in the file dialog when it shows
-    chooser.setInterval(10);
-    connect(&chooser, &QTimer::timeout, this, [&chooser, &pdf] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            chooser.stop();
-            dialog->selectFile(pdf);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    chooser.start();
+    FileDialogAnswerer chooser(pdf);
     m_dialogs->answer({true, true});
     click("ToolBar03");
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);

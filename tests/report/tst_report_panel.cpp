@@ -219,16 +219,7 @@ void TestReportPanel::reportCardPrintsToPdf()
     writeEnglishMarks({{1, {"80", ""}}, {6, {"90", "100"}}});
     start();
     const QString pdf = QDir(folder()).filePath("card.pdf");
-    QTimer chooser;
-    chooser.setInterval(10);
-    connect(&chooser, &QTimer::timeout, this, [&chooser, &pdf] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            chooser.stop();
-            dialog->selectFile(pdf);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    chooser.start();
+    FileDialogAnswerer chooser(pdf);
     m_dialogs->answer({true, true});
     click("ToolBar03"); // Print
     QTRY_COMPARE(m_dialogs->pending(), 0);
