@@ -143,7 +143,8 @@ void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
     }();
     Q_UNUSED(factoryInstalled);
     button->setProperty(kButtonProperty, true);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches it; a click does not move the focus, as before.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);
     auto *keys = new ButtonKeys(button, activate);
     keys->setObjectName(QStringLiteral("qm_buttonKeys"));

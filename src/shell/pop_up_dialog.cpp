@@ -109,9 +109,8 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     setAccessibleName(title);
     setAccessibleDescription(message);
     m_message->setAccessibleName(message);
-    // The focus starts on the last button ("No" when there are two): a key
-    // pressed by habit never says yes.
-    (layout.secondVisible ? m_second : m_first)->setFocus();
+    // No button has the focus until Tab gives it one: a key pressed by habit
+    // answers nothing.
     if (master)
         move(CentreOn(master->frameGeometry(), size()));
 }
