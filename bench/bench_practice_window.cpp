@@ -27,8 +27,6 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <map>
 
@@ -177,10 +175,7 @@ int RunParent(int runs)
 int main(int argc, char *argv[])
 {
     // As the program starts.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--child")))

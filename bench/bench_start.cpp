@@ -19,8 +19,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -113,10 +111,7 @@ Figures RunMode(const QString &mode, int runs, const QString &folder)
 int main(int argc, char *argv[])
 {
     // As the program starts.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1String("--child"))

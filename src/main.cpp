@@ -10,22 +10,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <unistd.h>
-
 using namespace quillmark;
 
 int main(int argc, char *argv[])
 {
-    // The web engine's sandbox cannot run for the root user, and the engine
-    // then refuses to start; the pages it shows come from the program itself.
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // The question pages are still pictures: the page viewer draws them
-    // without the graphics card, which opens a paper several times faster
-    // than setting up OpenGL for each practice window, and works where the
-    // graphics drivers do not.
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));
 

@@ -52,6 +52,11 @@ private:
     QString m_path;
 };
 
+// Sets how the web engine is to run, before the application object is made:
+// software drawing, and no sandbox for the root user. Settings already in the
+// environment are left as they are.
+void PreparePageViewerEnvironment();
+
 // The web profile of every page viewer: no disk storage, no network.
 QWebEngineProfile *PageProfile();
 

@@ -568,7 +568,7 @@ void TestPracticeWindow::pagesReachNothingBeyondThemselves()
 
     // The viewer opens the pages it is given and nothing else: no other
     // file, no web address, whoever asks.
-    for (const QString &elsewhere : {"file:///etc/hostname", "http://127.0.0.1:9/"}) {
+    for (const char *elsewhere : {"file:///etc/hostname", "http://127.0.0.1:9/"}) {
         viewer->page()->load(QUrl(elsewhere));
         QTest::qWait(300);
         QCOMPARE(viewer->url(), page);
