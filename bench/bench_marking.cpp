@@ -59,7 +59,7 @@ void WriteStore(const QString &folder)
 PracticeState EightySlotPaper(const QString &folder)
 {
     PracticeState state;
-    state.request = {folder, 1, kCode, QStringLiteral("101"), 1, kPapers, Attempt::First};
+    state.request = {folder, 1, kCode, 101, 1, kPapers, Attempt::First};
     state.PaperIndex = 1;
     state.QuestionIds = {"15001", "15002", "15003", "15004"};
     state.SlotCounts = {20, 20, 20, 20};
@@ -91,7 +91,7 @@ PracticeState EightySlotPaper(const QString &folder)
     state.TotalSlots = kSlots;
     state.TotalMarks = std::accumulate(state.SlotMarks.cbegin(), state.SlotMarks.cend(), 0);
     state.SlotResults = QStringList(kSlots);
-    state.Status = QStringLiteral("0");
+    state.Status = false;
 
     Result<QStringList> answers = ReadPaperLines(state.AnswersFilePath(), kPapers);
     Result<QStringList> results = ReadPaperLines(state.ResultsFilePath(), kPapers);
@@ -161,7 +161,7 @@ int main(int argc, char *argv[])
         "report of 50 marked papers, reading its files", 2000, [] {},
         [&] {
             Result<SubjectSummary> read =
-                ReadSubjectSummary(dir.path(), configuration, QStringLiteral("1"), kCode, {});
+                ReadSubjectSummary(dir.path(), configuration, 1, kCode, {});
             Check(read.ok(), "summary");
             Check(LoadReport(dir.path(), read.value(), 1, kCode).ok(), "report");
         });

@@ -42,7 +42,7 @@ private slots:
         QBENCHMARK
         {
             Result<SubjectSummary> summary =
-                ReadSubjectSummary(m_dir.path(), m_configuration, "2", "QT", {});
+                ReadSubjectSummary(m_dir.path(), m_configuration, 2, "QT", {});
             QVERIFY(summary.ok());
         }
     }
@@ -53,7 +53,7 @@ private slots:
         {
             Result<PaperContent> paper = ReadPaperContent(m_dir.path(), 2, "130");
             Result<SubjectSummary> summary =
-                ReadSubjectSummary(m_dir.path(), m_configuration, "2", "QT", {});
+                ReadSubjectSummary(m_dir.path(), m_configuration, 2, "QT", {});
             QVERIFY(paper.ok() && summary.ok());
         }
     }

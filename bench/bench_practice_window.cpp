@@ -1,7 +1,7 @@
 // Times the practice window as a pupil meets it: from the click on a paper
-// button to its first page painted (the first paper of the run, after the
-// web engine's warm-up, and later papers), from a click on Next to the new
-// page painted, and the peak memory (PSS) of the whole process tree with a
+// button to its first page loaded and laid out (the first paper of the run,
+// after the web engine's warm-up, and later papers), from a click on Next to
+// the new page laid out, and the peak memory (PSS) of the whole process tree with a
 // practice window open.
 //
 // bench_practice_window [runs]      runs fresh processes (5 by default) and
@@ -11,6 +11,7 @@
 
 #include "bench_support.h"
 #include "home/home_window.h"
+#include "page_height.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 
@@ -34,46 +35,30 @@ using namespace quillmark;
 
 namespace {
 
-// Waits until the page viewer has finished loading and then painted.
-double WaitForPagePainted(PracticeWindow *window, const QElapsedTimer &clock)
+// Waits, without spinning, until the page viewer has loaded the page and the
+// page has laid itself out.
+double WaitForPageLaidOut(PracticeWindow *window, const QElapsedTimer &clock)
 {
     auto *viewer = window->findChild<PageViewer *>(QStringLiteral("brwWebBrowser"));
-    QWidget *surface = viewer->focusProxy() ? viewer->focusProxy() : viewer;
-    bool loaded = false;
-    bool painted = false;
-    struct PaintWatch : QObject {
-        bool *loaded;
-        bool *painted;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (*loaded && (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest))
-                *painted = true;
-            return false;
-        }
-    } watch;
-    watch.loaded = &loaded;
-    watch.painted = &painted;
-    surface->installEventFilter(&watch);
-    QMetaObject::Connection connection =
-        QObject::connect(viewer, &PageViewer::pageShown, [&loaded, surface](bool) {
-            loaded = true;
-            surface->update();
-        });
-    QElapsedTimer patience;
-    patience.start();
-    while (!painted && patience.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    QObject::disconnect(connection);
-    surface->removeEventFilter(&watch);
+    if (!viewer->pageSettled()) {
+        QEventLoop loop;
+        QObject::connect(viewer, &PageViewer::pageShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (PageContentHeight(viewer->page()) <= 0) {
+        QTextStream(stderr) << "a page could not be measured\n";
+        std::exit(1);
+    }
     return clock.nsecsElapsed() / 1e6;
 }
 
+// Lets the program idle, as while the pupil reads.
 void Idle(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void Click(QWidget *root, const QString &name)
@@ -109,7 +94,7 @@ int RunChild(bool warmUp)
         QElapsedTimer clock;
         clock.start();
         Click(&home, QStringLiteral("P%1a").arg(round % 5 + 1));
-        const double ms = WaitForPagePainted(home.practiceWindow(), clock);
+        const double ms = WaitForPageLaidOut(home.practiceWindow(), clock);
         out << (round == 0 ? "first " : "later ") << ms << "\n";
         Idle(200);
         sample();
@@ -119,7 +104,7 @@ int RunChild(bool warmUp)
         QElapsedTimer clock;
         clock.start();
         Click(window, QStringLiteral("ToolBar06"));
-        out << "next " << WaitForPagePainted(window, clock) << "\n";
+        out << "next " << WaitForPageLaidOut(window, clock) << "\n";
         Idle(100);
     }
     sample();
@@ -138,8 +123,8 @@ int RunParent(int runs)
                 arguments << QStringLiteral("--no-warm-up");
             child.start(QCoreApplication::applicationFilePath(), arguments);
             child.waitForFinished(120000);
-            const QStringList lines = QString::fromLatin1(child.readAllStandardOutput())
-                                          .split(u'\n', Qt::SkipEmptyParts);
+            const QStringList lines =
+                QString::fromLatin1(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
             for (const QString &line : lines) {
                 const QStringList parts = line.split(u' ');
                 const QString name = warmUp ? parts[0] : parts[0] + QStringLiteral(" (no warm-up)");
@@ -153,10 +138,10 @@ int RunParent(int runs)
     out << "Practice window, " << runs << " fresh runs each (platform "
         << QGuiApplication::platformName() << "):\n";
     const std::map<QString, QString> labels{
-        {"first", "click -> first page painted, first paper (ms)"},
+        {"first", "click -> first page laid out, first paper (ms)"},
         {"first (no warm-up)", "the same without the warm-up (ms)"},
-        {"later", "click -> first page painted, later papers (ms)"},
-        {"next", "Next -> new page painted (ms)"},
+        {"later", "click -> first page laid out, later papers (ms)"},
+        {"next", "Next -> new page laid out (ms)"},
         {"pss", "peak PSS of the process tree, practice window open (MB)"},
         {"home", "PSS of the process tree, home window alone after warm-up (MB)"},
         {"home (no warm-up)", "the same without the warm-up (MB)"},
@@ -164,7 +149,9 @@ int RunParent(int runs)
     for (const auto &[name, label] : labels) {
         const QList<double> &values = figures[name];
         out << "  " << label << ": median " << QString::number(bench::Median(values), 'f', 1)
-            << ", slowest " << QString::number(values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()), 'f', 1)
+            << ", slowest "
+            << QString::number(
+                   values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()), 'f', 1)
             << " (" << values.size() << " samples)\n";
     }
     return 0;

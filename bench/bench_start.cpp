@@ -34,9 +34,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_said) {
             m_said = true;
-            QTimer::singleShot(0, [] {
-                QTextStream(stdout) << "shown" << Qt::endl;
-            });
+            QTimer::singleShot(0, [] { QTextStream(stdout) << "shown" << Qt::endl; });
         }
         return false;
     }
@@ -127,8 +125,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     const double bareMs = bench::Median(bare.shownMs);
     const double homeMs = bench::Median(home.shownMs);
-    out << "Start, " << runs << " fresh processes each (platform " << QGuiApplication::platformName()
-        << "):\n";
+    out << "Start, " << runs << " fresh processes each (platform "
+        << QGuiApplication::platformName() << "):\n";
     out << "  start -> home window shown (ms): median " << QString::number(homeMs, 'f', 1)
         << "; bare window of the same size: " << QString::number(bareMs, 'f', 1) << "; ratio "
         << QString::number(homeMs / bareMs, 'f', 2) << " (without the warm-up "

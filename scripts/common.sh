@@ -8,10 +8,11 @@ BUILD="$ROOT/build"
 # Debian 12 packages: compiler and build tools, Qt 6 with WebEngine (the
 # question pages), print support (in qt6-base-dev), giflib for the window
 # pictures, xdg-utils with which the About link finds and opens the browser, a
-# virtual X server for headless runs, and pdftotext (poppler-utils) with which
-# the tests read the report card printed as PDF.
+# virtual X server for headless runs, pdftotext (poppler-utils) with which
+# the tests read the report card printed as PDF, and clang-format, whose
+# layout the tests check.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev libgif-dev xdg-utils xvfb xauth
-          poppler-utils)
+          poppler-utils clang-format)
 
 install_missing_packages() {
     local missing=()

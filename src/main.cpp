@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     if (!folder) {
         // No folder, so no window pictures either: the dialog shows its text alone.
         GraphicPixmaps none{QString()};
-        QString answer;
+        std::optional<bool> answer;
         AskPupil(&none, &answer, QStringLiteral("Quillmark"), folder.error().message, 1, nullptr);
         return 1;
     }

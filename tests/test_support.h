@@ -65,7 +65,7 @@ inline PracticeRequest FixtureRequest(const QString &folder, int subject, int pa
     return PracticeRequest{folder,
                            subject,
                            QStringLiteral("QT"),
-                           QString::number(paperKey),
+                           paperKey,
                            TopicFirstPaper((index - 1) / kPapersPerTopic + 1),
                            subject == 1 ? 15 : 30,
                            attempt};

@@ -8,6 +8,7 @@
 #include "home/home_window.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
+#include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/percentages.h"
 #include "results/result_files.h"
@@ -29,6 +30,9 @@ class TestJourney : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
+
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<HomeWindow> m_home;
@@ -38,7 +42,10 @@ private:
     QString file(ResultFileKind kind) const { return ResultFilePath(folder(), kind, 2, "QP"); }
     PracticeWindow *window() const { return m_home->practiceWindow(); }
     QLabel *home(const QString &name) const { return m_home->findChild<QLabel *>(name); }
-    AnswerBox *box(int n) const { return window()->findChild<AnswerBox *>(QStringLiteral("FA%1").arg(n)); }
+    AnswerBox *box(int n) const
+    {
+        return window()->findChild<AnswerBox *>(QStringLiteral("FA%1").arg(n));
+    }
     void click(QWidget *widget)
     {
         QVERIFY(widget);
@@ -70,7 +77,7 @@ private:
     {
         m_dialogs.answer({true});
         clickPractice("ToolBar02");
-        QTRY_COMPARE(state().Status, "1");
+        QTRY_COMPARE(state().Status, true);
     }
     // Types into the boxes of the question on show: the expected answer, or
     // a wrong one for the slots listed.
@@ -169,7 +176,7 @@ void TestJourney::aPaperFromStartToErasing()
     QCOMPARE(home("TMark4B")->text(), ShownPercentageText(second.toDouble()) + "%");
     QCOMPARE(home("TMark1A")->text(), QString());
     clickHome("RCBar3");
-    QCOMPARE(m_home->state().txtReportPos, "3");
+    QCOMPARE(m_home->state().txtReportPos, 3);
 
     // The card to PDF, when this machine has no printer.
     if (QPrinterInfo::availablePrinters().isEmpty()) {

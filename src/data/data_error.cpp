@@ -17,14 +17,18 @@ QString shown(const QString &path)
 
 DataError DataError::fileUnreadable(const QString &path, const QString &reason)
 {
-    return {Kind::FileUnreadable, path, {},
+    return {Kind::FileUnreadable,
+            path,
+            {},
             QStringLiteral("The file \"%1\" could not be read (%2).").arg(shown(path), reason),
             reason};
 }
 
 DataError DataError::fileNotWritten(const QString &path, const QString &reason)
 {
-    return {Kind::FileNotWritten, path, {},
+    return {Kind::FileNotWritten,
+            path,
+            {},
             QStringLiteral("The file \"%1\" could not be saved (%2). It still holds what it held "
                            "before.")
                 .arg(shown(path), reason),

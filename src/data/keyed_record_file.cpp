@@ -229,11 +229,6 @@ Result<QStringList> SplitFields80(const QString &line, int n)
     return SplitFieldsPadded(line, n, kFields80);
 }
 
-Result<QStringList> SplitFields50(const QString &line, int n)
-{
-    return SplitFieldsPadded(line, n, kFields50);
-}
-
 Result<QList<int>> CountFieldsOfKeys(const QString &path, const QStringList &keys)
 {
     Result<QStringList> lines = ScanForwardForKeys(path, keys);

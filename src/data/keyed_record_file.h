@@ -60,9 +60,8 @@ Result<QStringList> ReadAllFields(const QString &path, const QString &key);
 Result<QStringList> ReadPaperLines(const QString &path, int n);
 
 // Fields 1..n of a record line (first separator at column 6) in a list of 80
-// (or 50) texts.
+// texts.
 Result<QStringList> SplitFields80(const QString &line, int n);
-Result<QStringList> SplitFields50(const QString &line, int n);
 
 // One forward scan over keys (5-character question keys): the number of ">"
 // in each key's line.

@@ -12,7 +12,9 @@ namespace {
 
 DataError FolderNotUsable(const QString &folder, const QString &reason)
 {
-    return {DataError::Kind::FileNotWritten, folder, {},
+    return {DataError::Kind::FileNotWritten,
+            folder,
+            {},
             QStringLiteral("The program keeps its files and your results in the folder \"%1\", "
                            "but %2.")
                 .arg(QDir::toNativeSeparators(folder), reason),
@@ -47,8 +49,8 @@ void RemoveLeftoverWorkingFiles(const QString &folder)
     // files a reset writes before putting them in place ("marks1QP.txt.new").
     static const QRegularExpression leftover(QStringLiteral(
         "^(temppaper.*\\.mht|temptext.*\\.txt)(\\..*)?$|^.+\\.(txt|mht)\\.(new|[A-Za-z0-9]{6})$"));
-    static const QRegularExpression picture(
-        QStringLiteral("^.+\\.(bmp|gif|ico)\\.[A-Za-z0-9]{6}$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression picture(QStringLiteral("^.+\\.(bmp|gif|ico)\\.[A-Za-z0-9]{6}$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files)) {
         if (leftover.match(name).hasMatch())

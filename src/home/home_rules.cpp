@@ -88,12 +88,12 @@ PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workin
 {
     PracticeRequest request;
     request.folder = workingFolder;
-    request.subject = state.LChose.toInt();
+    request.subject = state.LChose;
     request.productCode = state.lblCOD;
-    request.paperKey = state.PaperNum;
-    request.topicFirstPaper = state.TopicCount.toInt();
-    request.paperCount = state.TtPapersCon.toInt();
-    request.attempt = state.TakeNum.toInt() == 1 ? Attempt::First : Attempt::Second;
+    request.paperId = state.PaperNum;
+    request.topicFirstPaper = state.TopicCount;
+    request.paperCount = state.TtPapersCon;
+    request.attempt = state.TakeNum;
     return request;
 }
 

@@ -53,8 +53,7 @@ HomeCommand HomeToolbarCommand(int button, int tab);
 
 // The paper the home window's fields name, as the practice window reads
 // them: subject LChose, code lblCOD, paper PaperNum of the topic whose first
-// paper is TopicCount, TtPapersCon papers, attempt TakeNum ("1" the first,
-// anything else the second).
+// paper is TopicCount, TtPapersCon papers, attempt TakeNum.
 PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder);
 
 } // namespace quillmark

@@ -74,7 +74,6 @@ public:
 
     // The border drawn around a box, or none.
     void setBorder(const std::optional<QRect> &border);
-    std::optional<QRect> border() const { return m_border; }
     // The border of the box with the focus is drawn stronger.
     void setHighlighted(bool highlighted);
 

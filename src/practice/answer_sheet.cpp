@@ -4,8 +4,8 @@
 #include "practice/answer_checking.h"
 #include "practice/practice_state.h"
 #include "shell/graphic_pixmaps.h"
-#include "shell/window_geometry.h"
 #include "shell/widget_style.h"
+#include "shell/window_geometry.h"
 
 #include <QLabel>
 
@@ -278,8 +278,7 @@ void AnswerSheet::ShowMarked()
 void AnswerSheet::resizeEvent(QResizeEvent *)
 {
     // The instructions sit at the bottom of the sheet.
-    m_instruction->move((width() - m_instruction->width()) / 2,
-                        height() - m_instruction->height());
+    m_instruction->move((width() - m_instruction->width()) / 2, height() - m_instruction->height());
 }
 
 } // namespace quillmark

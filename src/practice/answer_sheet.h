@@ -44,7 +44,6 @@ public:
     void drawborder(AnswerBox *cntl, SlotFrame *parent, int inout);
 
     AnswerBox *box(int n) const { return m_boxes[std::size_t(n - 1)]; }
-    SlotFrame *frame(int n) const { return m_frames[std::size_t(n - 1)]; }
     // The first box from n on of the question on show that takes an answer
     // (not locked), or 0 when there is none.
     int NextOpenBox(int n, int slotCount) const;

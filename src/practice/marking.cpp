@@ -45,7 +45,7 @@ Status RefuseWhenFirstAttemptErased(const PracticeState &state)
     Result<std::array<QStringList, 6>> marks =
         ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
     const std::array<QStringList, 6> &lists = marks ? marks.value() : state.MarkLists;
-    if (lists[FST].value(state.PaperIndex - 1).trimmed().toInt() == 1)
+    if (MarkedOnRecord(lists[FST].value(state.PaperIndex - 1)))
         return Success();
     return DataError::badData(state.MarksFilePath(), kFirstStateKey, kFirstAttemptErased);
 }
@@ -68,7 +68,7 @@ Status SaveAnswers(PracticeState &state)
     state.AnswerFileLines =
         CurrentRecordLines(state.AnswersFilePath(), state, state.AnswerFileLines);
     return SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
-                          state.request.paperKey, state.request.paperCount, state.TotalSlots,
+                          state.request.paperKey(), state.request.paperCount, state.TotalSlots,
                           state.AnswersFilePath());
 }
 
@@ -124,10 +124,10 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
     if (state.IsMarked())
         return Success();
     if (state.TotalMarks <= 0)
-        return DataError::badData({}, state.request.paperKey,
+        return DataError::badData({}, state.request.paperKey(),
                                   QStringLiteral("Paper %1 has no marks to score, so it cannot be "
                                                  "marked.")
-                                      .arg(state.request.paperKey));
+                                      .arg(state.request.paperKey()));
 
     if (Status erased = RefuseWhenFirstAttemptErased(state); !erased)
         return erased;
@@ -149,7 +149,7 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
         state.MarkLists = current.value();
 
     Status written =
-        SaveRecordLine(state.ResultFileLines, results, state.PaperIndex, state.request.paperKey,
+        SaveRecordLine(state.ResultFileLines, results, state.PaperIndex, state.request.paperKey(),
                        state.request.paperCount, state.TotalSlots, state.ResultsFilePath());
     if (!written)
         return written;
@@ -198,7 +198,7 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
     state.SlotResults = results;
     state.Scoring = QString::number(score);
     state.PScoring = percentage;
-    state.Status = QStringLiteral("1");
+    state.Status = true;
     if (first) {
         state.LTime = timeTaken;
         state.ETime = date;

@@ -8,8 +8,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 
 #include <unistd.h>
 
@@ -176,6 +176,7 @@ PageViewer::PageViewer()
     m_message->hide();
 
     connect(page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        m_settled = true;
         if (!ok) {
             showMessage(QStringLiteral("This question page cannot be shown. Please answer the "
                                        "other questions, or close the paper and open it again."));
@@ -198,6 +199,7 @@ void PageViewer::showPage(const QString &path)
     ShownPages().remove(QUrl::fromLocalFile(m_path));
     m_path = path;
     ShownPages().insert(url);
+    m_settled = false;
     load(url);
 }
 

@@ -37,6 +37,8 @@ public:
 
     // The message on show instead of a page; empty while a page shows.
     QString message() const;
+    // Whether the page last asked for has finished loading, or failed to.
+    bool pageSettled() const { return m_settled; }
 
 signals:
     // A page finished loading (ok) or failed (its message is on show).
@@ -50,6 +52,7 @@ private:
 
     QLabel *m_message;
     QString m_path;
+    bool m_settled = false;
 };
 
 // Sets how the web engine is to run, before the application object is made:

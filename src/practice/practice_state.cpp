@@ -34,7 +34,7 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
     if (!lines)
         return lines.error();
     const QString &line = lines.value()[state.PaperIndex - 1];
-    const QString key = state.request.paperKey;
+    const QString key = state.request.paperKey();
     if (CountFields(line) != state.TotalSlots)
         return DataError::badData(path, key,
                                   QStringLiteral("The record of paper %1 in the result file \"%2\" "
@@ -50,6 +50,11 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
 
 } // namespace
 
+bool MarkedOnRecord(const QString &stateField)
+{
+    return stateField.trimmed().toInt() == 1;
+}
+
 QStringList CurrentRecordLines(const QString &path, const PracticeState &state,
                                const QStringList &readAtLoading)
 {
@@ -62,10 +67,10 @@ namespace {
 std::optional<DataError> CheckRequest(const PracticeRequest &request, int paperIndex)
 {
     if (paperIndex < 1 || paperIndex > request.paperCount || request.paperCount > kMaxPapers)
-        return DataError::badData({}, request.paperKey,
+        return DataError::badData({}, request.paperKey(),
                                   QStringLiteral("Paper %1 is not one of the %2 papers of subject "
                                                  "%3.")
-                                      .arg(request.paperKey)
+                                      .arg(request.paperKey())
                                       .arg(request.paperCount)
                                       .arg(request.subject));
     return std::nullopt;
@@ -268,19 +273,19 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
 {
     PracticeState state;
     state.request = request;
-    state.PaperIndex = request.paperKey.toInt() - 100;
+    state.PaperIndex = request.paperId - 100;
     if (auto refused = CheckRequest(request, state.PaperIndex))
         return *refused;
 
     Result<PaperContent> content =
-        ReadPaperContent(request.folder, request.subject, request.paperKey);
+        ReadPaperContent(request.folder, request.subject, request.paperKey());
     if (!content)
         return content.error();
     if (content->totalMarks() == 0)
-        return DataError::badData({}, request.paperKey,
+        return DataError::badData({}, request.paperKey(),
                                   QStringLiteral("Paper %1 of subject %2 has no marks to score, so "
                                                  "it cannot be marked.")
-                                      .arg(request.paperKey)
+                                      .arg(request.paperKey())
                                       .arg(request.subject));
     TakeContent(state, content.value());
 
@@ -291,12 +296,12 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
 
     const int p = state.PaperIndex - 1;
     if (request.attempt == Attempt::First) {
-        state.Status = state.MarkLists[FST][p];
+        state.Status = MarkedOnRecord(state.MarkLists[FST][p]);
         state.PScoring = state.MarkLists[FSE][p];
         state.LTime = state.MarkLists[LTM][p];
         state.ETime = state.MarkLists[CDD][p];
     } else {
-        state.Status = state.MarkLists[SST][p];
+        state.Status = MarkedOnRecord(state.MarkLists[SST][p]);
         state.PScoring = state.MarkLists[SSE][p];
     }
     return state;

@@ -23,10 +23,13 @@ struct PracticeRequest {
     QString folder;          // the working folder
     int subject = 0;         // 1 to 3
     QString productCode;     // part of every result-file name
-    QString paperKey;        // "101" .. "150"
+    int paperId = 0;         // 101 .. 150
     int topicFirstPaper = 0; // index of the first paper of the paper's topic
     int paperCount = 0;      // papers of the subject
     Attempt attempt = Attempt::First;
+
+    // The paper's key in the content tables and result files: "101" .. "150".
+    QString paperKey() const { return QString::number(paperId); }
 };
 
 // Indexes into PracticeState::MarkLists, in the order of the marks file.
@@ -57,12 +60,12 @@ struct PracticeState {
     QStringList FirstGivenAnswers;
     QStringList FirstSlotResults;
 
-    int QSCount = 1;  // question on show, 1-based
-    QString Status;   // "0" not marked, "1" marked (FST or SST of the paper)
-    QString PScoring; // percentage text of this attempt, empty until marked
-    QString Scoring;  // points scored, set by marking
-    QString LTime;    // time taken by the first attempt
-    QString ETime;    // date the first attempt was marked
+    int QSCount = 1;     // question on show, 1-based
+    bool Status = false; // marked: FST or SST of the paper is "1"
+    QString PScoring;    // percentage text of this attempt, empty until marked
+    QString Scoring;     // points scored, set by marking
+    QString LTime;       // time taken by the first attempt
+    QString ETime;       // date the first attempt was marked
 
     // When marking wrote its trend entry but neither the marks file nor the
     // trend's old line could be written: the trend line as it was before and
@@ -71,7 +74,7 @@ struct PracticeState {
     QString TrendLeftBehind;
 
     int QuestionCount() const { return int(QuestionIds.size()); }
-    bool IsMarked() const { return Status.trimmed().toInt() == 1; }
+    bool IsMarked() const { return Status; }
 
     // The paper's number within its topic, 1 to 5.
     int PaperInTopic() const;
@@ -108,6 +111,10 @@ struct PracticeState {
     QString MarksFilePath() const;
     QString TrendFilePath() const;
 };
+
+// Whether a paper's state field of the marks file ("FST" or "SST") says it
+// is marked: "1", with or without spaces around it.
+bool MarkedOnRecord(const QString &stateField);
 
 // The record lines of a per-paper result file as they stand now, for
 // rewriting one paper's record without undoing what was written since the

@@ -23,22 +23,35 @@ class QTimer;
 namespace quillmark {
 
 class AnswerSheet;
-class HomeWindow;
+class GraphicPixmaps;
 class PageViewer;
+class PupilDialog;
+class SheetHandle;
+class StatusStrip;
+class ToolbarBand;
 class Toolbar;
 class WindowSkin;
+
+// What a practice window needs from the program around it.
+struct PracticeSurroundings {
+    GraphicPixmaps *pixmaps = nullptr;
+    const PupilDialog *dialog = nullptr; // asks and tells the pupil
+    QWidget *opener = nullptr;           // the window the paper is opened from
+    QString topicName;                   // heads the window's caption
+};
 
 class PracticeWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Opens the paper that the home window's fields name (PaperNum, TakeNum,
-    // ...). A paper that cannot be read is refused with a message to the
-    // pupil, and nothing is opened: nullptr.
-    static PracticeWindow *Open(HomeWindow *home);
+    // Opens the paper asked for, on the opener's screen. A paper that cannot
+    // be read is refused with a message to the pupil over the opener, and
+    // nothing is opened: nullptr.
+    static PracticeWindow *Open(const PracticeRequest &request,
+                                const PracticeSurroundings &surroundings);
 
-    PracticeWindow(HomeWindow *home, PracticeState state);
+    PracticeWindow(PracticeState state, const PracticeSurroundings &surroundings);
     ~PracticeWindow() override;
 
     const PracticeState &practiceState() const { return m_state; }
@@ -62,6 +75,12 @@ public:
     // The time between two cells of the marking animation (200 ms).
     static void setMarkingStepMs(int ms);
 
+signals:
+    // The paper was marked and its results written.
+    void marked();
+    // The paper was closed; the window is going.
+    void closed();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -69,10 +88,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildToolbarBand();
     void buildTitleStrip();
-    void buildHandleStrip();
-    void buildStatusStrip();
     void setUpKeyboard();
     // Enter in box n: the next open box of the page, else the next question.
     void moveOnFromBox(int n);
@@ -80,9 +96,6 @@ private:
     // Page Down and Page Up: Next and Back, where they lead somewhere.
     void turnPage(bool next);
     bool remainingListKey(QKeyEvent *key);
-    QLabel *makeStatusBox(const QString &name, const QString &picture, int left, int width);
-    QLabel *makeStatusText(QWidget *box, const QString &name, const QString &toolTip,
-                           const QRect &rect);
     void place();
     void load();
     void showQuestionPage();
@@ -96,17 +109,15 @@ private:
     void markingStep();
     void recordMarks();
     void ShowMarkedPaper();
-    void showScore();
     void unload();
     void giveBackViewer();
     void slideAnswerSheet();
     void layOut();
     void tell(const QString &title, const QString &message);
     bool ask(const QString &title, const QString &message, int buttons = 2);
-    void savePageAsPdf();
     void toolbarClicked(int button);
 
-    HomeWindow *m_home;
+    PracticeSurroundings m_surroundings;
     PracticeState m_state;
     QString m_pagePath;
     bool m_answerSheetShown = true;
@@ -119,27 +130,13 @@ private:
     QTimer *m_timer;
     QTimer *m_markingTimer;
     int m_markingStep = 0;
-    QWidget *m_band;
-    QLabel *m_scoreBox;
-    QLabel *m_score;
-    QLabel *m_scorePercent;
+    ToolbarBand *m_band;
     PageViewer *m_viewer;
     QWidget *m_titleStrip;
     QLabel *m_questionTitle;
-    QWidget *m_handleStrip;
-    QLabel *m_handle;
+    SheetHandle *m_handleStrip;
     AnswerSheet *m_sheet;
-    QWidget *m_statusStrip;
-    QLabel *m_clockLabel = nullptr;
-    QLabel *m_dateLabel = nullptr;
-    QLabel *m_timeTaken = nullptr;
-    QLabel *m_dateDone = nullptr;
-    QLabel *m_answered;
-    QLabel *m_total;
-    QLabel *m_remainingBox;
-    QComboBox *m_remaining;
-    QLabel *m_markingBar;
-    std::array<QLabel *, 15> m_markingCells{};
+    StatusStrip *m_status;
 };
 
 } // namespace quillmark

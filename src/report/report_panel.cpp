@@ -2,8 +2,8 @@
 
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
-#include "shell/window_geometry.h"
 #include "shell/widget_style.h"
+#include "shell/window_geometry.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -106,7 +106,6 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     bar->resize(Pixels(6016), Pixels(255));
     bar->setToolTip(toolTip);
     bar->setCursor(Qt::PointingHandCursor);
-    bar->installEventFilter(this);
     auto *label = new QLabel(caption, bar);
     label->setObjectName(QStringLiteral("lblRCBar%1").arg(number));
     label->setFont(ArialFont(8.25, true));
@@ -114,9 +113,8 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     label->setGeometry(Pixels(120), 0, 300, Pixels(255));
     label->setToolTip(toolTip);
     label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(this);
     m_bars[std::size_t(number - 1)] = bar;
-    MakeKeyboardButton(bar, caption, [this, number] { emit pageChosen(number); });
+    MakeClickableButton(bar, caption, [this, number] { emit pageChosen(number); });
     return page;
 }
 
@@ -140,6 +138,7 @@ void ReportPanel::buildSummaryPage()
         {"SumyL4", "Strongest Topic:", "ST"},
     }};
     int top = Pixels(180);
+    std::size_t index = 0;
     for (const auto &[captionName, caption, valueName] : rows) {
         QLabel *captionLabel = makeLabel(page, captionName, caption, QRect(16, top, 360, 16));
         captionLabel->setFont(ArialFont(8.25));
@@ -147,12 +146,13 @@ void ReportPanel::buildSummaryPage()
         // The topic names may take two lines.
         const bool topic = valueName == QLatin1String("WT") || valueName == QLatin1String("ST");
         const int height = topic ? Pixels(735) : 26;
-        QLabel *value = makeLabel(page, valueName, QStringLiteral("-"),
-                                  QRect(16, top + 16, 360, height));
+        QLabel *value =
+            makeLabel(page, valueName, QStringLiteral("-"), QRect(16, top + 16, 360, height));
         value->setFont(ArialFont(14.25, true));
         value->setStyleSheet(QStringLiteral("color: white;"));
         value->setWordWrap(topic);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        m_summaryValues[index++] = value;
         top += 16 + height + 10;
     }
 }
@@ -169,8 +169,7 @@ void ReportPanel::buildTopicalPage()
         heading->setFont(ArialFont(7, true));
         heading->setWordWrap(true);
         heading->setAlignment(Qt::AlignCenter);
-        heading->setStyleSheet(
-            QStringLiteral("color: white; background: %1;").arg(Colour(colour)));
+        heading->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(Colour(colour)));
     }
     for (int n = 1; n <= kMaxTopics; ++n) {
         const int top = kRowTop + kRowStep * (n - 1);
@@ -178,8 +177,11 @@ void ReportPanel::buildTopicalPage()
                                  QRect(kNameLeft, top, kNameWidth, kCellHeight));
         name->setFont(ArialFont(8.25));
         name->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(Colour(kNavy)));
-        for (const auto &[column, left, colour] :
-             {std::tuple{'A', kFirstCellLeft, kFirstBar}, std::tuple{'B', kSecondCellLeft, kSecondBar}}) {
+        TopicCells &row = m_topicRows[std::size_t(n - 1)];
+        row.name = name;
+        std::size_t attempt = 0;
+        for (const auto &[column, left, colour] : {std::tuple{'A', kFirstCellLeft, kFirstBar},
+                                                   std::tuple{'B', kSecondCellLeft, kSecondBar}}) {
             auto *cell = new QWidget(page);
             cell->setObjectName(QStringLiteral("TBack%1%2").arg(n).arg(column));
             cell->setGeometry(left, top, kCellWidth, kCellHeight);
@@ -195,6 +197,10 @@ void ReportPanel::buildTopicalPage()
             mark->setAlignment(Qt::AlignCenter);
             mark->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
             mark->raise();
+            row.cells[attempt] = cell;
+            row.bars[attempt] = bar;
+            row.marks[attempt] = mark;
+            ++attempt;
         }
     }
 }
@@ -208,8 +214,7 @@ void ReportPanel::buildTrendPage()
     // The legend: 100% beside the top edge down to 0% beside the bottom one.
     auto *legend = new QWidget(page);
     legend->setObjectName(QStringLiteral("Label7"));
-    legend->setGeometry(Pixels(240) - 4, 0, kPlot.left() - Pixels(240) + 2,
-                        kPlot.bottom() + 12);
+    legend->setGeometry(Pixels(240) - 4, 0, kPlot.left() - Pixels(240) + 2, kPlot.bottom() + 12);
     for (int k = 0; k <= 10; ++k) {
         const int y = kPlot.top() + kPlot.height() * k / 10;
         QLabel *level = makeLabel(legend, QString(), QStringLiteral("%1%").arg(100 - 10 * k),
@@ -218,48 +223,42 @@ void ReportPanel::buildTrendPage()
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         level->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
     }
-    QLabel *axis = makeLabel(page, QStringLiteral("Label8"), QStringLiteral("Recent Papers Attempted"),
-                             QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
+    QLabel *axis =
+        makeLabel(page, QStringLiteral("Label8"), QStringLiteral("Recent Papers Attempted"),
+                  QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
     axis->setFont(ArialFont(8.25));
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
 }
 
 void ReportPanel::ShowFigures(const ReportFigures &figures)
 {
-    const std::array<std::pair<const char *, QString>, 5> values = {{
-        {"OScore1", figures.OScore1},
-        {"OScore2", figures.OScore2},
-        {"PCNum", figures.PCNum},
-        {"WT", figures.WT},
-        {"ST", figures.ST},
-    }};
-    for (const auto &[name, text] : values)
-        findChild<QLabel *>(QLatin1String(name))->setText(text);
+    const std::array<QString, 5> values = {figures.OScore1, figures.OScore2, figures.PCNum,
+                                           figures.WT, figures.ST};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        m_summaryValues[i]->setText(values[i]);
 
-    QWidget *topical = m_pages[1];
-    for (int n = 1; n <= kMaxTopics; ++n) {
-        const TopicRow &row = figures.rows[std::size_t(n - 1)];
-        topical->findChild<QLabel *>(QStringLiteral("TopLab%1").arg(n))->setText(row.name);
-        topical->findChild<QLabel *>(QStringLiteral("TopLab%1").arg(n))->setVisible(row.visible);
-        for (const auto &[column, text, fraction] :
-             {std::tuple{'A', row.firstText, row.firstFraction},
-              std::tuple{'B', row.secondText, row.secondFraction}}) {
-            auto *cell = topical->findChild<QWidget *>(QStringLiteral("TBack%1%2").arg(n).arg(column));
+    for (std::size_t n = 0; n < m_topicRows.size(); ++n) {
+        const TopicRow &row = figures.rows[n];
+        const TopicCells &cells = m_topicRows[n];
+        cells.name->setText(row.name);
+        cells.name->setVisible(row.visible);
+        const std::array<std::pair<QString, double>, 2> attempts = {
+            {{row.firstText, row.firstFraction}, {row.secondText, row.secondFraction}}};
+        for (std::size_t a = 0; a < attempts.size(); ++a) {
+            const auto &[text, fraction] = attempts[a];
+            QWidget *cell = cells.cells[a];
             cell->setVisible(row.visible);
-            cell->findChild<QLabel *>(QStringLiteral("TMark%1%2").arg(n).arg(column))->setText(text);
-            cell->findChild<QLabel *>(QStringLiteral("TBar%1%2").arg(n).arg(column))
-                ->resize(int(std::lround(cell->width() * std::clamp(fraction, 0.0, 1.0))),
-                         cell->height());
+            cells.marks[a]->setText(text);
+            cells.bars[a]->resize(int(std::lround(cell->width() * std::clamp(fraction, 0.0, 1.0))),
+                                  cell->height());
         }
     }
     m_plot->setPixmap(QPixmap::fromImage(TrendChart(figures.TrendValues, m_plot->size())));
 }
 
-void ReportPanel::ArrangeReportPages(const QString &txtReportPos)
+void ReportPanel::ArrangeReportPages(int txtReportPos)
 {
-    const int open = txtReportPos == QLatin1String("1")   ? 1
-                     : txtReportPos == QLatin1String("2") ? 2
-                                                          : 3;
+    const int open = txtReportPos == 1 || txtReportPos == 2 ? txtReportPos : 3;
     const int h = height();
     const int h1 = m_bars[0]->height(), h2 = m_bars[1]->height(), h3 = m_bars[2]->height();
     const int pageHeight = h - h1 - h2 - h3;
@@ -286,26 +285,14 @@ void ReportPanel::ArrangeReportPages(const QString &txtReportPos)
     for (int n = 0; n < 3; ++n)
         m_bars[std::size_t(n)]->setGeometry(0, barTops[std::size_t(n)], width(),
                                             m_bars[std::size_t(n)]->height());
+    // The pages closed under their bars are not there for a screen reader either.
+    for (int n = 1; n <= 3; ++n)
+        m_pages[std::size_t(n - 1)]->setVisible(n == open);
     QWidget *page = m_pages[std::size_t(open - 1)];
     page->setGeometry(0, pageTop, width(), pageHeight);
     page->raise();
     for (QLabel *bar : m_bars)
         bar->raise();
-}
-
-bool ReportPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        for (int n = 1; n <= 3; ++n) {
-            QLabel *bar = m_bars[std::size_t(n - 1)];
-            if (watched == bar || watched->parent() == bar) {
-                emit pageChosen(n);
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace quillmark

@@ -27,16 +27,13 @@ public:
 
     // Fills the three pages with the figures and draws the trend chart.
     void ShowFigures(const ReportFigures &figures);
-    // Opens the page txtReportPos names ("1", "2", "3"; anything else the
-    // trend page), its bar and those above it at the top, the others below.
-    void ArrangeReportPages(const QString &txtReportPos);
+    // Opens page txtReportPos (1, 2; any other number the trend page), its
+    // bar and those above it at the top, the others below.
+    void ArrangeReportPages(int txtReportPos);
 
 signals:
     // The pupil clicked the header bar of page 1, 2 or 3.
     void pageChosen(int page);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *makePage(const QString &name, int number, const QString &caption,
@@ -46,8 +43,18 @@ private:
     void buildTrendPage();
     QLabel *makeLabel(QWidget *page, const QString &name, const QString &text, const QRect &rect);
 
+    // The figures of a topic's row, first and second attempt.
+    struct TopicCells {
+        QLabel *name;
+        std::array<QWidget *, 2> cells;
+        std::array<QLabel *, 2> bars;
+        std::array<QLabel *, 2> marks;
+    };
+
     std::array<QWidget *, 3> m_pages{};
     std::array<QLabel *, 3> m_bars{};
+    std::array<QLabel *, 5> m_summaryValues{}; // OScore1, OScore2, PCNum, WT, ST
+    std::array<TopicCells, kMaxTopics> m_topicRows{};
     QLabel *m_plot = nullptr;
 };
 

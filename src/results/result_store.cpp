@@ -36,8 +36,7 @@ struct Replacement {
 
 bool Rename(const QString &from, const QString &to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) ==
-           0;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Undoes a reset that failed part way: the new files go, the old ones return.
@@ -56,8 +55,8 @@ void Restore(const QList<Replacement> &replacements, const QString &asideFolder)
 DataError NotMovedAside(const QString &path, const QString &folder)
 {
     return DataError::fileNotWritten(
-        path, QStringLiteral("it could not be moved into \"%1\"")
-                  .arg(QDir::toNativeSeparators(folder)));
+        path,
+        QStringLiteral("it could not be moved into \"%1\"").arg(QDir::toNativeSeparators(folder)));
 }
 
 } // namespace
@@ -106,7 +105,8 @@ ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &co
         }
         const int subject = subjects[int(i) / int(kAllResultFiles.size())];
         const ResultFileKind kind = kAllResultFiles[std::size_t(i) % kAllResultFiles.size()];
-        const Status written = WriteResourceFile(ResultTemplateResource(subject, kind), file.staged);
+        const Status written =
+            WriteResourceFile(ResultTemplateResource(subject, kind), file.staged);
         if (written)
             continue;
         // Told about the result file, not the new one beside it.
@@ -219,21 +219,18 @@ std::optional<DataError> CheckSubjectStore(const QString &folder,
 }
 
 Result<SubjectSummary> ReadSubjectSummary(const QString &folder,
-                                          const ProductConfiguration &configuration,
-                                          const QString &subjectField, const QString &codeField,
+                                          const ProductConfiguration &configuration, int subject,
+                                          const QString &productCode,
                                           const SubjectSummary &previous)
 {
     SubjectSummary summary = previous;
-    bool isNumber = false;
-    const int number = subjectField.toInt(&isNumber);
-    if (isNumber && number >= 1 && number <= kMaxSubjects) {
-        const Subject &subject = configuration.subject(number);
-        summary.topicCount = subject.topicCount;
-        summary.paperCount = subject.paperCount;
-        summary.topicNames = subject.topicNames;
+    if (subject >= 1 && subject <= kMaxSubjects) {
+        const Subject &catalogued = configuration.subject(subject);
+        summary.topicCount = catalogued.topicCount;
+        summary.paperCount = catalogued.paperCount;
+        summary.topicNames = catalogued.topicNames;
     }
-    summary.marksPath = FileInFolder(folder, QStringLiteral("marks") + subjectField + codeField +
-                                                 QStringLiteral(".txt"));
+    summary.marksPath = ResultFilePath(folder, ResultFileKind::Marks, subject, productCode);
 
     Result<std::array<QStringList, 6>> marks = ReadMarkLists(summary.marksPath, summary.paperCount);
     if (!marks)

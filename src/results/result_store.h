@@ -80,13 +80,12 @@ struct SubjectSummary {
     QStringList dates = QStringList(kMaxPapers);        // "CDD"
 };
 
-// Reads the summary of the subject whose number is the text subjectField.
-// For a subject number 1 to 3 its topic and paper data come from the
-// configuration; for any other text they are kept from `previous`. The marks
-// file is "marks" + subjectField + codeField + ".txt" in the folder.
+// Reads the summary of a subject. For a subject number 1 to 3 its topic and
+// paper data come from the configuration; for any other number they are kept
+// from `previous`. The marks file is the subject's, with the product code.
 Result<SubjectSummary> ReadSubjectSummary(const QString &folder,
-                                          const ProductConfiguration &configuration,
-                                          const QString &subjectField, const QString &codeField,
+                                          const ProductConfiguration &configuration, int subject,
+                                          const QString &productCode,
                                           const SubjectSummary &previous);
 
 } // namespace quillmark

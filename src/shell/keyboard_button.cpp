@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace quillmark {
@@ -38,9 +39,9 @@ protected:
 class ButtonKeys : public QObject
 {
 public:
-    ButtonKeys(QLabel *button, std::function<void()> activate)
+    ButtonKeys(QLabel *button, std::function<void()> activate, bool clicks)
         : QObject(button), m_button(button), m_activate(std::move(activate)),
-          m_frame(new FocusFrame(button))
+          m_frame(new FocusFrame(button)), m_clicks(clicks)
     {
     }
 
@@ -63,6 +64,16 @@ protected:
         case QEvent::Resize:
             m_frame->setGeometry(m_button->rect());
             break;
+        case QEvent::MouseButtonRelease: {
+            // A caption on the button lets the release through to it.
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (m_clicks && mouse->button() == Qt::LeftButton &&
+                m_button->rect().contains(mouse->position().toPoint())) {
+                activate();
+                return true;
+            }
+            break;
+        }
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
@@ -75,7 +86,8 @@ protected:
             const bool back = key->key() == Qt::Key_Left || key->key() == Qt::Key_Up;
             const bool on = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down;
             if ((back || on) && key->modifiers() == Qt::NoModifier) {
-                QWidget *next = on ? m_button->nextInFocusChain() : m_button->previousInFocusChain();
+                QWidget *next =
+                    on ? m_button->nextInFocusChain() : m_button->previousInFocusChain();
                 while (next && next != m_button &&
                        (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() ||
                         !next->isEnabled()))
@@ -96,6 +108,7 @@ private:
     QLabel *m_button;
     std::function<void()> m_activate;
     FocusFrame *m_frame;
+    bool m_clicks;
 };
 
 // What a screen reader sees of a picture button: a button, named, that it can press.
@@ -119,7 +132,7 @@ public:
             return;
         }
         if (auto *keys = widget()->findChild<QObject *>(QStringLiteral("qm_buttonKeys"),
-                                                         Qt::FindDirectChildrenOnly))
+                                                        Qt::FindDirectChildrenOnly))
             static_cast<ButtonKeys *>(keys)->activate();
     }
 };
@@ -134,8 +147,10 @@ QAccessibleInterface *PictureButtonFactory(const QString &, QObject *object)
 
 } // namespace
 
-void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
-                        const std::function<void()> &activate)
+namespace {
+
+void MakePictureButton(QLabel *button, const QString &accessibleName,
+                       const std::function<void()> &activate, bool clicks)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(PictureButtonFactory);
@@ -146,9 +161,23 @@ void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
     // Tab reaches it; a click does not move the focus, as before.
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);
-    auto *keys = new ButtonKeys(button, activate);
+    auto *keys = new ButtonKeys(button, activate, clicks);
     keys->setObjectName(QStringLiteral("qm_buttonKeys"));
     button->installEventFilter(keys);
+}
+
+} // namespace
+
+void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
+                        const std::function<void()> &activate)
+{
+    MakePictureButton(button, accessibleName, activate, false);
+}
+
+void MakeClickableButton(QLabel *button, const QString &accessibleName,
+                         const std::function<void()> &activate)
+{
+    MakePictureButton(button, accessibleName, activate, true);
 }
 
 } // namespace quillmark

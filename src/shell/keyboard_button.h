@@ -16,4 +16,9 @@ namespace quillmark {
 void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
                         const std::function<void()> &activate);
 
+// The same for a button that also does its job on a left click, released
+// over the button or over a caption laid on it.
+void MakeClickableButton(QLabel *button, const QString &accessibleName,
+                         const std::function<void()> &activate);
+
 } // namespace quillmark

@@ -3,9 +3,9 @@
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
+#include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 #include "shell/window_skin.h"
-#include "shell/widget_style.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -17,14 +17,8 @@
 
 namespace quillmark {
 
-namespace {
-
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
-
-} // namespace
-
-PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidget *parent)
+PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse,
+                         QWidget *parent)
     : QDialog(parent), m_pixmaps(pixmaps), m_response(popUpResponse)
 {
     setObjectName(QStringLiteral("frmPopUp"));
@@ -47,15 +41,13 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidge
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_first = makeButton(QStringLiteral("But1"), designed.firstLeft);
-    m_firstCaption = m_first->findChild<QLabel *>(QStringLiteral("But1_lbl"));
-    m_second = makeButton(QStringLiteral("But2"), designed.secondLeft);
-    m_secondCaption = m_second->findChild<QLabel *>(QStringLiteral("But2_lbl"));
+    m_first = makeButton(QStringLiteral("But1"), designed.firstLeft, &m_firstCaption);
+    m_second = makeButton(QStringLiteral("But2"), designed.secondLeft, &m_secondCaption);
     m_firstCaption->setText(designed.firstCaption);
     m_secondCaption->setText(designed.secondCaption);
-    // From the keyboard: Tab between the buttons, Space presses one.
-    MakeKeyboardButton(m_first, designed.firstCaption, [this] { answer(true); });
-    MakeKeyboardButton(m_second, designed.secondCaption, [this] { answer(false); });
+    // A click, or from the keyboard: Tab between the buttons, Space presses one.
+    MakeClickableButton(m_first, designed.firstCaption, [this] { answer(true); });
+    MakeClickableButton(m_second, designed.secondCaption, [this] { answer(false); });
 
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
@@ -67,7 +59,7 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidge
     m_timer->start();
 }
 
-QLabel *PopUpDialog::makeButton(const QString &name, int left)
+QLabel *PopUpDialog::makeButton(const QString &name, int left, QLabel **caption)
 {
     auto *button = new QLabel(this);
     button->setObjectName(name);
@@ -75,13 +67,11 @@ QLabel *PopUpDialog::makeButton(const QString &name, int left)
     button->setGeometry(left, LayOutPopUp(0, QString()).buttonTop, kPopUpButtonWidth,
                         kPopUpButtonHeight);
     button->setCursor(Qt::PointingHandCursor);
-    button->installEventFilter(this);
-    auto *caption = new QLabel(button);
-    caption->setObjectName(name + QStringLiteral("_lbl"));
-    caption->setFont(ArialFont(8.25));
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(0, 0, kPopUpButtonWidth, kPopUpButtonHeight);
-    caption->installEventFilter(this);
+    *caption = new QLabel(button);
+    (*caption)->setObjectName(name + QStringLiteral("_lbl"));
+    (*caption)->setFont(ArialFont(8.25));
+    (*caption)->setAlignment(Qt::AlignCenter);
+    (*caption)->setGeometry(0, 0, kPopUpButtonWidth, kPopUpButtonHeight);
     return button;
 }
 
@@ -142,7 +132,7 @@ void PopUpDialog::tick(const QPoint &pointer)
 void PopUpDialog::answer(bool firstButton)
 {
     m_answered = true;
-    *m_response = firstButton ? kTrue : kFalse;
+    *m_response = firstButton;
     m_timer->stop();
     done(firstButton ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -152,39 +142,37 @@ void PopUpDialog::reject()
     // Closed without a button (the window system, Escape): answered as the
     // second button, so no earlier answer is ever read again by mistake.
     if (!m_answered)
-        *m_response = kFalse;
+        *m_response = false;
     m_answered = true;
     m_timer->stop();
     QDialog::reject();
 }
 
-bool PopUpDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *widget = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton &&
-            widget->rect().contains(mouse->position().toPoint())) {
-            if (watched == m_first || watched == m_firstCaption) {
-                answer(true);
-                return true;
-            }
-            if (watched == m_second || watched == m_secondCaption) {
-                answer(false);
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-bool AskPupil(GraphicPixmaps *pixmaps, QString *popUpResponse, const QString &title,
+bool AskPupil(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse, const QString &title,
               const QString &message, int numOfButtons, QWidget *master)
 {
     PopUpDialog dialog(pixmaps, popUpResponse, master);
     dialog.CallPop(title, message, numOfButtons, master);
     dialog.exec();
-    return *popUpResponse == kTrue;
+    return popUpResponse->value_or(false);
+}
+
+PupilDialog::PupilDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse)
+    : m_pixmaps(pixmaps), m_response(popUpResponse)
+{
+}
+
+bool PupilDialog::ask(QWidget *over, const QString &title, const QString &message,
+                      int buttons) const
+{
+    // A window not yet on show has nothing to centre on or stay over.
+    return AskPupil(m_pixmaps, m_response, title, message, buttons,
+                    over && over->isVisible() ? over : nullptr);
+}
+
+void PupilDialog::tell(QWidget *over, const QString &title, const QString &message) const
+{
+    ask(over, title, message, 1);
 }
 
 } // namespace quillmark

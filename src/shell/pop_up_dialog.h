@@ -2,12 +2,14 @@
 
 // frmPopUp, the program's own message dialog: a small skinned window with
 // an information sign, a message and one ("OK") or two ("Yes", "No") picture
-// buttons. The pupil's answer is written as "True" (first button) or "False"
+// buttons. The pupil's answer is written as true (first button) or false
 // (second button, or the dialog closed any other way) into the answer field
 // it was given, which the caller reads once the dialog has closed.
 
 #include <QDialog>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -22,7 +24,8 @@ class PopUpDialog : public QDialog
     Q_OBJECT
 
 public:
-    PopUpDialog(GraphicPixmaps *pixmaps, QString *popUpResponse, QWidget *parent = nullptr);
+    PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse,
+                QWidget *parent = nullptr);
 
     // Prepares the dialog: title, message, one or two buttons, centred on
     // master. Show it with exec().
@@ -35,15 +38,14 @@ public slots:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void answer(bool firstButton);
-    QLabel *makeButton(const QString &name, int left);
+    QLabel *makeButton(const QString &name, int left, QLabel **caption);
 
     GraphicPixmaps *m_pixmaps;
-    QString *m_response;
+    std::optional<bool> *m_response;
     WindowSkin *m_skin;
     QLabel *m_info;
     QLabel *m_message;
@@ -56,7 +58,24 @@ private:
 };
 
 // Asks through a fresh dialog and returns the answer (true: first button).
-bool AskPupil(GraphicPixmaps *pixmaps, QString *popUpResponse, const QString &title,
+bool AskPupil(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse, const QString &title,
               const QString &message, int numOfButtons, QWidget *master);
+
+// How the windows ask and tell the pupil: through the program's dialog, over
+// the window given when it is on show, the answer also kept in the shared
+// answer field.
+class PupilDialog
+{
+public:
+    PupilDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse);
+
+    // True for the first button ("Yes").
+    bool ask(QWidget *over, const QString &title, const QString &message, int buttons = 2) const;
+    void tell(QWidget *over, const QString &title, const QString &message) const;
+
+private:
+    GraphicPixmaps *m_pixmaps;
+    std::optional<bool> *m_response;
+};
 
 } // namespace quillmark

@@ -49,18 +49,18 @@ PracticeLayout LayOutPracticeWindow(const QSize &window, int handleWidth)
     layout.toolbarButtons[5] = QRect(nextLeft, kToolbarButtonTop, kToolbarButtonWidth, 45);
     layout.toolbarButtons[4] = QRect(nextLeft - kToolbarButtonWidth - kToolbarButtonGap,
                                      kToolbarButtonTop, kToolbarButtonWidth, 45);
-    layout.scoreBox = QRect(w - kAnswerSheetWidth, kToolbarButtonTop, kScoreBoxWidth,
-                            kScoreBoxHeight);
+    layout.scoreBox =
+        QRect(w - kAnswerSheetWidth, kToolbarButtonTop, kScoreBoxWidth, kScoreBoxHeight);
 
     const int bodyHeight = h - bodyTop - edge;
-    layout.answerSheet = Sized(w - kAnswerSheetWidth - edge, bodyTop, kAnswerSheetWidth, bodyHeight);
+    layout.answerSheet =
+        Sized(w - kAnswerSheetWidth - edge, bodyTop, kAnswerSheetWidth, bodyHeight);
     layout.handleStrip =
         Sized(layout.answerSheet.left() - handleWidth, bodyTop, handleWidth, bodyHeight);
     layout.pageViewer = Sized(edge, bodyTop, w - kAnswerSheetWidth - handleWidth - 2 * edge,
                               bodyHeight - kStatusStripHeight);
-    layout.titleStrip =
-        Sized(kTitleStripLeft, bodyTop + PixelsFromHundredthsMm(120),
-              TitleStripWidth(layout.pageViewer.width()), kTitleStripHeight);
+    layout.titleStrip = Sized(kTitleStripLeft, bodyTop + PixelsFromHundredthsMm(120),
+                              TitleStripWidth(layout.pageViewer.width()), kTitleStripHeight);
     layout.statusStrip = Sized(edge, bodyTop + layout.pageViewer.height(),
                                layout.pageViewer.width(), kStatusStripHeight);
     return layout;

@@ -20,22 +20,22 @@ inline constexpr int kToolbarBandHeight = 51;      // 765 twips
 inline constexpr int kToolbarButtonTop = 4;        // 65 twips within the band
 inline constexpr int kToolbarButtonGap = 8;        // 120 twips
 inline constexpr int kToolbarButtonWidth = 44;
-inline constexpr int kAnswerSheetWidth = 273; // 4095 twips
-inline constexpr int kStatusStripHeight = 25; // 375 twips
-inline constexpr int kTitleStripHeight = 25;  // 375 twips
-inline constexpr int kTitleStripLeft = 8;     // 120 twips
+inline constexpr int kAnswerSheetWidth = 273;       // 4095 twips
+inline constexpr int kStatusStripHeight = 25;       // 375 twips
+inline constexpr int kTitleStripHeight = 25;        // 375 twips
+inline constexpr int kTitleStripLeft = 8;           // 120 twips
 inline constexpr int kFirstAttemptHandleWidth = 7;  // 100 twips
 inline constexpr int kSecondAttemptHandleWidth = 8; // 120 twips
 
 struct PracticeLayout {
-    QRect toolbarBand;   // ScnTabBG, in the window
+    QRect toolbarBand;                   // ScnTabBG, in the window
     std::array<QRect, 6> toolbarButtons; // ToolBar01 .. ToolBar06, in the band
-    QRect scoreBox;      // PaperSum, in the band
-    QRect answerSheet;   // AnsBox
-    QRect handleStrip;   // PicHideAns
-    QRect pageViewer;    // brwWebBrowser
-    QRect titleStrip;    // QnTitleBG
-    QRect statusStrip;   // RemQnsBG
+    QRect scoreBox;                      // PaperSum, in the band
+    QRect answerSheet;                   // AnsBox
+    QRect handleStrip;                   // PicHideAns
+    QRect pageViewer;                    // brwWebBrowser
+    QRect titleStrip;                    // QnTitleBG
+    QRect statusStrip;                   // RemQnsBG
 };
 
 // The layout of a window of the given client size with the answer sheet in

@@ -67,7 +67,8 @@ void Toolbar::setButtonEnabled(int n, bool enabled)
         return;
     button.enabled = enabled;
     button.picture->setEnabled(enabled);
-    button.picture->setPixmap(m_pixmaps->pixmap(ToolbarPicture(button.stem, false, false, enabled)));
+    button.picture->setPixmap(
+        m_pixmaps->pixmap(ToolbarPicture(button.stem, false, false, enabled)));
 }
 
 bool Toolbar::buttonEnabled(int n) const

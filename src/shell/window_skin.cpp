@@ -96,11 +96,6 @@ void WindowSkin::setTitle(const QString &title)
     layOutFrame();
 }
 
-int WindowSkin::titleBarHeight() const
-{
-    return m_topLeft->height();
-}
-
 void WindowSkin::layOutFrame()
 {
     const int w = m_host->width();
@@ -286,10 +281,8 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
             emit closeClicked();
         } else if (watched == m_minimise && inside) {
             m_host->showMinimized();
-            emit minimiseClicked();
         } else if (watched == m_maximise && inside && !m_host->isMinimized()) {
             m_host->isMaximized() ? m_host->showNormal() : m_host->showMaximized();
-            emit maximiseClicked();
         }
         break;
     }

@@ -27,7 +27,6 @@ public:
     WindowSkin(QWidget *host, WindowKind kind, GraphicPixmaps *pixmaps);
 
     void setTitle(const QString &title);
-    QLabel *titleLabel() const { return m_title; }
 
     // Places the frame pieces and title-bar buttons for the host's size.
     void layOutFrame();
@@ -45,11 +44,7 @@ public:
     // coordinates; they react only while the window is active.
     void tick(const QPoint &pointer);
 
-    int titleBarHeight() const;
-
 signals:
-    void minimiseClicked();
-    void maximiseClicked();
     void closeClicked();
 
 protected:

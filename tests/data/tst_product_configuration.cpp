@@ -53,8 +53,7 @@ void TestProductConfiguration::subjectsExistByHeading_data()
 
     const QByteArray maths = "#TT2#>1\r\n#TP2#>5\r\n#TN2#>Shapes\r\n";
     QTest::newRow("only subject 2")
-        << "...\r\n#NME#>P\r\n#COD#>QP\r\n#WEB#>www.example.org/p/\r\n#LBH#>Mathematics\r\n" +
-               maths
+        << "...\r\n#NME#>P\r\n#COD#>QP\r\n#WEB#>www.example.org/p/\r\n#LBH#>Mathematics\r\n" + maths
         << QList<int>{2};
     QTest::newRow("heading missing, records ignored")
         << "#NME#>P\r\n#COD#>QP\r\n#LAH#>English\r\n#TT1#>1\r\n#TP1#>5\r\n#TN1#>Nouns\r\n" + maths

@@ -68,6 +68,7 @@ void TestResources::extractFailuresReturnCodes_data()
 
     for (FileUse use : {FileUse::Kept, FileUse::Working}) {
         const char *kind = use == FileUse::Kept ? "kept" : "working";
+        // clang-format off
         QTest::addRow("%s: no such number", kind)
             << 30999 << "Custom" << "out.txt" << kExtractUnknownNumber << use;
         QTest::addRow("%s: no such type", kind)
@@ -76,6 +77,7 @@ void TestResources::extractFailuresReturnCodes_data()
             << 30000 << "Custom" << "no/such/folder/out.txt" << kExtractWriteFailed << use;
         QTest::addRow("%s: a folder in the way", kind)
             << 30000 << "Custom" << "taken" << kExtractWriteFailed << use;
+        // clang-format on
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "practice/page_viewer.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
@@ -49,6 +50,9 @@ class TestDamagedResults : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DialogAnswerer> m_dialogs;
@@ -80,8 +84,8 @@ private:
     QMap<QString, Store> keptFolders() const
     {
         QMap<QString, Store> kept;
-        QDirIterator folders(QDir(folder()).filePath("previous-results"), QDir::Dirs |
-                                                                              QDir::NoDotAndDotDot);
+        QDirIterator folders(QDir(folder()).filePath("previous-results"),
+                             QDir::Dirs | QDir::NoDotAndDotDot);
         while (folders.hasNext()) {
             const QString path = folders.next();
             for (const QString &name : QDir(path).entryList(QDir::Files))
@@ -135,12 +139,12 @@ void TestDamagedResults::damagedSubjectStartsAfresh_data()
             << QString("\"%1\" in the file").arg(key) + "*has 14 fields where it should have 15";
     }
     QTest::newRow("marks file empty") << "marks1QT.txt" << QByteArray() << "no record \"FSE\"";
-    QTest::newRow("marks file garbled") << "marks1QT.txt" << QByteArray("\x01\xff#F>>\r\n")
-                                        << "no record \"FSE\"";
+    QTest::newRow("marks file garbled")
+        << "marks1QT.txt" << QByteArray("\x01\xff#F>>\r\n") << "no record \"FSE\"";
     QTest::newRow("answers lack a paper")
         << "first1QT.txt" << QByteArray("#101#>\r\n#102#>\r\n") << "no record for paper 103";
-    QTest::newRow("trend record gone") << "trend1QT.txt" << QByteArray("85>100\r\n")
-                                       << "no record \"TRD\"";
+    QTest::newRow("trend record gone")
+        << "trend1QT.txt" << QByteArray("85>100\r\n") << "no record \"TRD\"";
 }
 
 void TestDamagedResults::damagedSubjectStartsAfresh()
@@ -201,7 +205,9 @@ void TestDamagedResults::missingFileStartsEverySubjectAfresh()
     both.insert(maths);
     QCOMPARE(kept.first(), both);
     QVERIFY(m_dialogs->last().contains(QDir::toNativeSeparators(kept.firstKey())));
-    QVERIFY(QFileInfo(kept.firstKey()).fileName().startsWith(QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY(QFileInfo(kept.firstKey())
+                .fileName()
+                .startsWith(QDate::currentDate().toString(Qt::ISODate)));
 }
 
 void TestDamagedResults::resetThatCannotFinishChangesNothing()
@@ -247,9 +253,8 @@ void TestDamagedResults::halfWrittenFilesAreRemoved()
     const Store maths = subjectFiles(2);
     const QDir dir(folder());
     QVERIFY(dir.mkpath("Graphics"));
-    const QStringList leftovers{"marks1QT.txt.Ab12Cd", "first2QT.txt.new",
-                                "temppaper15001.mht", "temptext.txt.x7Yz9Q",
-                                "Graphics/back_on.bmp.Q1w2E3"};
+    const QStringList leftovers{"marks1QT.txt.Ab12Cd", "first2QT.txt.new", "temppaper15001.mht",
+                                "temptext.txt.x7Yz9Q", "Graphics/back_on.bmp.Q1w2E3"};
     for (const QString &name : leftovers)
         WriteBytes(dir.filePath(name), "cut sho");
     WriteBytes(dir.filePath("notes.txt"), "a parent's own file");

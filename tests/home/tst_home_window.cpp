@@ -2,8 +2,10 @@
 // the fixture bank: English (3 topics, 15 papers) and Mathematics (6, 30).
 
 #include "data/keyed_record_file.h"
+#include "dialog_answerer.h"
 #include "home/home_rules.h"
 #include "home/home_window.h"
+#include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/result_files.h"
 #include "test_support.h"
@@ -11,16 +13,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QMessageBox>
-#include <QScopeGuard>
-#include <QStandardPaths>
-#include <QWindow>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -31,6 +33,7 @@ class TestHomeWindow : public QObject
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DialogAnswerer> m_dialogs;
     std::unique_ptr<HomeWindow> m_home;
 
     QString folder() const { return m_dir->path(); }
@@ -65,26 +68,21 @@ private:
         QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks, 1)).ok());
     }
 
-    // Closes the program's dialog as soon as it shows, and remembers its text.
-    void dismissNextDialog()
-    {
-        auto *text = new QString;
-        auto *timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [timer, text] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                *text = dialog->findChild<QLabel *>("lblMessage")->text();
-                dialog->close();
-                timer->deleteLater();
-            }
-        });
-        timer->start(20);
-        m_dialogText.reset(text);
-    }
-    std::unique_ptr<QString> m_dialogText;
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
 
 private slots:
-    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
-    void cleanup() { m_home.reset(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dialogs = std::make_unique<DialogAnswerer>();
+    }
+    void cleanup()
+    {
+        m_home.reset();
+        QCOMPARE(m_dialogs->pending(), 0);
+        m_dialogs.reset();
+    }
 
     void firstStartCreatesEveryResultFile();
     void leftoverWorkingFilesAreRemoved();
@@ -111,11 +109,11 @@ void TestHomeWindow::firstStartCreatesEveryResultFile()
     }
     QCOMPARE(m_home->objectName(), "Contents");
     QCOMPARE(m_home->size(), QSize(405, 492));
-    QCOMPARE(m_home->state().LChose, "1");
+    QCOMPARE(m_home->state().LChose, 1);
     QCOMPARE(m_home->state().lblCOD, "QT");
-    QCOMPARE(m_home->state().TtPapersCon, "15");
-    QCOMPARE(m_home->state().TopicCount, "1");
-    QCOMPARE(m_home->state().PaperNum, "PaperNum");
+    QCOMPARE(m_home->state().TtPapersCon, 15);
+    QCOMPARE(m_home->state().TopicCount, 1);
+    QCOMPARE(m_home->state().PaperNum, 0);
     QCOMPARE(label("Title")->text(), "Quillmark Test Papers");
     QCOMPARE(label("SubH1")->text(), "Grammar");
     QVERIFY(QFile::exists(QDir(folder()).filePath("Graphics/pencil.ico")));
@@ -139,9 +137,9 @@ void TestHomeWindow::missingFileResetsBothSubjects()
     MakeFixtureStore(folder());
     writeEnglishScores({{1, "85"}});
     QVERIFY(QFile::remove(file(ResultFileKind::Trend, 2)));
-    dismissNextDialog();
+    m_dialogs->answer({true});
     start();
-    QVERIFY(m_dialogText->contains("started afresh"));
+    QVERIFY(m_dialogs->last().contains("started afresh"));
     QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), ResourceBytes(30111));
     QCOMPARE(label("MSA1")->text(), QString());
 }
@@ -171,12 +169,12 @@ void TestHomeWindow::switchingSubjects()
         visible += label(QStringLiteral("Topic%1").arg(i))->isVisible();
     QCOMPARE(visible, 3);
     click("Topic2");
-    QCOMPARE(m_home->state().TopicCount, "6");
+    QCOMPARE(m_home->state().TopicCount, 6);
 
     click("Tab02lbl");
-    QCOMPARE(m_home->state().LChose, "2");
-    QCOMPARE(m_home->state().TtPapersCon, "30");
-    QCOMPARE(m_home->state().TopicCount, "1"); // topic 1 again
+    QCOMPARE(m_home->state().LChose, 2);
+    QCOMPARE(m_home->state().TtPapersCon, 30);
+    QCOMPARE(m_home->state().TopicCount, 1); // topic 1 again
     visible = 0;
     for (int i = 1; i <= 10; ++i)
         visible += label(QStringLiteral("Topic%1").arg(i))->isVisible();
@@ -193,7 +191,7 @@ void TestHomeWindow::topicShowsItsPapersAndScores()
     click("Topic3");
     QCOMPARE(label("SubH1")->text(), "Grammar Cloze");
     QCOMPARE(m_home->state().SubH1, "Grammar Cloze");
-    QCOMPARE(m_home->state().TopicCount, "11");
+    QCOMPARE(m_home->state().TopicCount, 11);
     QCOMPARE(label("MSA1")->text(), "85");
     QCOMPARE(label("MSA2")->text(), QString());
     QCOMPARE(label("MSA3")->text(), QLocale().toString(87.5));
@@ -223,16 +221,16 @@ void TestHomeWindow::openingAPaperRecordsTheChoice()
     start();
     click("Topic2");
     click("P2b");
-    QCOMPARE(m_home->state().PaperNum, "107");
-    QCOMPARE(m_home->state().TakeNum, "2");
+    QCOMPARE(m_home->state().PaperNum, 107);
+    QCOMPARE(m_home->state().TakeNum, Attempt::Second);
     QPointer<PracticeWindow> second = m_home->practiceWindow();
     QVERIFY(second);
     QCOMPARE(second->objectName(), "Test2");
     QCOMPARE(second->windowTitle(), "Vocabulary - Paper 2");
 
     click("P5a"); // the open paper closes first
-    QCOMPARE(m_home->state().PaperNum, "110");
-    QCOMPARE(m_home->state().TakeNum, "1");
+    QCOMPARE(m_home->state().PaperNum, 110);
+    QCOMPARE(m_home->state().TakeNum, Attempt::First);
     QVERIFY(m_home->practiceWindow() != second);
     QCOMPARE(m_home->practiceWindow()->objectName(), "Test1");
     QTRY_VERIFY(!second);
@@ -276,8 +274,8 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     start();
     click("Tab02");
     click("Tab04lbl");
-    QCOMPARE(m_home->state().txtTabPos, "4");
-    QCOMPARE(m_home->state().LChose, "2");
+    QCOMPARE(m_home->state().txtTabPos, 4);
+    QCOMPARE(m_home->state().LChose, 2);
     m_home->tick(QPoint(-100, -100));
     QCOMPARE(label("lblTB01")->text(), "About");
     QCOMPARE(label("ToolBar01")->toolTip(), "About Quillmark");
@@ -289,7 +287,7 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     m_home->tick(QPoint(-100, -100));
     QCOMPARE(label("lblTB01")->text(), "Home");
     QCOMPARE(label("ToolBar04")->toolTip(), "Close program");
-    QCOMPARE(m_home->state().LChose, "2");
+    QCOMPARE(m_home->state().LChose, 2);
 }
 
 void TestHomeWindow::unreadableSubjectKeepsThePupilWhereTheyWere()
@@ -297,12 +295,12 @@ void TestHomeWindow::unreadableSubjectKeepsThePupilWhereTheyWere()
     start();
     click("Topic2");
     WriteBytes(file(ResultFileKind::Marks, 2), "damaged\r\n");
-    dismissNextDialog();
+    m_dialogs->answer({true});
     click("Tab02");
-    QVERIFY(m_dialogText->contains("marks2QT.txt"));
-    QCOMPARE(m_home->state().LChose, "1");
-    QCOMPARE(m_home->state().txtTabPos, "1");
-    QCOMPARE(m_home->state().TtPapersCon, "15");
+    QVERIFY(m_dialogs->last().contains("marks2QT.txt"));
+    QCOMPARE(m_home->state().LChose, 1);
+    QCOMPARE(m_home->state().txtTabPos, 1);
+    QCOMPARE(m_home->state().TtPapersCon, 15);
     QCOMPARE(label("Topic1")->text(), "Grammar");
 }
 
@@ -315,10 +313,11 @@ void TestHomeWindow::failedEraseIsToldNotConfirmed()
     QVERIFY(QFile::remove(trend));
     QVERIFY(QDir().mkdir(trend)); // a folder where the file should be
     click("ButTrash");
-    dismissNextDialog();
+    m_dialogs->answer({true});
     click("ButTrash_Yes");
-    QVERIFY(m_dialogText->contains("trend2QT.txt"));
+    QVERIFY(m_dialogs->last().contains("trend2QT.txt"));
     QVERIFY(!label("Trashlbl3")->isVisible());
+    QVERIFY(label("ButTrash")->isVisible()); // the pupil may try again
     QVERIFY(QDir().rmdir(trend));
 
     click("ToolBar01"); // About, then Trash again: the first step, no old confirmation
@@ -358,9 +357,10 @@ void TestHomeWindow::aboutLinkOpensTheBrowser()
     WriteBytes(desktop.filePath("data/applications/standin-browser.desktop"),
                "[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=" +
                    browser.toUtf8() + " %u\nMimeType=text/html;x-scheme-handler/https;\n");
-    WriteBytes(desktop.filePath("config/mimeapps.list"),
-               "[Default Applications]\nx-scheme-handler/https=standin-browser.desktop\n"
-               "x-scheme-handler/http=standin-browser.desktop\ntext/html=standin-browser.desktop\n");
+    WriteBytes(
+        desktop.filePath("config/mimeapps.list"),
+        "[Default Applications]\nx-scheme-handler/https=standin-browser.desktop\n"
+        "x-scheme-handler/http=standin-browser.desktop\ntext/html=standin-browser.desktop\n");
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_DATA_HOME", desktop.filePath("data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", desktop.filePath("config").toLocal8Bit());

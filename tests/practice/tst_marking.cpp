@@ -176,7 +176,7 @@ void TestMarking::firstAttemptIsRecorded()
     // Paper 113: "7" (1 mark), "5.70" (2 marks), "Eighteen" (3 marks).
     const QByteArray sseBefore = ReadRecordLine(file(ResultFileKind::Marks), "SSE")->toLatin1();
     const PracticeState state = answerAndMark(113, {"7", "5.7", ""});
-    QCOMPARE(state.Status, "1");
+    QCOMPARE(state.Status, true);
     QCOMPARE(state.Scoring, "3");
     QCOMPARE(state.PScoring, "50");
     QCOMPARE(state.LTime, "0:12:5");
@@ -237,7 +237,7 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     const QString trend = trendLine();
 
     PracticeState second = load(112, Attempt::Second);
-    QCOMPARE(second.Status, "0");
+    QCOMPARE(second.Status, false);
     QCOMPARE(second.GivenAnswers, (QStringList{"dog", "cat", "", "", ""}));
     QCOMPARE(second.SlotResults, (QStringList{MarkRight, MarkRight, "", "", ""}));
     QVERIFY(second.RightOnFirstAttempt(1));

@@ -61,7 +61,7 @@ void TestPracticeState::freshPaper()
     QCOMPARE(state.AnswerFileLines.size(), 50);
     QCOMPARE(state.AnswerFileLines[10], "#111#" + QString(15, '>'));
     QCOMPARE(state.MarkLists[FST].mid(0, 15), QStringList(15, "0"));
-    QCOMPARE(state.Status, "0");
+    QCOMPARE(state.Status, false);
     QVERIFY(!state.IsMarked());
     QCOMPARE(state.PScoring, QString());
     QCOMPARE(state.RebuildRemainingList(), (QStringList{"1", "2", "3"}));

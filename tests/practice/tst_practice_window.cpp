@@ -4,8 +4,8 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
-#include "practice/answer_checking.h"
 #include "practice/answer_box.h"
+#include "practice/answer_checking.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/result_files.h"
@@ -15,13 +15,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrinterInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
 
 using namespace quillmark;
@@ -30,6 +31,9 @@ using namespace quillmark::testing;
 class TestPracticeWindow : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -106,8 +110,8 @@ private:
     }
     QStringList answersRecord(int paper, int subject = 1) const
     {
-        Result<QString> line = ReadRecordLine(file(ResultFileKind::FirstAnswers, subject),
-                                              QString::number(paper));
+        Result<QString> line =
+            ReadRecordLine(file(ResultFileKind::FirstAnswers, subject), QString::number(paper));
         return line ? line->mid(6).split('>') : QStringList{"<unreadable>"};
     }
     QString marksField(const QString &key, int paper) const
@@ -176,19 +180,19 @@ private slots:
 void TestPracticeWindow::opensThePaperChosen()
 {
     open(1, 2, 3); // English, Vocabulary, paper 3: paper 108
-    QCOMPARE(m_home->state().PaperNum, "108");
+    QCOMPARE(m_home->state().PaperNum, 108);
     QCOMPARE(window()->objectName(), "Test1");
     QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 3");
     QCOMPARE(child("Title")->text(), "Vocabulary - Paper 3");
     QCOMPARE(child("QnTitle")->text(), "Question 1");
     QCOMPARE(child("lblTotalQ")->text(), "20");
     QCOMPARE(child("PScoring")->text(), QString());
-    QCOMPARE(state().Status, "0");
+    QCOMPARE(state().Status, false);
     QCOMPARE(remaining().size(), 20);
     QVERIFY(child<QWidget>("Frame1")->isVisible());
     QVERIFY(!child<QWidget>("Frame2")->isVisible());
     QVERIFY(!child("QL1")->isVisible()); // one box needs no letter
-    QCOMPARE(box(1)->maxLength(), 1);     // an option number
+    QCOMPARE(box(1)->maxLength(), 1);    // an option number
     QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
     const QRect screen = window()->screen()->geometry();
     QCOMPARE(window()->geometry(), QRect(screen.width() / 10, screen.height() / 10,
@@ -251,7 +255,7 @@ void TestPracticeWindow::remainingListAndAnsweredCount()
     type(3, "   "); // only spaces: still to do, yet answered
     auto *list = child<QComboBox>("RemQns");
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"})); // typing shows after a move
-    emit list->activated(1);                            // question 2 from the list
+    emit list->activated(1);                             // question 2 from the list
     QCOMPARE(state().QSCount, 2);
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
     tick();
@@ -331,7 +335,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QTRY_VERIFY(!window()->isMarking());
     QVERIFY(!child("fmeMark")->isVisible());
 
-    QCOMPARE(state().Status, "1");
+    QCOMPARE(state().Status, true);
     QCOMPARE(child("PScoring")->text(), "85");
     QCOMPARE(marksField("FSE", 108), "85");
     QCOMPARE(marksField("FST", 108), "1");
@@ -374,7 +378,7 @@ void TestPracticeWindow::answeringNoLeavesThePaperUnmarked()
     markAnswering(false);
     QCOMPARE(m_dialogs->last(), "Marking: You have not answered all the questions.  Do you "
                                 "still want to mark your practice?");
-    QCOMPARE(state().Status, "0");
+    QCOMPARE(state().Status, false);
     QCOMPARE(answersRecord(108)[0], "1");
     QCOMPARE(marksField("FST", 108), "0");
     QVERIFY(!child("FR1")->isVisible());
@@ -434,10 +438,8 @@ void TestPracticeWindow::pageShowsItsPicture()
 {
     open(2, 4, 1); // Picture Graphs: the first page is a graph with questions
     auto *viewer = child<PageViewer>("brwWebBrowser");
-    QSignalSpy shown(viewer, &PageViewer::pageShown);
-    if (shown.isEmpty())
-        QVERIFY(shown.wait(20000));
-    QCOMPARE(shown.first().first().toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
+    QCOMPARE(viewer->message(), QString());
     // The graph's pictures are sky blue; nothing else on the page is.
     auto skyBluePixels = [viewer] {
         const QImage image = viewer->grab().toImage();
@@ -445,9 +447,9 @@ void TestPracticeWindow::pageShowsItsPicture()
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                count += std::abs(c.red() - 93) + std::abs(c.green() - 173) +
-                             std::abs(c.blue() - 226) <
-                         30;
+                count +=
+                    std::abs(c.red() - 93) + std::abs(c.green() - 173) + std::abs(c.blue() - 226) <
+                    30;
             }
         }
         return count;
@@ -494,9 +496,7 @@ void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
         QSKIP("This machine has a printer: the print dialog would show.");
     open(1, 2, 3);
     auto *viewer = child<PageViewer>("brwWebBrowser");
-    QSignalSpy shown(viewer, &PageViewer::pageShown);
-    if (shown.isEmpty())
-        QVERIFY(shown.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
 
     const QString pdf = QDir(folder()).filePath("question.pdf");
     FileDialogAnswerer chooser(pdf);
@@ -504,8 +504,8 @@ void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
     click("ToolBar03");
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);
     QVERIFY(m_dialogs->seen().first().startsWith("Print: No printer is set up"));
-    QCOMPARE(m_dialogs->last(), "Print: The question page was saved as \"" +
-                                    QDir::toNativeSeparators(pdf) + "\".");
+    QCOMPARE(m_dialogs->last(),
+             "Print: The question page was saved as \"" + QDir::toNativeSeparators(pdf) + "\".");
     QVERIFY(ReadBytes(pdf).startsWith("%PDF"));
 }
 
@@ -544,14 +544,14 @@ void TestPracticeWindow::failedMarkingLeavesThePaperOpen()
     click("ToolBar02");
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 5000);
     QVERIFY(m_dialogs->last().startsWith("Marking: The paper could not be marked."));
-    QCOMPARE(state().Status, "0");
+    QCOMPARE(state().Status, false);
     QVERIFY(!box(1)->isReadOnly());
     QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#");
 
     QVERIFY(QDir().rmdir(marks));
     QVERIFY(QFile::rename(marks + ".kept", marks));
     markAnswering(true);
-    QTRY_COMPARE(state().Status, "1");
+    QTRY_COMPARE(state().Status, true);
     QCOMPARE(marksField("FSE", 108), "100");
     QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>100");
 }
@@ -560,17 +560,17 @@ void TestPracticeWindow::pagesReachNothingBeyondThemselves()
 {
     open(1, 2, 3);
     auto *viewer = child<PageViewer>("brwWebBrowser");
-    QSignalSpy shown(viewer, &PageViewer::pageShown);
-    if (shown.isEmpty())
-        QVERIFY(shown.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
     const QUrl page = viewer->url();
     QVERIFY(page.isLocalFile());
 
     // The viewer opens the pages it is given and nothing else: no other
     // file, no web address, whoever asks.
     for (const char *elsewhere : {"file:///etc/hostname", "http://127.0.0.1:9/"}) {
+        QSignalSpy settled(viewer->page(), &QWebEnginePage::loadFinished);
         viewer->page()->load(QUrl(elsewhere));
-        QTest::qWait(300);
+        QVERIFY2(settled.wait(10000), elsewhere);
+        QCOMPARE(settled.first().first().toBool(), false);
         QCOMPARE(viewer->url(), page);
     }
     QCOMPARE(viewer->contextMenuPolicy(), Qt::NoContextMenu);
@@ -584,7 +584,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     const QStringList expected = state().ExpectedAnswers;
     answerAll({4, 9, 17});
     markAnswering(true);
-    QTRY_COMPARE(state().Status, "1");
+    QTRY_COMPARE(state().Status, true);
     QPointer<PracticeWindow> first = window();
     m_dialogs->answer({true});
     click("ToolBar04");
@@ -625,14 +625,14 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
 
     for (int q : {4, 9, 17}) {
         window()->GoToQuestion(q);
-        QTest::keyClicks(box(1), q == 17 ? QString(expected[16] == "1" ? "2" : "1")
-                                         : expected[q - 1]);
+        QTest::keyClicks(box(1),
+                         q == 17 ? QString(expected[16] == "1" ? "2" : "1") : expected[q - 1]);
     }
     m_dialogs->answer({true});
     click("ToolBar02");
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QCOMPARE(m_dialogs->last(), "Marking: Do you want to mark your practice now?");
-    QTRY_COMPARE(state().Status, "1");
+    QTRY_COMPARE(state().Status, true);
 
     QCOMPARE(child("PScoring")->text(), "95");
     QCOMPARE(marksField("SSE", 108), "95");
@@ -695,7 +695,7 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the arrows go down the list
     QCOMPARE(QApplication::focusWidget()->objectName(), "Topic2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Vocabulary
-    QCOMPARE(m_home->state().TopicCount, "6");
+    QCOMPARE(m_home->state().TopicCount, 6);
     QVERIFY(TabTo("P3a"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // paper 108
     QVERIFY(window());
@@ -731,7 +731,7 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QVERIFY(!m_dialogs->seen().contains("<answered by Enter or Escape>"));
-    QTRY_COMPARE(state().Status, "1");
+    QTRY_COMPARE(state().Status, true);
     QCOMPARE(child("PScoring")->text(), "95");
     QCOMPARE(marksField("FSE", 108), "95");
     window()->GoToQuestion(7);
@@ -761,7 +761,8 @@ void TestPracticeWindow::everyControlHasAName()
     QCOMPARE(name("FA2"), "Answer box (b) of question 1");
     QCOMPARE(name("ToolBar06"), "Next question");
     QCOMPARE(name("ToolBar02"), "Mark paper");
-    QCOMPARE(QAccessible::queryAccessibleInterface(child("ToolBar06"))->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(child("ToolBar06"))->role(),
+             QAccessible::Button);
     QCOMPARE(QAccessible::queryAccessibleInterface(m_home->findChild<QWidget *>("P1a"))
                  ->text(QAccessible::Name),
              "Grammar Cloze, paper 1, first attempt, not done yet");

@@ -9,6 +9,7 @@
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
 #include "practice/marking.h"
+#include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/result_files.h"
 #include "test_support.h"
@@ -26,6 +27,9 @@ using namespace quillmark::testing;
 class TestSecondAttempt : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -129,7 +133,7 @@ void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
     QTest::keyClicks(box(1), "green");
     m_dialogs->answer({true});
     click("ToolBar02");
-    QTRY_COMPARE(state().Status, "1");
+    QTRY_COMPARE(state().Status, true);
 
     QCOMPARE(state().SlotResults,
              (QStringList{MarkWrong, MarkRight, MarkRight, MarkRight, MarkWrong}));
@@ -165,7 +169,7 @@ void TestSecondAttempt::erasedResultsLeaveNothingToTryAgain()
     click("ToolBar02");
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QVERIFY(m_dialogs->last().contains(kFirstAttemptErased));
-    QCOMPARE(state().Status, "0");
+    QCOMPARE(state().Status, false);
     m_dialogs->answer({true, true}); // close: confirmed, and closed though not saved
     click("ToolBar04");
     QTRY_VERIFY(!window());

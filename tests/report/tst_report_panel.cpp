@@ -5,6 +5,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "practice/page_viewer.h"
 #include "report/report_panel.h"
 #include "results/result_files.h"
 #include "test_support.h"
@@ -24,6 +25,9 @@ using namespace quillmark::testing;
 class TestReportPanel : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -141,7 +145,7 @@ void TestReportPanel::pagesOpenLikeAnAccordion()
     QCOMPARE(widget("RC1Summary")->height(), h - 51);
 
     click("lblRCBar2");
-    QCOMPARE(m_home->state().txtReportPos, "2");
+    QCOMPARE(m_home->state().txtReportPos, 2);
     QCOMPARE(top("RCBar2"), 17);
     QCOMPARE(top("RCBar3"), h - 17);
     QCOMPARE(top("RC2Topical"), 34);
@@ -158,14 +162,14 @@ void TestReportPanel::pagesOpenLikeAnAccordion()
     click("ToolBar02");
     QCOMPARE(top("RC3Trend"), 51);
     click("Tab01"); // a tab click starts from Overall Results
-    QCOMPARE(m_home->state().txtReportPos, "1");
+    QCOMPARE(m_home->state().txtReportPos, 1);
     click("ToolBar02");
     QCOMPARE(top("RC1Summary"), 17);
 
     // From the keyboard: a header bar takes the focus and Space opens its page.
     widget("RCBar2")->setFocus();
     QTest::keyClick(widget("RCBar2"), Qt::Key_Space);
-    QCOMPARE(m_home->state().txtReportPos, "2");
+    QCOMPARE(m_home->state().txtReportPos, 2);
     QCOMPARE(top("RC2Topical"), 34);
 }
 
@@ -187,7 +191,9 @@ void TestReportPanel::trendChartPixels()
         return chart.pixelColor(int(x), std::min(int(y), chart.height() - 1));
     };
     const QColor grid(224, 224, 224), blue(0, 0, 255);
-    auto blueish = [](const QColor &c) { return c.blue() > 200 && c.red() < 120 && c.green() < 120; };
+    auto blueish = [](const QColor &c) {
+        return c.blue() > 200 && c.red() < 120 && c.green() < 120;
+    };
     for (int k = 10; k <= 90; k += 10)
         QCOMPARE(colour(size.width() - 3, k * stepY), grid);
     if (values.isEmpty()) {

@@ -197,7 +197,7 @@ void TestResultStore::summaryFollowsSubjectField()
     lists[5] = QStringList(30, "0");
     QVERIFY(SaveSixRecords(lists, kMarksKeys, 30, marks2).ok());
 
-    Result<SubjectSummary> maths = ReadSubjectSummary(dir.path(), m_configuration, "2", "QT", {});
+    Result<SubjectSummary> maths = ReadSubjectSummary(dir.path(), m_configuration, 2, "QT", {});
     QVERIFY(maths.ok());
     QCOMPARE(maths->topicCount, 6);
     QCOMPARE(maths->paperCount, 30);
@@ -211,24 +211,24 @@ void TestResultStore::summaryFollowsSubjectField()
     QCOMPARE(maths->dates[0], "30/12/2025");
 
     Result<SubjectSummary> english =
-        ReadSubjectSummary(dir.path(), m_configuration, "1", "QT", maths.value());
+        ReadSubjectSummary(dir.path(), m_configuration, 1, "QT", maths.value());
     QVERIFY(english.ok());
     QCOMPARE(english->topicCount, 3);
     QCOMPARE(english->topicNames[2], "Grammar Cloze");
     QCOMPARE(english->firstScores, QStringList(50));
 
-    // A subject field that names no subject keeps the topics and papers it had.
+    // A number that names no subject keeps the topics and papers it had.
     Result<SubjectSummary> kept =
-        ReadSubjectSummary(dir.path(), m_configuration, "2x", "QT", english.value());
-    QVERIFY(!kept.ok()); // "marks2xQP.txt" does not exist
+        ReadSubjectSummary(dir.path(), m_configuration, 7, "QT", english.value());
+    QVERIFY(!kept.ok()); // "marks7QT.txt" does not exist
     WriteBytes(dir.filePath("marks9QT.txt"), ReadBytes(marks2));
-    kept = ReadSubjectSummary(dir.path(), m_configuration, "9", "QT", english.value());
+    kept = ReadSubjectSummary(dir.path(), m_configuration, 9, "QT", english.value());
     QVERIFY(!kept.ok()); // records of 30 papers where the subject kept has 15
     QVERIFY(kept.error().message.contains("has 30 fields where it should have 15"));
     for (auto &list : lists)
         list = list.mid(0, 15);
     QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, dir.filePath("marks9QT.txt")).ok());
-    kept = ReadSubjectSummary(dir.path(), m_configuration, "9", "QT", english.value());
+    kept = ReadSubjectSummary(dir.path(), m_configuration, 9, "QT", english.value());
     QVERIFY(kept.ok());
     QCOMPARE(kept->topicCount, 3);
     QCOMPARE(kept->paperCount, 15);
@@ -238,7 +238,7 @@ void TestResultStore::summaryFollowsSubjectField()
 void TestResultStore::summaryOfMissingMarksFileIsReported()
 {
     QTemporaryDir dir;
-    Result<SubjectSummary> summary = ReadSubjectSummary(dir.path(), m_configuration, "1", "QT", {});
+    Result<SubjectSummary> summary = ReadSubjectSummary(dir.path(), m_configuration, 1, "QT", {});
     QVERIFY(!summary.ok());
     QCOMPARE(summary.error().kind, DataError::Kind::FileUnreadable);
     QCOMPARE(summary.error().path, dir.filePath("marks1QT.txt"));

@@ -1,6 +1,7 @@
 // The window shell on real widgets: the Graphics folder, the message dialog,
 // the skin's looks and outline, and the toolbar's press tracking.
 
+#include "practice/page_viewer.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/graphics_catalogue.h"
 #include "shell/graphics_files.h"
@@ -41,10 +42,13 @@ class TestShellWindows : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { PreparePageViewerEnvironment(); }
+
 private:
     QTemporaryDir m_folder;
     std::unique_ptr<GraphicPixmaps> m_pixmaps;
-    QString m_response;
+    std::optional<bool> m_response;
 
     QLabel *child(QWidget *parent, const QString &name)
     {
@@ -130,7 +134,7 @@ void TestShellWindows::dialogWithTwoButtons()
 
     dialog.show();
     QTest::mouseClick(child(&dialog, "But2_lbl"), Qt::LeftButton);
-    QCOMPARE(m_response, "False");
+    QCOMPARE(m_response, std::optional<bool>(false));
     QVERIFY(!dialog.isVisible());
 
     PopUpDialog again(m_pixmaps.get(), &m_response);
@@ -138,7 +142,7 @@ void TestShellWindows::dialogWithTwoButtons()
     QCOMPARE(child(&again, "lblMessage")->pos(), QPoint(58, 51)); // one line
     again.show();
     QTest::mouseClick(child(&again, "But1"), Qt::LeftButton);
-    QCOMPARE(m_response, "True");
+    QCOMPARE(m_response, std::optional<bool>(true));
 }
 
 void TestShellWindows::dialogWithOneButton()
@@ -149,9 +153,9 @@ void TestShellWindows::dialogWithOneButton()
     QCOMPARE(child(&dialog, "But1")->geometry(), QRect(92, 109, 80, 25));
     QCOMPARE(child(&dialog, "But1_lbl")->text(), "OK");
     QVERIFY(!child(&dialog, "But2")->isVisible());
-    m_response = "False";
+    m_response = false;
     QTest::mouseClick(child(&dialog, "But1_lbl"), Qt::LeftButton);
-    QCOMPARE(m_response, "True");
+    QCOMPARE(m_response, std::optional<bool>(true));
 }
 
 void TestShellWindows::dialogGrowsForALongMessage()
@@ -172,12 +176,12 @@ void TestShellWindows::dialogGrowsForALongMessage()
 
 void TestShellWindows::dialogClosedOtherwiseAnswersNo()
 {
-    m_response = "True"; // an earlier answer must not be read again
+    m_response = true; // an earlier answer must not be read again
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
     dialog.CallPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
     dialog.show();
     QVERIFY(dialog.close());
-    QCOMPARE(m_response, "False");
+    QCOMPARE(m_response, std::optional<bool>(false));
 }
 
 void TestShellWindows::dialogCentresOnItsMaster()

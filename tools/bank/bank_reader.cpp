@@ -699,7 +699,8 @@ Bank ReadBank(const QString &folder)
     bank.productCode = product["code"].rest;
     bank.webAddress = product.value("web").rest;
     // The maker's page: a host name, "/" and a page path, without a scheme.
-    static const QRegularExpression address(QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+/\\S*$"));
+    static const QRegularExpression address(
+        QStringLiteral("^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+/\\S*$"));
     if (product.contains("web") && !address.match(bank.webAddress).hasMatch())
         throw BankError(product["web"].where,
                         QStringLiteral("the web address is a host name, \"/\" and a page path, "

@@ -1,0 +1,60 @@
+#pragma once
+
+// Body_Home, the home window's panel of a subject: its topics on the left
+// (Topic1 .. Topic10), and on the right the chosen topic's name (SubH1) over
+// its five papers, each with a first-attempt button and score and, once
+// marked below 100 %, a second-attempt button and score.
+
+#include "home/home_rules.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace quillmark {
+
+class GraphicPixmaps;
+class PercentColumn;
+
+class HomePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HomePanel(GraphicPixmaps *pixmaps, QWidget *parent);
+
+    // The subject's topic names, the first `count` of them on show.
+    void ShowTopics(const QStringList &names, int count);
+    // The chosen topic stands out in grey.
+    void Topicbuttoncolour(int topic);
+    // The name over the paper rows; a long one takes smaller type.
+    void ShowHeading(const QString &heading);
+    // The five paper rows of the topic named `heading`.
+    void ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading);
+
+    // One hover tick with the pointer in screen coordinates.
+    void tick(const QPoint &pointer);
+
+signals:
+    void topicChosen(int topic);
+    // Paper `row` (1 to 5) of the chosen topic.
+    void paperChosen(int row, Attempt attempt);
+
+private:
+    void buildTopics();
+    void buildPaperRows();
+
+    GraphicPixmaps *m_pixmaps;
+    std::array<QLabel *, 10> m_topics{};
+    std::array<QLabel *, 10> m_bullets{};
+    QLabel *m_heading;
+    PercentColumn *m_percent;
+    std::array<QLabel *, 5> m_firstScores{};
+    std::array<QLabel *, 5> m_secondScores{};
+    std::array<QLabel *, 5> m_firstButtons{};
+    std::array<QLabel *, 5> m_secondButtons{};
+};
+
+} // namespace quillmark

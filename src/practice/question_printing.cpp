@@ -1,0 +1,64 @@
+#include "practice/question_printing.h"
+
+#include "practice/page_viewer.h"
+#include "shell/pdf_file_choice.h"
+#include "shell/pop_up_dialog.h"
+
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QWebEnginePage>
+
+namespace quillmark {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Print");
+
+void SavePageAsPdf(QWidget *window, PageViewer *viewer, const PupilDialog &dialog,
+                   const QString &pdfName)
+{
+    const QString path = ChoosePdfFile(window, QStringLiteral("Save the question page"), pdfName);
+    if (path.isEmpty())
+        return;
+    QObject::connect(
+        viewer->page(), &QWebEnginePage::pdfPrintingFinished, window,
+        [window, dialog](const QString &saved, bool ok) {
+            const QString shown = QDir::toNativeSeparators(saved);
+            dialog.tell(
+                window, kTitle,
+                ok ? QStringLiteral("The question page was saved as \"%1\".").arg(shown)
+                   : QStringLiteral("The question page could not be saved as \"%1\".").arg(shown));
+        },
+        Qt::SingleShotConnection);
+    viewer->page()->printToPdf(path);
+}
+
+} // namespace
+
+void PrintQuestionPage(QWidget *window, PageViewer *viewer, QPrinter *printer,
+                       const PupilDialog &dialog, const QString &pdfName)
+{
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (dialog.ask(window, kTitle,
+                       QStringLiteral("No printer is set up on this computer. Do you want to save "
+                                      "the question page as a PDF file instead?")))
+            SavePageAsPdf(window, viewer, dialog, pdfName);
+        return;
+    }
+    QPrintDialog choice(printer, window);
+    choice.setWindowTitle(QStringLiteral("Print question"));
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    QObject::connect(
+        viewer, &QWebEngineView::printFinished, window,
+        [window, dialog](bool printed) {
+            if (!printed)
+                dialog.tell(window, kTitle,
+                            QStringLiteral("The question page could not be printed."));
+        },
+        Qt::SingleShotConnection);
+    viewer->print(printer);
+}
+
+} // namespace quillmark

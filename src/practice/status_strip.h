@@ -1,0 +1,72 @@
+#pragma once
+
+// RemQnsBG, the practice window's status strip under the question page: the
+// clock and today's date (on a marked first attempt the time taken and the
+// date it was marked; on a second attempt "Second Attempt" instead), the
+// count of answered slots, the list of questions still to answer, and the
+// fifteen cells of the marking progress bar.
+
+#include "practice/practice_state.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+
+namespace quillmark {
+
+class GraphicPixmaps;
+
+class StatusStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *parent);
+
+    // The running clock and today's date of an unmarked first attempt.
+    void ShowClock(const QString &elapsed);
+    void ShowToday();
+    // The time taken and the date done of a marked first attempt, in place
+    // of the clock and today's date.
+    void ShowDone(const QString &timeTaken, const QString &dateDone);
+
+    void ShowCounts(int answered, int total);
+
+    // The questions still to answer, the list starting at the question on
+    // show or the first after it.
+    void ShowRemaining(const QStringList &questions, int onShow);
+    // A marked paper has nothing left to answer.
+    void HideRemaining();
+    QComboBox *remainingList() const { return m_remaining; }
+
+    // The marking progress bar with `cells` of its fifteen cells on show;
+    // nothing of it at -1.
+    void ShowMarkingProgress(int cells);
+    static constexpr int kMarkingCells = 15;
+
+signals:
+    // The pupil chose a question in the list.
+    void questionChosen(int question);
+
+private:
+    QLabel *makeBox(const QString &name, const QString &picture, int left, int width);
+    QLabel *makeText(QWidget *box, const QString &name, const QString &toolTip, const QRect &rect);
+    void buildTimeBoxes(Attempt attempt);
+
+    GraphicPixmaps *m_pixmaps;
+    QLabel *m_clock = nullptr;
+    QLabel *m_date = nullptr;
+    QLabel *m_timeTaken = nullptr;
+    QLabel *m_dateDone = nullptr;
+    QLabel *m_answered;
+    QLabel *m_total;
+    QLabel *m_remainingBox;
+    QComboBox *m_remaining;
+    QLabel *m_markingBar;
+    std::array<QLabel *, kMarkingCells> m_markingCells{};
+};
+
+} // namespace quillmark

@@ -1,0 +1,64 @@
+#include "practice/toolbar_band.h"
+
+#include "results/percentages.h"
+#include "shell/graphic_pixmaps.h"
+#include "shell/practice_layout.h"
+#include "shell/toolbar.h"
+#include "shell/widget_style.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace quillmark {
+
+ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ScnTabBG"));
+    FillBackground(this, QColor(244, 245, 235));
+    m_toolbar = new Toolbar(this, pixmaps);
+    const std::array<std::array<QString, 3>, 6> buttons = {{
+        {"save", "Save", "Save paper"},
+        {"mark", "Mark", "Mark paper"},
+        {"print", "Print", "Print question"},
+        {"close", "Close", "Close paper"},
+        {"back", "Back", "Previous question"},
+        {"forward", "Next", "Next question"},
+    }};
+    for (const auto &[stem, caption, tip] : buttons)
+        m_toolbar->addButton(QPoint(), stem, caption, tip);
+
+    m_scoreBox = new QLabel(this);
+    m_scoreBox->setObjectName(QStringLiteral("PaperSum"));
+    m_scoreBox->setPixmap(pixmaps->pixmap(QStringLiteral("pen.bmp")));
+    m_scoreBox->resize(117, 41);
+    m_scoreBox->setToolTip(QStringLiteral("Score"));
+    m_score = new QLabel(m_scoreBox);
+    m_score->setObjectName(QStringLiteral("PScoring"));
+    m_score->setFont(ArialFont(13, true));
+    m_score->setStyleSheet(QStringLiteral("color: #17416e;"));
+    m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_score->setGeometry(44, 4, 50, 33);
+    m_scorePercent = new QLabel(QStringLiteral("%"), m_scoreBox);
+    m_scorePercent->setObjectName(QStringLiteral("PScoringL"));
+    m_scorePercent->setFont(ArialFont(10, true));
+    m_scorePercent->setStyleSheet(QStringLiteral("color: #17416e;"));
+    m_scorePercent->setGeometry(96, 4, 16, 33);
+}
+
+void ToolbarBand::LayOut(const PracticeLayout &layout)
+{
+    setGeometry(layout.toolbarBand);
+    for (int n = 1; n <= 6; ++n)
+        m_toolbar->button(n)->move(layout.toolbarButtons[std::size_t(n - 1)].topLeft());
+    m_scoreBox->move(layout.scoreBox.topLeft());
+}
+
+void ToolbarBand::ShowScore(const QString &storedPercentage)
+{
+    const std::optional<double> percentage = ReadPercentage(storedPercentage);
+    m_score->setText(percentage ? ShownPercentageText(*percentage) : QString());
+    m_scorePercent->setVisible(percentage.has_value());
+}
+
+} // namespace quillmark

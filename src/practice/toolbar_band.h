@@ -1,0 +1,41 @@
+#pragma once
+
+// ScnTabBG, the band at the top of a practice window: the toolbar (Save,
+// Mark, Print, Close, Back, Next) and, at its right, the score box (PaperSum)
+// showing the attempt's percentage once it is marked.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace quillmark {
+
+class GraphicPixmaps;
+class Toolbar;
+struct PracticeLayout;
+
+class ToolbarBand : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Button { Save = 1, Mark, Print, Close, Back, Next };
+
+    ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent);
+
+    Toolbar *toolbar() const { return m_toolbar; }
+
+    // Places the band, its buttons and the score box as the layout says.
+    void LayOut(const PracticeLayout &layout);
+    // The percentage as stored (with a point) shown in the locale's form;
+    // nothing, not even the "%", for an attempt not marked.
+    void ShowScore(const QString &storedPercentage);
+
+private:
+    Toolbar *m_toolbar;
+    QLabel *m_scoreBox;
+    QLabel *m_score;
+    QLabel *m_scorePercent;
+};
+
+} // namespace quillmark
