@@ -96,6 +96,7 @@ private slots:
     void helpTabKeepsTheSubject();
     void unreadableSubjectKeepsThePupilWhereTheyWere();
     void failedEraseIsToldNotConfirmed();
+    void onlyThePanelOnShowIsThere();
     void windowKeepsItsSize();
     void aboutLinkOpensTheBrowser();
 };
@@ -324,6 +325,55 @@ void TestHomeWindow::failedEraseIsToldNotConfirmed()
     click("ToolBar02");
     QVERIFY(label("ButTrash")->isVisible());
     QVERIFY(!label("Trashlbl3")->isVisible());
+}
+
+// The panels under the tabs take turns: the others are hidden, so Tab never
+// reaches a control the pupil cannot see, such as "Erase all past results".
+void TestHomeWindow::onlyThePanelOnShowIsThere()
+{
+    start();
+    m_home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_home.get()));
+    const QStringList panels{"Body_Home", "Body_Report", "Body_About", "Body_Trash"};
+    auto onShow = [this, &panels] {
+        QStringList shown;
+        for (const QString &name : panels)
+            if (m_home->findChild<QWidget *>(name)->isVisible())
+                shown << name;
+        return shown;
+    };
+    auto reachedByTab = [this] {
+        QStringList reached;
+        for (int i = 0; i < 60; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : m_home.get(), Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            if (focus && !focus->isVisible())
+                return QStringList{"hidden " + focus->objectName()};
+            if (focus && !reached.contains(focus->objectName()))
+                reached << focus->objectName();
+        }
+        return reached;
+    };
+    QCOMPARE(onShow(), QStringList{"Body_Home"});
+    QStringList reached = reachedByTab();
+    QVERIFY2(reached.contains("P1a"), qPrintable(reached.join(' ')));
+    QVERIFY(!reached.contains("ButTrash") && !reached.contains("lbl_QMURL") &&
+            !reached.contains("RCBar1"));
+
+    click("ToolBar02"); // the report
+    QCOMPARE(onShow(), QStringList{"Body_Report"});
+    reached = reachedByTab();
+    QVERIFY2(reached.contains("RCBar2"), qPrintable(reached.join(' ')));
+    QVERIFY(!reached.contains("P1a") && !reached.contains("Topic1"));
+
+    click("Tab04");
+    QCOMPARE(onShow(), QStringList{"Body_About"});
+    click("ToolBar02"); // Trash
+    QCOMPARE(onShow(), QStringList{"Body_Trash"});
+    reached = reachedByTab();
+    QVERIFY2(reached.contains("ButTrash"), qPrintable(reached.join(' ')));
+    QVERIFY(!reached.contains("lbl_QMURL") && !reached.contains("P1a"));
 }
 
 void TestHomeWindow::windowKeepsItsSize()

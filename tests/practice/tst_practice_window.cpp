@@ -337,6 +337,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
 
     QCOMPARE(state().Status, true);
     QCOMPARE(child("PScoring")->text(), "85");
+    QCOMPARE(m_home->findChild<QLabel *>("MSA3")->text(), "85"); // at once, beside the paper
     QCOMPARE(marksField("FSE", 108), "85");
     QCOMPARE(marksField("FST", 108), "1");
     QVERIFY(marksField("LTM", 108).startsWith("0:0:"));
