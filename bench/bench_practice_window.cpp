@@ -1,13 +1,14 @@
 // Times the practice window as a pupil meets it: from the click on a paper
 // button to its first page loaded and laid out (the first paper of the run,
 // after the web engine's warm-up, and later papers), from a click on Next to
-// the new page laid out, and the peak memory (PSS) of the whole process tree with a
-// practice window open.
+// the new page laid out, and the peak memory (PSS) of the whole process tree
+// with a practice window open.
 //
-// bench_practice_window [runs]      runs fresh processes (5 by default) and
-//                                   prints the medians over all of them
-// bench_practice_window --child [--no-warm-up]
-//                                   one run, printing its raw figures
+// bench_practice_window [runs]      runs fresh processes (5 of each kind by
+//                                   default) and prints the medians of them all
+// bench_practice_window --child [--no-warm-up] [--memory]
+//                                   one run, printing its raw times (or, with
+//                                   --memory, its memory)
 
 #include "bench_support.h"
 #include "home/home_window.h"
@@ -35,9 +36,11 @@ using namespace quillmark;
 
 namespace {
 
-// Waits, without spinning, until the page viewer has loaded the page and the
-// page has laid itself out.
-double WaitForPageLaidOut(PracticeWindow *window, const QElapsedTimer &clock)
+// Waits, without spinning, until the page viewer has loaded the page; with
+// `measure`, also until the page has laid itself out. The measure asks the
+// page through a script world of its own, which the program never starts:
+// memory is sampled in runs without it.
+double WaitForPageLaidOut(PracticeWindow *window, const QElapsedTimer &clock, bool measure = true)
 {
     auto *viewer = window->findChild<PageViewer *>(QStringLiteral("brwWebBrowser"));
     if (!viewer->pageSettled()) {
@@ -46,7 +49,7 @@ double WaitForPageLaidOut(PracticeWindow *window, const QElapsedTimer &clock)
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    if (PageContentHeight(viewer->page()) <= 0) {
+    if (measure && PageContentHeight(viewer->page()) <= 0) {
         QTextStream(stderr) << "a page could not be measured\n";
         std::exit(1);
     }
@@ -71,7 +74,8 @@ void Click(QWidget *root, const QString &name)
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-int RunChild(bool warmUp)
+// One run: times with `measure`, otherwise the peak memory of the same steps.
+int RunChild(bool warmUp, bool measure)
 {
     QTemporaryDir folder;
     HomeWindow home(folder.path());
@@ -83,7 +87,8 @@ int RunChild(bool warmUp)
     Idle(2500); // the pupil looks at the home window
 
     QTextStream out(stdout);
-    out << "home " << bench::TreePssKb(getpid()) / 1024.0 << "\n";
+    if (!measure)
+        out << "home " << bench::TreePssKb(getpid()) / 1024.0 << "\n";
     long peakKb = 0;
     auto sample = [&peakKb] { peakKb = std::max(peakKb, bench::TreePssKb(getpid())); };
 
@@ -94,8 +99,9 @@ int RunChild(bool warmUp)
         QElapsedTimer clock;
         clock.start();
         Click(&home, QStringLiteral("P%1a").arg(round % 5 + 1));
-        const double ms = WaitForPageLaidOut(home.practiceWindow(), clock);
-        out << (round == 0 ? "first " : "later ") << ms << "\n";
+        const double ms = WaitForPageLaidOut(home.practiceWindow(), clock, measure);
+        if (measure)
+            out << (round == 0 ? "first " : "later ") << ms << "\n";
         Idle(200);
         sample();
     }
@@ -104,11 +110,14 @@ int RunChild(bool warmUp)
         QElapsedTimer clock;
         clock.start();
         Click(window, QStringLiteral("ToolBar06"));
-        out << "next " << WaitForPageLaidOut(window, clock) << "\n";
+        const double ms = WaitForPageLaidOut(window, clock, measure);
+        if (measure)
+            out << "next " << ms << "\n";
         Idle(100);
     }
     sample();
-    out << "pss " << peakKb / 1024.0 << "\n";
+    if (!measure)
+        out << "pss " << peakKb / 1024.0 << "\n";
     return 0;
 }
 
@@ -116,11 +125,14 @@ int RunParent(int runs)
 {
     std::map<QString, QList<double>> figures;
     for (const bool warmUp : {true, false}) {
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < 2 * runs; ++run) {
+            // Times and memory in runs of their own, one after the other.
             QProcess child;
             QStringList arguments{QStringLiteral("--child")};
             if (!warmUp)
                 arguments << QStringLiteral("--no-warm-up");
+            if (run % 2 == 1)
+                arguments << QStringLiteral("--memory");
             child.start(QCoreApplication::applicationFilePath(), arguments);
             child.waitForFinished(120000);
             const QStringList lines =
@@ -166,7 +178,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--child")))
-        return RunChild(!arguments.contains(QStringLiteral("--no-warm-up")));
+        return RunChild(!arguments.contains(QStringLiteral("--no-warm-up")),
+                        !arguments.contains(QStringLiteral("--memory")));
     const int runs = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 5;
     return RunParent(runs);
 }
