@@ -6,6 +6,7 @@
 #include "practice/page_viewer.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
+#include "shell/widget_style.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));
+    // Tooltips and the file and print dialogs in the program's colours too.
+    QApplication::setPalette(ProgramPalette());
 
     Result<QString> folder = WorkingFolder();
     if (!folder) {

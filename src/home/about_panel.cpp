@@ -56,7 +56,9 @@ AboutPanel::AboutPanel(GraphicPixmaps *pixmaps, const QString &resultsFolder,
     link->setCursor(Qt::PointingHandCursor);
     link->setToolTip(ownPage ? QStringLiteral("Go to Quillmark home page")
                              : QStringLiteral("Open the user guide in the web browser"));
-    MakeClickableButton(link, link->toolTip(), [this] { emit linkActivated(); });
+    MakeClickableButton(
+        link, link->text(), [this] { emit linkActivated(); }, QAccessible::Link);
+    link->setAccessibleDescription(link->toolTip());
 }
 
 void AboutPanel::setProgramName(const QString &name)

@@ -74,7 +74,8 @@ void HomePanel::buildTopics()
         topic->setFont(small);
         topic->setToolTip(QStringLiteral("Click to select topic"));
         topic->setCursor(Qt::PointingHandCursor);
-        MakeClickableButton(topic, QString(), [this, i] { emit topicChosen(i); });
+        MakeClickableButton(
+            topic, QString(), [this, i] { emit topicChosen(i); }, QAccessible::ListItem);
         m_topics[std::size_t(i - 1)] = topic;
         m_bullets[std::size_t(i - 1)] = bullet;
     }
@@ -127,7 +128,7 @@ void HomePanel::ShowTopics(const QStringList &names, int count)
     for (int i = 1; i <= 10; ++i) {
         QLabel *topic = m_topics[std::size_t(i - 1)];
         topic->setText(names.value(i - 1));
-        topic->setAccessibleName(QStringLiteral("Topic %1").arg(names.value(i - 1)));
+        topic->setAccessibleName(names.value(i - 1));
         topic->setVisible(i <= count);
         m_bullets[std::size_t(i - 1)]->setVisible(i <= count);
     }
@@ -137,6 +138,7 @@ void HomePanel::Topicbuttoncolour(int topic)
 {
     for (int i = 1; i <= 10; ++i) {
         const bool chosen = i == topic;
+        SetButtonSelected(m_topics[std::size_t(i - 1)], chosen);
         StyleOnly(m_topics[std::size_t(i - 1)],
                   QStringLiteral("background: %1; color: %2; padding-left: 3px;")
                       .arg(chosen ? QStringLiteral("rgb(128, 128, 128)") : HomeHighlight().name(),

@@ -16,6 +16,7 @@
 #include "shell/keyboard_button.h"
 #include "shell/toolbar.h"
 #include "shell/web_page_opener.h"
+#include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 #include "shell/window_skin.h"
 
@@ -41,6 +42,7 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
       m_dialog(&m_pixmaps, &m_state.PopUpResponse)
 {
     setObjectName(QStringLiteral("Contents"));
+    UseProgramPalette(this);
     setAttribute(Qt::WA_QuitOnClose);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#Contents { background: %1; }").arg(HomeBackground().name()));
@@ -143,10 +145,9 @@ void HomeWindow::buildTabs()
         tab.picture->setToolTip(tip);
         tab.caption->setToolTip(tip);
         tab.caption->setFont(HomeBold(7));
-        MakeClickableButton(tab.picture,
-                            n == kHelpTab ? QStringLiteral("Help tab")
-                                          : QStringLiteral("%1 tab").arg(heading),
-                            [this, n] { ClickTab(n); });
+        MakeClickableButton(
+            tab.picture, n == kHelpTab ? QStringLiteral("Help") : heading,
+            [this, n] { ClickTab(n); }, QAccessible::PageTab);
         // A subject the product does not have: its tab stays out of sight.
         tab.picture->setVisible(n == kHelpTab || m_configuration.subject(n).exists());
         m_tabs[std::size_t(n - 1)] = tab.picture;
@@ -281,6 +282,7 @@ void HomeWindow::MarkTab(int tab)
         QLabel *label = m_tabs[std::size_t(n - 1)];
         // Tabs reach just below the strip's top; the chosen one stands higher.
         label->move(label->x(), kHomeStrip.top() - label->height() + (n == tab ? 0 : 1));
+        SetButtonSelected(label, n == tab);
     }
 }
 

@@ -93,16 +93,15 @@ MarkSign::MarkSign(const QString &name, QWidget *parent) : QLabel(parent)
 
 void MarkSign::setMark(const QString &mark)
 {
-    setText(mark);
-    setAccessibleName(mark == MarkRight   ? QStringLiteral("right")
-                      : mark == MarkWrong ? QStringLiteral("wrong")
-                                          : QString());
+    m_mark = mark;
+    setAccessibleName(MarkInWords(mark));
+    update();
 }
 
 void MarkSign::paintEvent(QPaintEvent *)
 {
-    const bool right = text() == MarkRight;
-    if (!right && text() != MarkWrong)
+    const bool right = m_mark == MarkRight;
+    if (!right && m_mark != MarkWrong)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -47,9 +47,10 @@ private:
     bool m_longForm = false;
 };
 
-// A slot's mark (FR1 .. FR20, SR1 .. SR20): its text is the mark as stored
-// ("ü" right, "û" wrong, empty for none), drawn as a red tick or cross and
-// read out as "right" or "wrong".
+// A slot's mark (FR1 .. FR20, SR1 .. SR20): the mark as stored ("ü" right,
+// "û" wrong, empty for none), drawn as a red tick or cross and read out as
+// "right" or "wrong". It has no text of its own: a screen reader would read
+// the stored letter.
 class MarkSign : public QLabel
 {
     Q_OBJECT
@@ -58,9 +59,13 @@ public:
     MarkSign(const QString &name, QWidget *parent);
 
     void setMark(const QString &mark);
+    QString mark() const { return m_mark; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_mark;
 };
 
 // A slot's frame (Frame1 .. Frame20): a borderless panel that draws the light

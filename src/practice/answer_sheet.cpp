@@ -2,6 +2,7 @@
 
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
+#include "practice/answer_text.h"
 #include "practice/practice_state.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/widget_style.h"
@@ -186,14 +187,24 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
     MarkSign *first = m_firstMarks[std::size_t(n - 1)];
     MarkSign *second = m_secondMarks[std::size_t(n - 1)];
 
-    model->setText(m_secondAttempt ? state.ModelAnswer(slot) : state.ExpectedAnswers[slot - 1]);
+    // The right answer is shown, and so is there at all, only beside a
+    // wrong answer of a marked second attempt: a hidden box would still be
+    // read out by a screen reader.
+    const bool modelShown =
+        m_secondAttempt && state.IsMarked() && state.SlotResults[slot - 1] == MarkWrong;
+    model->setText(modelShown ? state.ModelAnswer(slot) : QString());
+    model->setVisible(modelShown);
     box->setMaxLength(IsType(state, slot, "Q") ? 1 : 0);
     box->setText(state.GivenAnswers[slot - 1]);
-    // What a screen reader says of the boxes.
+    // What a screen reader says of the boxes: once marked, the answer and its mark too.
     const int question = state.QSCount;
     const bool lettered = state.SlotCounts.value(question - 1) > 1;
     const QString letter = lettered ? QStringLiteral(" (%1)").arg(kLetters[n - 1]) : QString();
-    box->setAccessibleName(QStringLiteral("Answer box%1 of question %2").arg(letter).arg(question));
+    const QString name = QStringLiteral("Answer box%1 of question %2").arg(letter).arg(question);
+    box->setAccessibleName(
+        state.IsMarked()
+            ? MarkedBoxName(name, box->text(), state.SlotResults[slot - 1], model->text())
+            : name);
     model->setAccessibleName(QStringLiteral("Right answer%1").arg(letter));
     if (!m_secondAttempt) {
         first->setMark(state.SlotResults[slot - 1]);
@@ -210,8 +221,6 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
         first->setVisible(kept);
         if (kept)
             first->move(box->x() + box->width() + Pixels(105), first->y());
-    } else {
-        model->setVisible(state.SlotResults[slot - 1] == MarkWrong);
     }
 }
 
@@ -265,7 +274,8 @@ void AnswerSheet::ShowMarked()
     for (int n = 1; n <= kAnswerBoxes; ++n) {
         AnswerBox *box = m_boxes[std::size_t(n - 1)];
         box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
+        // Still reached with Tab, so a screen reader can go through the marks.
+        box->setFocusPolicy(Qt::TabFocus);
         if (m_secondAttempt) {
             m_secondMarks[std::size_t(n - 1)]->show();
             m_firstMarks[std::size_t(n - 1)]->hide();

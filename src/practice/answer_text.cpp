@@ -1,6 +1,7 @@
 #include "practice/answer_text.h"
 
 #include "data/keyed_record_file.h"
+#include "practice/answer_checking.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -88,6 +89,26 @@ QString CleanTypedAnswer(const QString &typed)
             kept += c;
     }
     return kept;
+}
+
+QString MarkInWords(const QString &mark)
+{
+    if (mark == MarkRight)
+        return QStringLiteral("right");
+    if (mark == MarkWrong)
+        return QStringLiteral("wrong");
+    return QString();
+}
+
+QString MarkedBoxName(const QString &boxName, const QString &given, const QString &mark,
+                      const QString &rightAnswer)
+{
+    QStringList parts{TrimSpaces(given).isEmpty() ? QStringLiteral("no answer") : given};
+    if (const QString said = MarkInWords(mark); !said.isEmpty())
+        parts << said;
+    if (!rightAnswer.isEmpty())
+        parts << QStringLiteral("right answer %1").arg(rightAnswer);
+    return QStringLiteral("%1: %2").arg(boxName, parts.join(QStringLiteral(", ")));
 }
 
 std::optional<int> ReadNumberWords(const QString &text)

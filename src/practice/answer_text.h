@@ -29,6 +29,15 @@ std::optional<double> ReadStoredNumber(const QString &text, const QLocale &local
 // judged is exactly what is stored.
 QString CleanTypedAnswer(const QString &typed);
 
+// A stored mark as a screen reader says it: "right", "wrong", or nothing.
+QString MarkInWords(const QString &mark);
+
+// What a screen reader says of a marked answer box: "Answer box (a) of
+// question 4: 17, wrong, right answer 15". An empty answer is said as
+// "no answer"; the right answer is said only where it is given.
+QString MarkedBoxName(const QString &boxName, const QString &given, const QString &mark,
+                      const QString &rightAnswer);
+
 // An English number word or phrase from "zero" to "nine hundred and
 // ninety-nine thousand ...": "Eighteen", "thirty-nine", "one hundred and five".
 std::optional<int> ReadNumberWords(const QString &text);

@@ -117,6 +117,10 @@ protected:
 
 void PreparePageViewerEnvironment()
 {
+    // The question pages are there for a screen reader too: the web engine
+    // shows them to the desktop's accessibility bus only when told so.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     // The web engine's sandbox cannot run for the root user, and the engine
     // then refuses to start; the pages it shows come from the program itself.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -185,6 +189,11 @@ PageViewer::PageViewer()
         }
         m_message->hide();
         emit pageShown(true);
+        page()->toPlainText(
+            [viewer = QPointer<PageViewer>(this), url = page()->url()](const QString &text) {
+                if (viewer && viewer->page()->url() == url)
+                    emit viewer->pageTextRead(text.simplified());
+            });
     });
 }
 

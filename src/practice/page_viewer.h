@@ -43,6 +43,9 @@ public:
 signals:
     // A page finished loading (ok) or failed (its message is on show).
     void pageShown(bool ok);
+    // The words of the page on show, once it has loaded: what a screen
+    // reader is to say of the question.
+    void pageTextRead(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -16,6 +16,7 @@
 #include "shell/widget_style.h"
 #include "shell/window_skin.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -78,6 +79,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     const bool second = attempt() == Attempt::Second;
     setObjectName(second ? QStringLiteral("Test2") : QStringLiteral("Test1"));
     setAttribute(Qt::WA_DeleteOnClose);
+    UseProgramPalette(this);
     FillBackground(this, kStripColour);
     m_skin = new WindowSkin(this, WindowKind::Practice, m_surroundings.pixmaps);
     connect(m_skin, &WindowSkin::closeClicked, this, &PracticeWindow::ClosePaper);
@@ -108,10 +110,12 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
 
 void PracticeWindow::setUpKeyboard()
 {
-    // Tab goes through the page's answer boxes, then the toolbar, then the
-    // list of questions still to answer.
-    QWidget *previous = m_sheet->box(1);
-    for (int n = 2; n <= kAnswerBoxes; ++n) {
+    // Tab goes from the score (once marked) through the page's answer
+    // boxes, then the toolbar, the list of questions still to answer, the
+    // answer sheet's handle and the question page. F6 goes between the page
+    // and the answer sheet.
+    QWidget *previous = m_band->score();
+    for (int n = 1; n <= kAnswerBoxes; ++n) {
         setTabOrder(previous, m_sheet->box(n));
         previous = m_sheet->box(n);
     }
@@ -120,8 +124,22 @@ void PracticeWindow::setUpKeyboard()
         previous = m_toolbar->button(n);
     }
     setTabOrder(previous, m_status->remainingList());
-    m_viewer->setFocusPolicy(Qt::ClickFocus);
+    setTabOrder(m_status->remainingList(), m_handleStrip->handle());
+    setTabOrder(m_handleStrip->handle(), m_viewer);
+    m_viewer->setFocusPolicy(Qt::StrongFocus);
     m_viewer->setAccessibleName(QStringLiteral("Question page"));
+    if (QWidget *drawn = m_viewer->focusProxy())
+        drawn->setAccessibleName(m_viewer->accessibleName());
+    connect(m_viewer, &PageViewer::pageTextRead, this, &PracticeWindow::describeQuestion);
+    auto *between = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(between, &QShortcut::activated, this, [this] {
+        const bool onPage = m_viewer->hasFocus() || m_viewer->isAncestorOf(focusWidget()) ||
+                            (m_viewer->focusProxy() && m_viewer->focusProxy()->hasFocus());
+        if (onPage)
+            focusFirstOpenBox();
+        else
+            m_viewer->setFocus(Qt::TabFocusReason);
+    });
 
     connect(m_sheet, &AnswerSheet::enterPressed, this, &PracticeWindow::moveOnFromBox);
     auto *save = new QShortcut(QKeySequence::Save, this);
@@ -130,6 +148,27 @@ void PracticeWindow::setUpKeyboard()
             SavePaper();
     });
     m_status->remainingList()->installEventFilter(this);
+}
+
+void PracticeWindow::describeQuestion(const QString &text)
+{
+    // The question's words go with its boxes, so a screen reader says them
+    // when a box is reached; the box that has the focus is said again, as
+    // the page it belongs to has just turned.
+    m_viewer->setAccessibleDescription(text);
+    // The web engine draws the page in a widget of its own, which takes the
+    // focus for the view.
+    if (QWidget *drawn = m_viewer->focusProxy()) {
+        drawn->setAccessibleName(m_viewer->accessibleName());
+        drawn->setAccessibleDescription(text);
+    }
+    for (int n = 1; n <= kAnswerBoxes; ++n)
+        m_sheet->box(n)->setAccessibleDescription(text);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && m_sheet->isAncestorOf(focus) && QAccessible::isActive()) {
+        QAccessibleEvent said(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&said);
+    }
 }
 
 void PracticeWindow::moveOnFromBox(int n)
@@ -393,6 +432,8 @@ void PracticeWindow::ShowMarkedPaper()
     m_band->ShowScore(m_state.PScoring);
     m_status->ShowDone(m_state.LTime, m_state.ETime);
     EnableButtons();
+    // The score is the first thing a pupil hears of a marked paper.
+    m_band->score()->setFocus(Qt::OtherFocusReason);
 }
 
 void PracticeWindow::PrintQuestion()

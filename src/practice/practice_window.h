@@ -92,6 +92,8 @@ private:
     void setUpKeyboard();
     // Enter in box n: the next open box of the page, else the next question.
     void moveOnFromBox(int n);
+    // Gives the question's words to the boxes, for a screen reader.
+    void describeQuestion(const QString &text);
     void focusFirstOpenBox();
     // Page Down and Page Up: Next and Back, where they lead somewhere.
     void turnPage(bool next);

@@ -1,5 +1,6 @@
 #include "practice/sheet_handle.h"
 
+#include "shell/keyboard_button.h"
 #include "shell/widget_style.h"
 
 #include <QEvent>
@@ -33,8 +34,14 @@ SheetHandle::SheetHandle(QWidget *parent) : QWidget(parent)
     m_handle = new QLabel(this);
     m_handle->setObjectName(QStringLiteral("ImgHandle"));
     m_handle->setCursor(Qt::PointingHandCursor);
-    m_handle->installEventFilter(this);
+    // A button for the keyboard and screen readers too.
+    MakeClickableButton(m_handle, QString(), [this] { emit clicked(); });
     ShowSheet(true);
+}
+
+QWidget *SheetHandle::handle() const
+{
+    return m_handle;
 }
 
 void SheetHandle::ShowSheet(bool shown)
@@ -44,15 +51,6 @@ void SheetHandle::ShowSheet(bool shown)
     m_handle->setToolTip(shown ? QStringLiteral("Hide answer sheet")
                                : QStringLiteral("Show answer sheet"));
     m_handle->setAccessibleName(m_handle->toolTip());
-}
-
-bool SheetHandle::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_handle && event->type() == QEvent::MouseButtonRelease) {
-        emit clicked();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SheetHandle::resizeEvent(QResizeEvent *)

@@ -19,12 +19,12 @@ public:
 
     // Shows which way the next click moves the sheet.
     void ShowSheet(bool shown);
+    QWidget *handle() const;
 
 signals:
     void clicked();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

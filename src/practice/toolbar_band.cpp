@@ -59,6 +59,14 @@ void ToolbarBand::ShowScore(const QString &storedPercentage)
     const std::optional<double> percentage = ReadPercentage(storedPercentage);
     m_score->setText(percentage ? ShownPercentageText(*percentage) : QString());
     m_scorePercent->setVisible(percentage.has_value());
+    m_score->setFocusPolicy(percentage ? Qt::TabFocus : Qt::NoFocus);
+    m_score->setAccessibleName(percentage ? QStringLiteral("Score %1 percent").arg(m_score->text())
+                                          : QString());
+}
+
+QWidget *ToolbarBand::score() const
+{
+    return m_score;
 }
 
 } // namespace quillmark

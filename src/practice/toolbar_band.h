@@ -28,8 +28,10 @@ public:
     // Places the band, its buttons and the score box as the layout says.
     void LayOut(const PracticeLayout &layout);
     // The percentage as stored (with a point) shown in the locale's form;
-    // nothing, not even the "%", for an attempt not marked.
+    // nothing, not even the "%", for an attempt not marked. A score on show
+    // can take the focus, and a screen reader reads it as "Score 75 percent".
     void ShowScore(const QString &storedPercentage);
+    QWidget *score() const;
 
 private:
     Toolbar *m_toolbar;

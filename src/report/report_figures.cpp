@@ -165,4 +165,18 @@ Result<ReportFigures> LoadReport(const QString &folder, const SubjectSummary &su
     return ComputeReport(summary, trendLine.value(), locale);
 }
 
+QString TrendInWords(const QList<double> &values, const QLocale &locale)
+{
+    if (values.isEmpty())
+        return QStringLiteral("No paper has been marked yet.");
+    QStringList scores;
+    for (double value : values)
+        scores << ShownPercentageText(value, locale) + QStringLiteral(" %");
+    if (values.size() == 1)
+        return QStringLiteral("One first-attempt score: %1.").arg(scores.first());
+    return QStringLiteral("The last %1 first-attempt scores, oldest first: %2.")
+        .arg(values.size())
+        .arg(scores.join(QStringLiteral(", ")));
+}
+
 } // namespace quillmark

@@ -45,6 +45,10 @@ ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendL
 // The last 20 values of a trend record line, oldest first.
 QList<double> TrendValuesOf(const QString &trendLine);
 
+// The trend chart in words, for a pupil who cannot see it: "The last 3
+// first-attempt scores, oldest first: 85 %, 70 %, 100 %."
+QString TrendInWords(const QList<double> &values, const QLocale &locale = QLocale());
+
 // Reads the trend file of the summary's subject and computes the report.
 Result<ReportFigures> LoadReport(const QString &folder, const SubjectSummary &summary, int subject,
                                  const QString &productCode, const QLocale &locale = QLocale());

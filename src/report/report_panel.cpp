@@ -254,6 +254,8 @@ void ReportPanel::ShowFigures(const ReportFigures &figures)
         }
     }
     m_plot->setPixmap(QPixmap::fromImage(TrendChart(figures.TrendValues, m_plot->size())));
+    m_plot->setAccessibleName(QStringLiteral("Trend chart"));
+    m_plot->setAccessibleDescription(TrendInWords(figures.TrendValues));
 }
 
 void ReportPanel::ArrangeReportPages(int txtReportPos)

@@ -13,6 +13,8 @@ namespace quillmark {
 namespace {
 
 const char *const kButtonProperty = "quillmarkPictureButton";
+const char *const kRoleProperty = "quillmarkRole";
+const char *const kSelectedProperty = "quillmarkSelected";
 
 // The frame drawn over a focused button's picture.
 class FocusFrame : public QWidget
@@ -111,13 +113,25 @@ private:
     bool m_clicks;
 };
 
-// What a screen reader sees of a picture button: a button, named, that it can press.
+// What a screen reader sees of a picture button: a button (or a link, a tab,
+// an item of a list), named, that it can press; a tab or an item may be the
+// one selected.
 class PictureButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit PictureButtonAccessible(QWidget *button)
-        : QAccessibleWidget(button, QAccessible::Button)
+        : QAccessibleWidget(button, QAccessible::Role(button->property(kRoleProperty).toInt()))
     {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (role() == QAccessible::PageTab || role() == QAccessible::ListItem) {
+            state.selectable = true;
+            state.selected = widget()->property(kSelectedProperty).toBool();
+        }
+        return state;
     }
 
     QStringList actionNames() const override
@@ -150,7 +164,7 @@ QAccessibleInterface *PictureButtonFactory(const QString &, QObject *object)
 namespace {
 
 void MakePictureButton(QLabel *button, const QString &accessibleName,
-                       const std::function<void()> &activate, bool clicks)
+                       const std::function<void()> &activate, bool clicks, QAccessible::Role role)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(PictureButtonFactory);
@@ -158,6 +172,7 @@ void MakePictureButton(QLabel *button, const QString &accessibleName,
     }();
     Q_UNUSED(factoryInstalled);
     button->setProperty(kButtonProperty, true);
+    button->setProperty(kRoleProperty, int(role));
     // Tab reaches it; a click does not move the focus, as before.
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);
@@ -171,13 +186,26 @@ void MakePictureButton(QLabel *button, const QString &accessibleName,
 void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
                         const std::function<void()> &activate)
 {
-    MakePictureButton(button, accessibleName, activate, false);
+    MakePictureButton(button, accessibleName, activate, false, QAccessible::Button);
 }
 
 void MakeClickableButton(QLabel *button, const QString &accessibleName,
-                         const std::function<void()> &activate)
+                         const std::function<void()> &activate, QAccessible::Role role)
 {
-    MakePictureButton(button, accessibleName, activate, true);
+    MakePictureButton(button, accessibleName, activate, true, role);
+}
+
+void SetButtonSelected(QLabel *button, bool selected)
+{
+    if (button->property(kSelectedProperty).toBool() == selected)
+        return;
+    button->setProperty(kSelectedProperty, selected);
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(button, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace quillmark

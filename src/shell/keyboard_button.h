@@ -5,6 +5,7 @@
 // its picture while it has it, and Enter or Space runs it as a click does. A
 // screen reader knows it as a button with the given name, which it can press.
 
+#include <QAccessible>
 #include <QString>
 
 #include <functional>
@@ -17,8 +18,13 @@ void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
                         const std::function<void()> &activate);
 
 // The same for a button that also does its job on a left click, released
-// over the button or over a caption laid on it.
+// over the button or over a caption laid on it. A screen reader may be told
+// it is something else that is pressed: a link, a tab, an item of a list.
 void MakeClickableButton(QLabel *button, const QString &accessibleName,
-                         const std::function<void()> &activate);
+                         const std::function<void()> &activate,
+                         QAccessible::Role role = QAccessible::Button);
+
+// Marks a tab or an item of a list as the one chosen, for a screen reader.
+void SetButtonSelected(QLabel *button, bool selected);
 
 } // namespace quillmark

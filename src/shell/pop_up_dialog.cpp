@@ -22,7 +22,12 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResp
     : QDialog(parent), m_pixmaps(pixmaps), m_response(popUpResponse)
 {
     setObjectName(QStringLiteral("frmPopUp"));
+    UseProgramPalette(this);
     setModal(true);
+    // The dialog itself holds the focus until Tab or an arrow gives it to a
+    // button, so a key pressed by habit answers nothing. Without this, the
+    // window system's activation would hand the focus to the first button.
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(kPopUpWidth, kPopUpHeight);
     setAutoFillBackground(true);
     m_skin = new WindowSkin(this, WindowKind::Dialog, pixmaps);
@@ -105,14 +110,27 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
         move(CentreOn(master->frameGeometry(), size()));
 }
 
+void PopUpDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
 void PopUpDialog::keyPressEvent(QKeyEvent *event)
 {
     // Enter and Escape mean nothing here: only a button answers the dialog.
+    // The arrows, like Tab, choose a button.
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:
         event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        focusNextPrevChild(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -11,6 +12,13 @@ namespace quillmark {
 
 // "Arial" in the given size, or the nearest sans-serif face installed.
 QFont ArialFont(qreal points, bool bold = false);
+
+// The program's own colours: dark text on light grounds, whatever the
+// desktop's theme. The windows are drawn from light pictures, on which a dark
+// theme's white text could not be read.
+QPalette ProgramPalette();
+// Gives a window (and so all it holds) the program's colours.
+void UseProgramPalette(QWidget *window);
 
 // Fills the widget's background with the colour, through its palette (a style
 // sheet would reach its tooltip too).

@@ -2,6 +2,7 @@
 
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -67,6 +68,16 @@ WindowSkin::WindowSkin(QWidget *host, WindowKind kind, GraphicPixmaps *pixmaps)
         m_sizer->setCursor(Qt::SizeFDiagCursor);
         host->setMouseTracking(true);
     }
+    // The title bar's buttons for the keyboard and screen readers as well.
+    if (m_minimise)
+        MakeKeyboardButton(m_minimise, QStringLiteral("Minimise"),
+                           [this] { m_host->showMinimized(); });
+    if (m_maximise)
+        MakeKeyboardButton(m_maximise, QStringLiteral("Maximise or restore"), [this] {
+            m_host->isMaximized() ? m_host->showNormal() : m_host->showMaximized();
+        });
+    if (m_close)
+        MakeKeyboardButton(m_close, QStringLiteral("Close"), [this] { emit closeClicked(); });
     host->setWindowFlag(Qt::FramelessWindowHint);
     host->installEventFilter(this);
     setActiveLook(true);

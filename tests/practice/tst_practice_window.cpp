@@ -55,8 +55,8 @@ private:
     }
     AnswerBox *box(int n) const { return child<AnswerBox>(QStringLiteral("FA%1").arg(n)); }
     AnswerBox *model(int n) const { return child<AnswerBox>(QStringLiteral("M%1").arg(n)); }
-    QLabel *firstMark(int n) const { return child(QStringLiteral("FR%1").arg(n)); }
-    QLabel *secondMark(int n) const { return child(QStringLiteral("SR%1").arg(n)); }
+    MarkSign *firstMark(int n) const { return child<MarkSign>(QStringLiteral("FR%1").arg(n)); }
+    MarkSign *secondMark(int n) const { return child<MarkSign>(QStringLiteral("SR%1").arg(n)); }
     bool shaded(AnswerBox *box) const
     {
         return box->palette().color(QPalette::Base) == QColor(192, 192, 255);
@@ -347,13 +347,13 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QVERIFY(!child("lblClock")->isVisible());
     QVERIFY(!child<QWidget>("TxtRem")->isVisible());
     QVERIFY(box(1)->isReadOnly());
-    QCOMPARE(child("FR1")->text(), MarkRight);
+    QCOMPARE(firstMark(1)->mark(), MarkRight);
     QVERIFY(child("FR1")->isVisible());
     tick();
     QVERIFY(!child("ToolBar01")->isEnabled());
     QVERIFY(!child("ToolBar02")->isEnabled());
     window()->GoToQuestion(17);
-    QCOMPARE(child("FR1")->text(), MarkWrong);
+    QCOMPARE(firstMark(1)->mark(), MarkWrong);
 
     // Reopened: marked, read-only, nothing asked.
     QPointer<PracticeWindow> marked = window();
@@ -369,7 +369,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QCOMPARE(child("PScoring")->text(), "85");
     QCOMPARE(child("LTime")->text(), marksField("LTM", 108));
     window()->GoToQuestion(4);
-    QCOMPARE(child("FR1")->text(), MarkWrong);
+    QCOMPARE(firstMark(1)->mark(), MarkWrong);
 }
 
 void TestPracticeWindow::answeringNoLeavesThePaperUnmarked()
@@ -612,7 +612,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
         QCOMPARE(shaded(box(1)), kept);
         QCOMPARE(box(1)->text(), kept ? expected[q - 1] : QString());
         QCOMPARE(firstMark(1)->isVisible(), kept);
-        QCOMPARE(firstMark(1)->text(), kept ? MarkRight : MarkWrong);
+        QCOMPARE(firstMark(1)->mark(), kept ? MarkRight : MarkWrong);
         QVERIFY(!secondMark(1)->isVisible());
         QVERIFY(!model(1)->isVisible());
     }
@@ -647,18 +647,18 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     auto checkMarked = [&] {
         QCOMPARE(box(1)->isReadOnly(), true);
         QVERIFY(secondMark(1)->isVisible());
-        QCOMPARE(secondMark(1)->text(), MarkWrong);
+        QCOMPARE(secondMark(1)->mark(), MarkWrong);
         QVERIFY(!firstMark(1)->isVisible());
         QVERIFY(model(1)->isVisible()); // the expected answer in blue beside it
         QCOMPARE(model(1)->text(), expected[16]);
         QCOMPARE(model(1)->palette().color(QPalette::Text), QColor(0, 0, 255));
         window()->GoToQuestion(4);
-        QCOMPARE(secondMark(1)->text(), MarkRight);
+        QCOMPARE(secondMark(1)->mark(), MarkRight);
         QVERIFY(!model(1)->isVisible());
         QVERIFY(!shaded(box(1)));
         window()->GoToQuestion(1);
         QVERIFY(shaded(box(1)));
-        QCOMPARE(secondMark(1)->text(), MarkRight);
+        QCOMPARE(secondMark(1)->mark(), MarkRight);
     };
     window()->GoToQuestion(17);
     checkMarked();
@@ -753,8 +753,8 @@ void TestPracticeWindow::everyControlHasAName()
         }
         return names;
     };
-    QCOMPARE(unnamed(window()), QStringList());
-    QCOMPARE(unnamed(m_home.get()), QStringList());
+    QVERIFY2(unnamed(window()).isEmpty(), qPrintable(unnamed(window()).join(", ")));
+    QVERIFY2(unnamed(m_home.get()).isEmpty(), qPrintable(unnamed(m_home.get()).join(", ")));
     auto name = [this](const QString &widget) {
         return QAccessible::queryAccessibleInterface(window()->findChild<QWidget *>(widget))
             ->text(QAccessible::Name);

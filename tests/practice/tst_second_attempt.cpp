@@ -48,7 +48,7 @@ private:
     }
     AnswerBox *box(int n) const { return child<AnswerBox>(QStringLiteral("FA%1").arg(n)); }
     AnswerBox *model(int n) const { return child<AnswerBox>(QStringLiteral("M%1").arg(n)); }
-    QLabel *secondMark(int n) const { return child(QStringLiteral("SR%1").arg(n)); }
+    MarkSign *secondMark(int n) const { return child<MarkSign>(QStringLiteral("SR%1").arg(n)); }
     const PracticeState &state() const { return window()->practiceState(); }
     QString marksField(int subject, const QString &key, int paper) const
     {
@@ -141,11 +141,11 @@ void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
     QCOMPARE(model(1)->text(), "blue");
     QVERIFY(model(1)->isVisible());
     window()->GoToQuestion(1);
-    QCOMPARE(secondMark(1)->text(), MarkWrong);
+    QCOMPARE(secondMark(1)->mark(), MarkWrong);
     QCOMPARE(model(1)->text(), "fish"); // the choice no box of the group used
     QVERIFY(model(1)->isVisible());
     for (int n : {2, 3, 4}) {
-        QCOMPARE(secondMark(n)->text(), MarkRight);
+        QCOMPARE(secondMark(n)->mark(), MarkRight);
         QCOMPARE(box(n)->text(), n == 2 ? "cat" : n == 3 ? "dog" : "red");
         QVERIFY(!model(n)->isVisible());
     }

@@ -60,6 +60,7 @@ private slots:
     void averagesRoundHalfToEven();
     void trend_data();
     void trend();
+    void trendInWords();
     void loadReportReadsTrendFile();
     void reportCardLines();
     void zoneColumns_data();
@@ -221,6 +222,17 @@ void TestReport::trend()
     QFETCH(QString, line);
     QFETCH(QList<double>, values);
     QCOMPARE(TrendValuesOf(line), values);
+}
+
+void TestReport::trendInWords()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QCOMPARE(TrendInWords({}, kBritish), "No paper has been marked yet.");
+    QCOMPARE(TrendInWords({85}, kBritish), "One first-attempt score: 85 %.");
+    QCOMPARE(TrendInWords({85, 90, 66.7}, kBritish),
+             "The last 3 first-attempt scores, oldest first: 85 %, 90 %, 66.7 %.");
+    QCOMPARE(TrendInWords({62.5, 100}, german),
+             "The last 2 first-attempt scores, oldest first: 62,5 %, 100 %.");
 }
 
 void TestReport::loadReportReadsTrendFile()
