@@ -3,6 +3,7 @@
 #include "home/home_widgets.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
+#include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 
 #include <QLabel>
@@ -114,8 +115,7 @@ void HomePanel::buildPaperRows()
             QLabel *score = MakeText(this, QStringLiteral("MS%1%2").arg(first ? 'A' : 'B').arg(k),
                                      QString(), QRect(kPercentLeft, y, kScoreWidth, 18));
             score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            score->setAutoFillBackground(true);
-            StyleOnly(score, QStringLiteral("background: %1;").arg(HomeBackground().name()));
+            FillBackground(score, HomeBackground());
             score->raise();
             (first ? m_firstButtons : m_secondButtons)[std::size_t(k - 1)] = button;
             (first ? m_firstScores : m_secondScores)[std::size_t(k - 1)] = score;

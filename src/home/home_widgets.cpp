@@ -2,6 +2,7 @@
 
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/widget_style.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -36,8 +37,9 @@ void MakeHomePanel(QWidget *panel, const QString &name)
 {
     panel->setObjectName(name);
     panel->setGeometry(kHomePanelPlace);
-    panel->setAttribute(Qt::WA_StyledBackground);
-    StyleOnly(panel, QStringLiteral("background: %1;").arg(HomeBackground().name()));
+    // Colours through the palette: a style sheet here would hand the panel's
+    // labels the desktop's text colour instead of the window's.
+    FillBackground(panel, HomeBackground());
     panel->hide();
 }
 

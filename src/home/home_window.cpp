@@ -44,8 +44,7 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
     setObjectName(QStringLiteral("Contents"));
     UseProgramPalette(this);
     setAttribute(Qt::WA_QuitOnClose);
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#Contents { background: %1; }").arg(HomeBackground().name()));
+    FillBackground(this, HomeBackground());
 }
 
 HomeWindow::~HomeWindow()

@@ -87,14 +87,17 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     m_band = new ToolbarBand(m_surroundings.pixmaps, this);
     m_toolbar = m_band->toolbar();
     connect(m_toolbar, &Toolbar::clicked, this, &PracticeWindow::toolbarClicked);
-    m_viewer = PageViewer::Borrow(this);
-    m_viewer->show();
     buildTitleStrip();
     m_sheet = new AnswerSheet(m_surroundings.pixmaps, second, this);
     m_handleStrip = new SheetHandle(this);
     connect(m_handleStrip, &SheetHandle::clicked, this, &PracticeWindow::slideAnswerSheet);
     m_status = new StatusStrip(m_surroundings.pixmaps, attempt(), this);
     connect(m_status, &StatusStrip::questionChosen, this, &PracticeWindow::GoToQuestion);
+    // The page comes last, and so does it in the Tab order: after the
+    // answer sheet's handle. (The web engine's own widget takes the focus for
+    // it, so the page cannot be moved in the order once it is in the window.)
+    m_viewer = PageViewer::Borrow(this);
+    m_viewer->show();
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -110,12 +113,12 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
 
 void PracticeWindow::setUpKeyboard()
 {
-    // Tab goes from the score (once marked) through the page's answer
-    // boxes, then the toolbar, the list of questions still to answer, the
-    // answer sheet's handle and the question page. F6 goes between the page
-    // and the answer sheet.
-    QWidget *previous = m_band->score();
-    for (int n = 1; n <= kAnswerBoxes; ++n) {
+    // Tab goes through the page's answer boxes, then the toolbar, the list
+    // of questions still to answer, the answer sheet's handle and the
+    // question page; a marked paper's score comes first. F6 goes between the
+    // page and the answer sheet.
+    QWidget *previous = m_sheet->box(1);
+    for (int n = 2; n <= kAnswerBoxes; ++n) {
         setTabOrder(previous, m_sheet->box(n));
         previous = m_sheet->box(n);
     }
@@ -125,11 +128,8 @@ void PracticeWindow::setUpKeyboard()
     }
     setTabOrder(previous, m_status->remainingList());
     setTabOrder(m_status->remainingList(), m_handleStrip->handle());
-    setTabOrder(m_handleStrip->handle(), m_viewer);
-    m_viewer->setFocusPolicy(Qt::StrongFocus);
     m_viewer->setAccessibleName(QStringLiteral("Question page"));
-    if (QWidget *drawn = m_viewer->focusProxy())
-        drawn->setAccessibleName(m_viewer->accessibleName());
+    namePage();
     connect(m_viewer, &PageViewer::pageTextRead, this, &PracticeWindow::describeQuestion);
     auto *between = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(between, &QShortcut::activated, this, [this] {
@@ -156,12 +156,9 @@ void PracticeWindow::describeQuestion(const QString &text)
     // when a box is reached; the box that has the focus is said again, as
     // the page it belongs to has just turned.
     m_viewer->setAccessibleDescription(text);
-    // The web engine draws the page in a widget of its own, which takes the
-    // focus for the view.
-    if (QWidget *drawn = m_viewer->focusProxy()) {
-        drawn->setAccessibleName(m_viewer->accessibleName());
+    namePage();
+    if (QWidget *drawn = m_viewer->focusProxy())
         drawn->setAccessibleDescription(text);
-    }
     for (int n = 1; n <= kAnswerBoxes; ++n)
         m_sheet->box(n)->setAccessibleDescription(text);
     QWidget *focus = QApplication::focusWidget();
@@ -169,6 +166,14 @@ void PracticeWindow::describeQuestion(const QString &text)
         QAccessibleEvent said(focus, QAccessible::Focus);
         QAccessible::updateAccessibility(&said);
     }
+}
+
+void PracticeWindow::namePage()
+{
+    // The web engine draws the page in a widget of its own, made with the
+    // first page, which takes the focus for the view.
+    if (QWidget *drawn = m_viewer->focusProxy())
+        drawn->setAccessibleName(m_viewer->accessibleName());
 }
 
 void PracticeWindow::moveOnFromBox(int n)
@@ -432,7 +437,12 @@ void PracticeWindow::ShowMarkedPaper()
     m_band->ShowScore(m_state.PScoring);
     m_status->ShowDone(m_state.LTime, m_state.ETime);
     EnableButtons();
-    // The score is the first thing a pupil hears of a marked paper.
+    // The score is the first thing a pupil hears of a marked paper, and
+    // Tab goes on from it to the marked boxes.
+    QWidget *before = m_sheet->box(1)->previousInFocusChain();
+    while (before->focusPolicy() == Qt::NoFocus) // which the tab order passes over
+        before = before->previousInFocusChain();
+    setTabOrder(before, m_band->score());
     m_band->score()->setFocus(Qt::OtherFocusReason);
 }
 

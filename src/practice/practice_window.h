@@ -94,6 +94,7 @@ private:
     void moveOnFromBox(int n);
     // Gives the question's words to the boxes, for a screen reader.
     void describeQuestion(const QString &text);
+    void namePage();
     void focusFirstOpenBox();
     // Page Down and Page Up: Next and Back, where they lead somewhere.
     void turnPage(bool next);

@@ -173,6 +173,11 @@ void MakePictureButton(QLabel *button, const QString &accessibleName,
     Q_UNUSED(factoryInstalled);
     button->setProperty(kButtonProperty, true);
     button->setProperty(kRoleProperty, int(role));
+    // A label that showed text before it became a button may already be
+    // known to the accessibility layer as plain text: it is made anew.
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(button);
+    if (known && !dynamic_cast<PictureButtonAccessible *>(known))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
     // Tab reaches it; a click does not move the focus, as before.
     button->setFocusPolicy(Qt::TabFocus);
     button->setAccessibleName(accessibleName);

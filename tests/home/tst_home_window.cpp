@@ -10,6 +10,7 @@
 #include "results/result_files.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -97,6 +98,8 @@ private slots:
     void unreadableSubjectKeepsThePupilWhereTheyWere();
     void failedEraseIsToldNotConfirmed();
     void onlyThePanelOnShowIsThere();
+    void screenReaderKnowsTabsTopicsAndLink();
+    void darkDesktopThemeLeavesTextReadable();
     void windowKeepsItsSize();
     void aboutLinkOpensTheBrowser();
 };
@@ -374,6 +377,63 @@ void TestHomeWindow::onlyThePanelOnShowIsThere()
     reached = reachedByTab();
     QVERIFY2(reached.contains("ButTrash"), qPrintable(reached.join(' ')));
     QVERIFY(!reached.contains("lbl_QMURL") && !reached.contains("P1a"));
+}
+
+void TestHomeWindow::screenReaderKnowsTabsTopicsAndLink()
+{
+    start();
+    auto accessible = [this](const QString &name) {
+        return QAccessible::queryAccessibleInterface(m_home->findChild<QWidget *>(name));
+    };
+    click("Topic2");
+    QCOMPARE(accessible("Tab01")->role(), QAccessible::PageTab);
+    QCOMPARE(accessible("Tab01")->text(QAccessible::Name), "English");
+    QVERIFY(accessible("Tab01")->state().selected);
+    QVERIFY(!accessible("Tab02")->state().selected);
+    QCOMPARE(accessible("Topic2")->role(), QAccessible::ListItem);
+    QCOMPARE(accessible("Topic2")->text(QAccessible::Name), "Vocabulary");
+    QVERIFY(accessible("Topic2")->state().selected);
+    QVERIFY(!accessible("Topic1")->state().selected);
+
+    click("Tab04");
+    QVERIFY(accessible("Tab04")->state().selected);
+    QVERIFY(!accessible("Tab01")->state().selected);
+    QCOMPARE(accessible("lbl_QMURL")->role(), QAccessible::Link);
+    QVERIFY(accessible("lbl_QMURL")
+                ->actionInterface()
+                ->actionNames()
+                .contains(QAccessibleActionInterface::pressAction()));
+}
+
+// A dark theme of the desktop gives white text; the windows are drawn from
+// light pictures and keep their own dark text on light grounds.
+void TestHomeWindow::darkDesktopThemeLeavesTextReadable()
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
+    QApplication::setPalette(dark);
+    auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+    MakeFixtureStore(folder());
+    writeEnglishScores({{1, "85"}});
+    start();
+    for (const char *name : {"Tab01lbl", "Topic2", "SubH1", "LblP1", "MSA1", "lblTB01"}) {
+        const QColor text = label(name)->palette().color(QPalette::WindowText);
+        QVERIFY2(text.lightness() < 80, name);
+    }
+    click("P2a");
+    PracticeWindow *paper = m_home->practiceWindow();
+    QVERIFY(paper);
+    for (const char *name : {"lblAnsweredQ", "lblTB01", "TxtRemlbl", "lblDate"}) {
+        const QColor text = paper->findChild<QLabel *>(name)->palette().color(QPalette::WindowText);
+        QVERIFY2(text.lightness() < 80, name);
+    }
+    auto *box = paper->findChild<QWidget *>("FA1");
+    QVERIFY(box->palette().color(QPalette::Text).lightness() < 80);
+    QVERIFY(box->palette().color(QPalette::Base).lightness() > 200);
 }
 
 void TestHomeWindow::windowKeepsItsSize()

@@ -191,8 +191,9 @@ void TestPracticeWindow::opensThePaperChosen()
     QCOMPARE(remaining().size(), 20);
     QVERIFY(child<QWidget>("Frame1")->isVisible());
     QVERIFY(!child<QWidget>("Frame2")->isVisible());
-    QVERIFY(!child("QL1")->isVisible()); // one box needs no letter
-    QCOMPARE(box(1)->maxLength(), 1);    // an option number
+    QVERIFY(!child("QL1")->isVisible());   // one box needs no letter
+    QCOMPARE(box(1)->maxLength(), 1);      // an option number
+    QCOMPARE(model(1)->text(), QString()); // no answer key, not even hidden
     QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
     const QRect screen = window()->screen()->geometry();
     QCOMPARE(window()->geometry(), QRect(screen.width() / 10, screen.height() / 10,
@@ -735,8 +736,21 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     QTRY_COMPARE(state().Status, true);
     QCOMPARE(child("PScoring")->text(), "95");
     QCOMPARE(marksField("FSE", 108), "95");
+
+    // Heard after marking: the score first, then each box with its mark.
+    auto said = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    QCOMPARE(QApplication::focusWidget(), child("PScoring"));
+    QCOMPARE(said(child("PScoring")), "Score 95 percent");
     window()->GoToQuestion(7);
-    QCOMPARE(QAccessible::queryAccessibleInterface(child("FR1"))->text(QAccessible::Name), "wrong");
+    QCOMPARE(said(child("FR1")), "wrong");
+    QCOMPARE(QAccessible::queryAccessibleInterface(child("FR1"))->text(QAccessible::Value),
+             QString()); // nothing of the stored letter
+    QCOMPARE(said(box(1)), "Answer box of question 7: 9, wrong");
+    QTest::keyClick(child("PScoring"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(1)); // read-only, yet on the Tab path
+    QVERIFY(box(1)->isReadOnly());
 }
 
 void TestPracticeWindow::everyControlHasAName()
