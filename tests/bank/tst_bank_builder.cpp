@@ -1,11 +1,13 @@
 #include "bank_output.h"
 #include "bank_pages.h"
+#include "bank_picture_words.h"
 #include "bank_pictures.h"
 #include "bank_reader.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QLineF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -43,6 +45,33 @@ QString Repeat(const QString &lines, int times)
     return text;
 }
 
+// Words as a screen reader reads them out, one line for each paragraph,
+// caption and table row ("Dogs: picture, picture").
+QStringList SpokenLines(const QString &html)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("</(p|caption|tr)>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.replace(QStringLiteral("</th>"), QStringLiteral(": "));
+    text.replace(lineEnd, QStringLiteral("\n"));
+    text.remove(tag);
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The words a page gives its one picture, as its archive holds them.
+QString PictureWordsOfArchive(const QByteArray &archive)
+{
+    const QString html = QString::fromUtf8(DecodeQuotedPrintable(archive));
+    static const QRegularExpression words(
+        QStringLiteral("<img src=\"cid:picture1@quillmark\" alt=\"\" aria-hidden=\"true\">"
+                       "<div class=\"visually-hidden\">(.*?)</div></div>"));
+    return words.match(html).captured(1);
+}
+
 } // namespace
 
 class TestBankBuilder : public QObject
@@ -59,6 +88,13 @@ private slots:
     void inlineMarkup();
     void handsLeaveMarksVisible_data();
     void handsLeaveMarksVisible();
+    void pictureWords_data();
+    void pictureWords();
+    void wordsSayWhereHandsPoint_data();
+    void wordsSayWhereHandsPoint();
+    void wordsSayWhereTheRulerIsRead_data();
+    void wordsSayWhereTheRulerIsRead();
+    void pagesSpeakTheirPictures();
     void quotedPrintableKeepsEveryByte();
     void builtResources();
     void subjectsMustNotShareNumbers();
@@ -325,6 +361,7 @@ struct Dial {
     QList<Stroke> hands;
     QList<Stroke> marks;
     QList<QRectF> numbers;
+    QStringList labels; // what each of the numbers says
 };
 
 Dial ReadDial(const QByteArray &svg)
@@ -364,6 +401,7 @@ Dial ReadDial(const QByteArray &svg)
             const double width = 0.7 * size * text.size();
             const double below = text.contains(u'g') ? 0.25 * size : 0.05 * size;
             dial.numbers.append(QRectF(x - width / 2, y - 0.75 * size, width, 0.75 * size + below));
+            dial.labels.append(text);
             continue;
         }
         xml.skipCurrentElement();
@@ -519,6 +557,308 @@ void TestBankBuilder::handsLeaveMarksVisible()
              qPrintable(QStringLiteral("the hand points at %1 degrees").arg(angle)));
 }
 
+void TestBankBuilder::pictureWords_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QStringList>("lines"); // among the lines read out
+    QTest::addColumn<QStringList>("never"); // nowhere in the words
+    QTest::addColumn<QString>("counted");   // a thing named once for each one drawn
+    QTest::addColumn<int>("times");
+
+    QTest::newRow("objects in rows")
+        << "objects 12 apple"
+        << QStringList{"Apples in rows.", "Row 1: apple, apple, apple, apple, apple.",
+                       "Row 3: apple, apple."}
+        << QStringList{"12", "twelve", "Row 4"} << "apple" << 12;
+    QTest::newRow("objects in one row")
+        << "objects 3 fish" << QStringList{"Fish in a row: fish, fish, fish."}
+        << QStringList{"3", "three"} << "fish" << 3;
+    QTest::newRow("groups") << "groups 4 3 star"
+                            << QStringList{"Group 1: star, star, star.",
+                                           "Group 4: star, star, star."}
+                            << QStringList{"12", "Group 5", "3 stars"} << "star" << 12;
+    QTest::newRow("groups of ten")
+        << "groups 2 10 sweet"
+        << QStringList{"Group 2: " + QStringList(10, "sweet").join(", ") + "."} << QStringList{"20"}
+        << "sweet" << 20;
+    QTest::newRow("coins") << "coins 20p 20p 5p £1"
+                           << QStringList{"Coins: 20p coin, 20p coin, 5p coin, £1 coin."}
+                           << QStringList{"145", "1.45"} << "20p coin" << 2;
+    QTest::newRow("coins and notes") << "coins £5 50p 20p £2"
+                                     << QStringList{"Coins and notes: £5 note, 50p coin, 20p coin, "
+                                                    "£2 coin."}
+                                     << QStringList{"770", "7.70"} << "" << 0;
+    QTest::newRow("clock half past")
+        << "clock 8:30"
+        << QStringList{"The short hand points between 8 and 9.", "The long hand points at 6."}
+        << QStringList{"8.30", "8:30", "half", "past", "thirty", "minute hand"} << "" << 0;
+    QTest::newRow("clock o'clock")
+        << "clock 3:00" << QStringList{"The short hand points at 3.", "The long hand points at 12."}
+        << QStringList{"3.00", "3:00", "o'clock", "hour hand"} << "" << 0;
+    QTest::newRow("clock quarter to one")
+        << "clock 12:45"
+        << QStringList{"The short hand points between 12 and 1.", "The long hand points at 9."}
+        << QStringList{"12.45", "12:45", "quarter", "forty"} << "" << 0;
+    QTest::newRow("ruler") << "ruler 7 crayon"
+                           << QStringList{"A ruler marked in centimetres. It is numbered from 0 "
+                                          "to 10, with a shorter mark halfway between each two "
+                                          "numbers.",
+                                          "A crayon lies along the ruler. One end of the crayon "
+                                          "is at 0 and the other end is at 7."}
+                           << QStringList{"7 cm", " long", "cm "} << "" << 0;
+    QTest::newRow("scales between numbers")
+        << "scales 350 g"
+        << QStringList{"Kitchen scales with a round dial, marked in grams.",
+                       "The dial is numbered 0, 100, 200 and so on up to 1000, with a small "
+                       "mark halfway between each two numbers.",
+                       "The needle points at a small mark between 300 and 400."}
+        << QStringList{"350", "50 g"} << "" << 0;
+    QTest::newRow("scales in kilograms")
+        << "scales 4 kg"
+        << QStringList{"Kitchen scales with a round dial, marked in kilograms.",
+                       "The dial is numbered 0, 1, 2 and so on up to 10.",
+                       "The needle points at 4."}
+        << QStringList{"small mark", "4 kg"} << "" << 0;
+    // The pupil counts the pictures and uses the key, as on the graph itself:
+    // no row says how many pictures it has, nor what they stand for.
+    QTest::newRow("picture graph")
+        << "graph Our pets; key 2 pets; Cats 4; Dogs 7; Fish 0; Mice 1"
+        << QStringList{"A picture graph.",
+                       "Our pets",
+                       "Cats: picture, picture",
+                       "Dogs: picture, picture, picture and half a picture",
+                       "Fish: no pictures",
+                       "Mice: half a picture",
+                       "Key: one picture stands for 2 pets.",
+                       "Half a picture stands for 1 pet."}
+        << QStringList{"7", "4", "3 pictures", "12"} << "" << 0;
+    QTest::newRow("picture graph without halves")
+        << "graph Birds seen; key 10 birds; Robins 30; Wrens 10"
+        << QStringList{"Robins: picture, picture, picture", "Wrens: picture",
+                       "Key: one picture stands for 10 birds."}
+        << QStringList{"Half", "half", "30", "3"} << "" << 0;
+    QTest::newRow("block graph") << "blocks Books read; Amy 3; Ben 1; Cal 0; Dee 12"
+                                 << QStringList{"A block graph.",  "Books read",
+                                                "Amy: 3 squares",  "Ben: 1 square",
+                                                "Cal: no squares", "Dee: 12 squares"}
+                                 << QStringList{"16", "Key"} << "" << 0;
+}
+
+void TestBankBuilder::pictureWords()
+{
+    QFETCH(QString, picture);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, never);
+    QFETCH(QString, counted);
+    QFETCH(int, times);
+    const QStringList spoken =
+        SpokenLines(PictureWordsHtml(ReadPicture(picture, SourceLine{"topic1.txt", 4})));
+    const QString all = spoken.join(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(spoken.contains(line), qPrintable(line + " is not in:\n" + all));
+    for (const QString &words : never)
+        QVERIFY2(!all.contains(words), qPrintable(words + " is in:\n" + all));
+    if (!counted.isEmpty()) {
+        const QRegularExpression named("\\b" + QRegularExpression::escape(counted) + "\\b");
+        QCOMPARE(all.count(named), times);
+    }
+}
+
+namespace {
+
+// The farthest point of a hand or needle from the centre of its dial.
+QPointF Tip(const Stroke &hand, QPointF centre)
+{
+    QPointF tip = centre;
+    for (const QPointF &point : hand.points) {
+        if (QLineF(centre, point).length() > QLineF(centre, tip).length())
+            tip = point;
+    }
+    return tip;
+}
+
+double DegreesFromTwelve(QPointF centre, QPointF point)
+{
+    const QPointF towards = point - centre;
+    return qRadiansToDegrees(std::atan2(towards.x(), -towards.y()));
+}
+
+// Where a hand points as the drawing shows it: "at 6", or "between 8 and 9"
+// for the numbers either side of it.
+QString WhereItPoints(const Dial &dial, QPointF tip)
+{
+    const double hand = DegreesFromTwelve(dial.centre, tip);
+    QString before;
+    QString after;
+    double beforeTurn = -360;
+    double afterTurn = 360;
+    for (qsizetype i = 0; i < dial.numbers.size(); ++i) {
+        bool isNumber = false;
+        dial.labels[i].toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        const double turn =
+            std::remainder(DegreesFromTwelve(dial.centre, dial.numbers[i].center()) - hand, 360.0);
+        if (std::abs(turn) < 1)
+            return "at " + dial.labels[i];
+        if (turn < 0 && turn > beforeTurn) {
+            beforeTurn = turn;
+            before = dial.labels[i];
+        } else if (turn > 0 && turn < afterTurn) {
+            afterTurn = turn;
+            after = dial.labels[i];
+        }
+    }
+    return QStringLiteral("between %1 and %2").arg(before, after);
+}
+
+} // namespace
+
+void TestBankBuilder::wordsSayWhereHandsPoint_data()
+{
+    handsLeaveMarksVisible_data();
+}
+
+// The words agree with the drawing: each hand or needle is said to point
+// where it is drawn pointing.
+void TestBankBuilder::wordsSayWhereHandsPoint()
+{
+    QFETCH(QString, picture);
+    const Picture read = ReadPicture(picture, SourceLine{"topic1.txt", 4});
+    const Dial dial = ReadDial(PictureSvg(read));
+    const QStringList spoken = SpokenLines(PictureWordsHtml(read));
+    QList<QPointF> tips;
+    for (const Stroke &hand : dial.hands)
+        tips << Tip(hand, dial.centre);
+    std::sort(tips.begin(), tips.end(), [&](QPointF a, QPointF b) {
+        return QLineF(dial.centre, a).length() > QLineF(dial.centre, b).length();
+    });
+    QStringList expected;
+    if (read.kind == "clock") {
+        QCOMPARE(tips.size(), 2);
+        expected << "The long hand points " + WhereItPoints(dial, tips[0]) + "."
+                 << "The short hand points " + WhereItPoints(dial, tips[1]) + ".";
+    } else {
+        QCOMPARE(tips.size(), 1);
+        const QString where = WhereItPoints(dial, tips[0]);
+        expected << "The needle points " +
+                        (where.startsWith("between") ? "at a small mark " + where : where) + ".";
+    }
+    for (const QString &line : std::as_const(expected))
+        QVERIFY2(spoken.contains(line), qPrintable(line + " is not in:\n" + spoken.join(u'\n')));
+}
+
+void TestBankBuilder::wordsSayWhereTheRulerIsRead_data()
+{
+    QTest::addColumn<QString>("picture");
+    const QStringList objects{"pencil", "crayon", "ribbon", "worm", "key", "straw"};
+    for (int length = 1; length <= 20; ++length) {
+        const QString picture =
+            QStringLiteral("ruler %1 %2").arg(length).arg(objects[length % objects.size()]);
+        QTest::newRow(qPrintable(picture)) << picture;
+    }
+}
+
+// The words name the ruler's numbers and the numbers at the object's two ends
+// as the drawing has them: the ends are marked by the two lines that reach
+// up from the ruler to the object.
+void TestBankBuilder::wordsSayWhereTheRulerIsRead()
+{
+    QFETCH(QString, picture);
+    const Picture read = ReadPicture(picture, SourceLine{"topic1.txt", 4});
+    QList<QPair<double, int>> numbers; // x and value
+    QList<QLineF> lines;
+    QXmlStreamReader xml(PictureSvg(read));
+    while (xml.readNextStartElement()) {
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"svg")
+            continue;
+        if (xml.name() == u"line") {
+            lines << QLineF(a.value("x1").toDouble(), a.value("y1").toDouble(),
+                            a.value("x2").toDouble(), a.value("y2").toDouble());
+        } else if (xml.name() == u"text") {
+            const double x = a.value("x").toDouble();
+            bool isNumber = false;
+            const int value = xml.readElementText().toInt(&isNumber);
+            if (isNumber)
+                numbers << qMakePair(x, value);
+            continue;
+        }
+        xml.skipCurrentElement();
+    }
+    QVERIFY(numbers.size() >= 11);
+    QVERIFY(lines.size() >= 2);
+    std::sort(lines.begin(), lines.end(), [](const QLineF &a, const QLineF &b) {
+        return std::min(a.y1(), a.y2()) < std::min(b.y1(), b.y2());
+    });
+    auto numberAt = [&](double x) {
+        for (const auto &[at, value] : numbers) {
+            if (std::abs(at - x) < 0.5)
+                return value;
+        }
+        return -1;
+    };
+    const int start = numberAt(lines[0].x1());
+    const int end = numberAt(lines[1].x1());
+    const int top = std::max_element(numbers.cbegin(), numbers.cend(), [](auto a, auto b) {
+                        return a.second < b.second;
+                    })->second;
+    const QString all = SpokenLines(PictureWordsHtml(read)).join(u'\n');
+    QVERIFY2(all.contains(QStringLiteral("numbered from 0 to %1,").arg(top)), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("One end of the %1 is at %2 and the other end is at %3.")
+                              .arg(read.unit)
+                              .arg(std::min(start, end))
+                              .arg(std::max(start, end))),
+             qPrintable(all));
+}
+
+// A page hides its drawing from screen readers and gives them its words, in a
+// box that takes no room; an answer read from a picture is not in the words.
+void TestBankBuilder::pagesSpeakTheirPictures()
+{
+    auto archiveOf = [](const QString &lines) {
+        const Topic topic = ReadTopicText(TopicWithFirstPage(lines), "topic1.txt");
+        return PageArchive(topic.papers[0].pages[0]);
+    };
+    const QByteArray clockPage = archiveOf("text What time does the clock show?\n"
+                                           "picture clock 8:30\nnote Give the time like 8.30.\n"
+                                           "answer N 1 {clock}");
+    const QString clockWords = PictureWordsOfArchive(clockPage);
+    QVERIFY(clockWords.contains("The short hand points between 8 and 9."));
+    const QString clockHtml = QString::fromUtf8(DecodeQuotedPrintable(clockPage));
+    QCOMPARE(clockHtml.count("8.30"), 1); // the note's example, and no more
+    QVERIFY(!clockHtml.contains("8:30"));
+    QVERIFY(!clockHtml.contains("alt=\"A"));
+
+    const QByteArray graphPage =
+        archiveOf("picture graph Fruit we like; key 2 children; Apples 6; Pears 3\n"
+                  "ask How many children like apples?\nanswer N 1 {graph Apples}\n"
+                  "ask How many like pears?\nanswer N 1 {graph Pears}");
+    QCOMPARE(
+        SpokenLines(PictureWordsOfArchive(graphPage)),
+        (QStringList{"A picture graph.", "Fruit we like", "Apples: picture, picture, picture",
+                     "Pears: picture and half a picture", "Key: one picture stands for 2 children.",
+                     "Half a picture stands for 1 child."}));
+    QVERIFY(PictureWordsOfArchive(graphPage).contains(
+        "<table><caption>Fruit we like</caption><tr><th scope=\"row\">Apples</th>"));
+
+    const QByteArray objectsPage = archiveOf("text How many apples are there?\n"
+                                             "picture objects 12 apple\nanswer N 1 {objects}");
+    const QString objectsWords = PictureWordsOfArchive(objectsPage);
+    QCOMPARE(objectsWords.count(QRegularExpression("\\bapple\\b")), 12);
+    QVERIFY(!objectsWords.contains("12"));
+
+    // The box of words is out of the page's flow and clipped to nothing, yet
+    // not "display: none", which would take it from screen readers too.
+    const QString style = clockHtml.section("<style>", 1).section("</style>", 0, 0);
+    const QString hidden = style.section(".visually-hidden {", 1).section('}', 0, 0);
+    for (const char *rule : {"position: absolute;", "width: 1px;", "height: 1px;",
+                             "overflow: hidden;", "clip: rect(0 0 0 0);", "white-space: nowrap;"})
+        QVERIFY2(hidden.contains(rule), rule);
+    QVERIFY(!hidden.contains("display"));
+    QVERIFY(!hidden.contains("visibility"));
+}
+
 void TestBankBuilder::quotedPrintableKeepsEveryByte()
 {
     const QByteArray text =
@@ -572,7 +912,8 @@ void TestBankBuilder::builtResources()
     QVERIFY(clockPage.contains("Content-Type: multipart/related;"));
     QVERIFY(clockPage.contains("Content-ID: <picture1@quillmark>"));
     QVERIFY(PageHtml(bank.subjects[0].topics[0].papers[0].pages[0])
-                .contains("<img src=\"cid:picture1@quillmark\" alt=\"A clock face\">"));
+                .contains("<img src=\"cid:picture1@quillmark\" alt=\"\" aria-hidden=\"true\">"
+                          "<div class=\"visually-hidden\"><p>A clock face"));
     QVERIFY(!clockPage.contains("\r\r"));
     QCOMPARE(clockPage.count('\n'), clockPage.count("\r\n")); // CR LF line ends only
     const QByteArray textPage = resources.value(25003).bytes;

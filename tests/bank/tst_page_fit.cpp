@@ -1,11 +1,15 @@
 // Every question page of the product's bank, rendered as the page viewer of a
 // practice window on a 1366 × 768 screen shows it (805 × 506 pixels), fits
-// without scrolling.
+// without scrolling; and a screen reader finds each picture's words, not the
+// picture.
 
 #include "page_height.h"
 #include "practice/page_viewer.h"
+#include "test_support.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,17 +17,26 @@
 #include <QWebEngineView>
 
 using namespace quillmark;
+using namespace quillmark::testing;
 
 class TestPageFit : public QObject
 {
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain()
+    {
+        PreparePageViewerEnvironment();
+        // The engine builds a page's accessibility tree only once a screen
+        // reader asks for it; this asks from the start, as a reader would.
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --force-renderer-accessibility");
+    }
 
 private slots:
     void initTestCase();
     void everyPageFitsTheViewer();
+    void picturesAreReadInWords();
 
 private:
     // Loads the page into the view and measures it; -1 when it does not load.
@@ -81,6 +94,80 @@ void TestPageFit::everyPageFitsTheViewer()
                                                .arg(tooTall.size())
                                                .arg(m_view.height())
                                                .arg(tooTall.join(", "))));
+}
+
+namespace {
+
+// Every role and name of the accessibility tree under `node`, one per line.
+void CollectTree(QAccessibleInterface *node, QStringList &lines)
+{
+    if (!node)
+        return;
+    lines << QStringLiteral("%1 %2").arg(int(node->role())).arg(node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectTree(node->child(i), lines);
+}
+
+// What a screen reader should find for a page's pictures: each paragraph of
+// their words as text, each graph as a table named by its caption, with a
+// header and a cell for each row.
+QStringList ExpectedNodes(const QString &html)
+{
+    static const QRegularExpression words(
+        QStringLiteral("<div class=\"visually-hidden\">(.*?)</div></div>"));
+    static const QRegularExpression element(
+        QStringLiteral("<(p|caption|th scope=\"row\"|td)>([^<]*)</"));
+    QStringList expected;
+    auto pictures = words.globalMatch(html);
+    while (pictures.hasNext()) {
+        auto elements = element.globalMatch(pictures.next().captured(1));
+        while (elements.hasNext()) {
+            const QRegularExpressionMatch match = elements.next();
+            const QString tag = match.captured(1);
+            const QAccessible::Role role = tag == "p"         ? QAccessible::StaticText
+                                           : tag == "caption" ? QAccessible::Table
+                                           : tag == "td"      ? QAccessible::Cell
+                                                              : QAccessible::RowHeader;
+            QString name = match.captured(2);
+            name.replace("&amp;", "&");
+            expected << QStringLiteral("%1 %2").arg(int(role)).arg(name);
+        }
+    }
+    return expected;
+}
+
+} // namespace
+
+void TestPageFit::picturesAreReadInWords()
+{
+    int pictures = 0;
+    for (const QString &page : std::as_const(m_pages)) {
+        const QByteArray archive = ResourceBytes(page.toInt());
+        if (!archive.contains("cid:picture"))
+            continue;
+        const QStringList expected = ExpectedNodes(QString::fromUtf8(
+            DecodeQuotedPrintable(archive.left(archive.indexOf("Content-Type: image/svg+xml")))));
+        QVERIFY2(!expected.isEmpty(), qPrintable(page));
+        ++pictures;
+        const QString path = m_folder.filePath(page + ".mht");
+        QVERIFY(QFile::exists(path) || QFile::copy(":/custom/" + page, path));
+        QVERIFY2(heightOf(path) > 0, qPrintable(page + " could not be loaded"));
+        QStringList tree;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                tree.clear();
+                CollectTree(QAccessible::queryAccessibleInterface(&m_view), tree);
+                return std::all_of(expected.cbegin(), expected.cend(),
+                                   [&](const QString &node) { return tree.contains(node); });
+            },
+            10000);
+        QVERIFY2(found, qPrintable(page + " is read as:\n" + tree.join(u'\n')));
+        const QString graphic = QString::number(int(QAccessible::Graphic)) + u' ';
+        QVERIFY2(std::none_of(tree.cbegin(), tree.cend(),
+                              [&](const QString &node) { return node.startsWith(graphic); }),
+                 qPrintable(page + " reads out a picture itself"));
+    }
+    QVERIFY(pictures > 50);
 }
 
 QTEST_MAIN(TestPageFit)

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -52,6 +53,36 @@ QList<QPair<QByteArray, QByteArray>> Parts(const QByteArray &archive, const QByt
     return parts;
 }
 
+// The kind of picture that words are read for, from how they begin.
+QString KindOfWords(const QString &words)
+{
+    static const QList<QPair<QString, QString>> openings{
+        {"<p>A clock face", "clock"},     {"<p>A ruler", "ruler"},
+        {"<p>Kitchen scales", "scales"},  {"<p>Coins", "coins"},
+        {"<p>A picture graph.", "graph"}, {"<p>A block graph.", "blocks"}};
+    for (const auto &[opening, kind] : openings) {
+        if (words.startsWith(opening))
+            return kind;
+    }
+    if (words.contains(" in groups. "))
+        return QStringLiteral("groups");
+    if (words.contains(" in rows.") || words.contains(" in a row: "))
+        return QStringLiteral("objects");
+    return QStringLiteral("unknown: ") + words;
+}
+
+// The page's HTML from its archive, a single part or the first of many.
+QString ArchiveHtml(const QByteArray &archive)
+{
+    static const QRegularExpression boundaryPattern("boundary=\"([^\"]+)\"");
+    const QRegularExpressionMatch boundary = boundaryPattern.match(QString::fromLatin1(archive));
+    if (!boundary.hasMatch())
+        return QString::fromUtf8(
+            DecodeQuotedPrintable(archive.mid(archive.indexOf("\r\n\r\n") + 4)));
+    return QString::fromUtf8(
+        DecodeQuotedPrintable(Parts(archive, boundary.captured(1).toLatin1()).value(0).second));
+}
+
 } // namespace
 
 class TestProductBank : public QObject
@@ -72,6 +103,7 @@ private slots:
     void papersLoadAndMatchTemplates();
     void clozePaperOfEnglish();
     void everyPageIsAnArchive();
+    void everyPictureIsReadInWords();
 };
 
 void TestProductBank::initTestCase()
@@ -286,6 +318,49 @@ void TestProductBank::everyPageIsAnArchive()
         }
         QVERIFY(ExtractResource(last + 1, "Custom", m_dir.filePath("none.mht")) != kExtractOk);
     }
+}
+
+// Each picture is hidden from screen readers and read in words instead, and
+// the words leave the pupil the same work as the picture: no clock tells its
+// time, and no row of a picture graph says how many pictures it has or what
+// they stand for.
+void TestProductBank::everyPictureIsReadInWords()
+{
+    static const QRegularExpression picture(
+        "<img ([^>]*)><div class=\"visually-hidden\">(.*?)</div></div>");
+    static const QRegularExpression writtenTime("\\d[.:]\\d\\d|o'clock|past|quarter|half");
+    static const QRegularExpression rowCell("<td>([^<]*)</td>");
+    QSet<QString> kinds;
+    for (int id = 25001; id <= 25488; ++id) {
+        const QString questionId = QString::number(id);
+        const QString path = m_dir.filePath("page.mht");
+        QCOMPARE(ExtractResource(id, "Custom", path), kExtractOk);
+        const QString html = ArchiveHtml(ReadBytes(path));
+        auto pictures = picture.globalMatch(html);
+        int read = 0;
+        while (pictures.hasNext()) {
+            const QRegularExpressionMatch match = pictures.next();
+            ++read;
+            QVERIFY2(match.captured(1).endsWith("alt=\"\" aria-hidden=\"true\""),
+                     qPrintable(questionId));
+            const QString words = match.captured(2);
+            kinds << KindOfWords(words);
+            if (words.contains("A clock face"))
+                QVERIFY2(!words.contains(writtenTime), qPrintable(questionId + ": " + words));
+            if (words.contains("A picture graph.")) {
+                auto cells = rowCell.globalMatch(words);
+                while (cells.hasNext()) {
+                    const QString cell = cells.next().captured(1);
+                    QVERIFY2(!cell.contains(QRegularExpression("\\d")),
+                             qPrintable(questionId + ": " + cell));
+                }
+            }
+        }
+        QCOMPARE(read, int(html.count("<img ")));
+    }
+    // Every kind of picture is in the bank, so none goes unchecked.
+    QCOMPARE(kinds, (QSet<QString>{"clock", "ruler", "scales", "coins", "objects", "groups",
+                                   "graph", "blocks"}));
 }
 
 QTEST_GUILESS_MAIN(TestProductBank)

@@ -1,5 +1,6 @@
 #include "bank_pages.h"
 
+#include "bank_picture_words.h"
 #include "bank_pictures.h"
 
 #include <QRegularExpression>
@@ -34,6 +35,8 @@ b { color: #17416e; }
 .picture { display: inline-block; vertical-align: top; margin: 4px 12px 12px 0; }
 .picture img { max-width: 100%; display: block; }
 .picture.beside { float: right; max-width: 52%; margin: 2px 0 8px 16px; }
+.visually-hidden { position: absolute; width: 1px; height: 1px; margin: -1px; padding: 0;
+                   border: 0; overflow: hidden; clip: rect(0 0 0 0); white-space: nowrap; }
 )";
 
 // Graphs, clocks and scales stand beside the questions about them, so that
@@ -47,6 +50,18 @@ bool PictureBeside(const Picture &picture)
 QString PictureCid(int index)
 {
     return QStringLiteral("picture%1@quillmark").arg(index + 1);
+}
+
+// The drawing is hidden from screen readers, which would read its file name,
+// and its words are hidden from sight: taken out of the flow and clipped to
+// nothing, so the page looks and measures the same, yet still in the
+// accessibility tree (as "display: none" would not be).
+QString PictureHtml(const Picture &picture, int index)
+{
+    return QStringLiteral("<div class=\"%1\"><img src=\"cid:%2\" alt=\"\" aria-hidden=\"true\">"
+                          "<div class=\"visually-hidden\">%3</div></div>")
+        .arg(PictureBeside(picture) ? "picture beside" : "picture", PictureCid(index),
+             PictureWordsHtml(picture));
 }
 
 QString ElementHtml(const Element &element, int &askLetter, int &optionNumber)
@@ -136,11 +151,7 @@ QString PageHtml(const Page &page)
             body += option ? QStringLiteral("<div class=\"options\">") : QStringLiteral("</div>");
         inOptions = option;
         if (element.kind == Element::Kind::Picture) {
-            const Picture &picture = page.pictures[element.pictureIndex];
-            body += QStringLiteral("<div class=\"%1\"><img src=\"cid:%2\" alt=\"%3\"></div>")
-                        .arg(PictureBeside(picture) ? "picture beside" : "picture",
-                             PictureCid(element.pictureIndex),
-                             PictureDescription(picture).toHtmlEscaped());
+            body += PictureHtml(page.pictures[element.pictureIndex], element.pictureIndex);
         } else {
             body += ElementHtml(element, askLetter, optionNumber);
             // Blanks {a}, {b} in a passage take letters too; an "ask" after
@@ -152,10 +163,11 @@ QString PageHtml(const Page &page)
     }
     if (inOptions)
         body += QStringLiteral("</div>");
+    // The title is what a screen reader calls the page; the pupil knows the
+    // question by its number in the paper, not by its number in the bank.
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en-GB\"><head><meta charset=\"utf-8\">"
-                          "<title>Question %1</title><style>%2</style></head>\n"
-                          "<body><div class=\"page\">%3</div></body></html>\n")
-        .arg(page.questionId)
+                          "<title>Question page</title><style>%1</style></head>\n"
+                          "<body><div class=\"page\">%2</div></body></html>\n")
         .arg(QString::fromLatin1(kStyle), body);
 }
 

@@ -164,7 +164,7 @@ QString RulerObject(const QString &object, double x0, double x1, double y)
 QByteArray RulerSvg(const Picture &p)
 {
     const double cm = 36;
-    const int marks = std::max(p.amount + 2, 10);
+    const int marks = RulerLength(p);
     const double x0 = 30;
     const int width = int(x0 * 2 + marks * cm);
     const double top = 86;
@@ -188,9 +188,10 @@ QByteArray RulerSvg(const Picture &p)
 QByteArray ScalesSvg(const Picture &p)
 {
     const bool grams = p.unit == "g";
-    const int max = grams ? 1000 : 10;
-    const int minor = grams ? 50 : 1;
-    const int major = grams ? 100 : 1;
+    const ScalesDial dial = DialOf(p);
+    const int max = dial.top;
+    const int minor = dial.markStep;
+    const int major = dial.numberStep;
     const double cx = 160;
     const double cy = 185;
     const double r = 128;
@@ -271,7 +272,7 @@ QString CoinSvg(int pence, double x, double y)
 
 QByteArray CoinsSvg(const Picture &p)
 {
-    const int perRow = 5;
+    const int perRow = kInARow;
     const int rows = int((p.coinsInPence.size() + perRow - 1) / perRow);
     QString body;
     for (int i = 0; i < p.coinsInPence.size(); ++i) {
@@ -343,7 +344,7 @@ QString ThingSvg(const QString &thing, double x, double y)
 
 QByteArray ObjectsSvg(const Picture &p)
 {
-    const int perRow = 5;
+    const int perRow = kInARow;
     const double cell = 40;
     const int rows = (p.amount + perRow - 1) / perRow;
     QString body;
@@ -356,8 +357,8 @@ QByteArray ObjectsSvg(const Picture &p)
 QByteArray GroupsSvg(const Picture &p)
 {
     const double cell = 40;
-    const int inRow = std::min(p.each, 5);
-    const int rowsInGroup = (p.each + 4) / 5;
+    const int inRow = std::min(p.each, kInARow);
+    const int rowsInGroup = (p.each + kInARow - 1) / kInARow;
     const double groupWidth = inRow * cell + 20;
     const double groupHeight = rowsInGroup * cell + 20;
     const int groupsPerRow = std::max(1, std::min(p.groups, int(640 / (groupWidth + 16))));
@@ -367,8 +368,8 @@ QByteArray GroupsSvg(const Picture &p)
         const double gy = 8 + (g / groupsPerRow) * (groupHeight + 16);
         body += Rect(gx, gy, groupWidth, groupHeight, "#fdfefe", kBlue, 22, 3);
         for (int i = 0; i < p.each; ++i)
-            body += ThingSvg(p.thing, gx + 10 + cell / 2 + (i % 5) * cell,
-                             gy + 10 + cell / 2 + (i / 5) * cell);
+            body += ThingSvg(p.thing, gx + 10 + cell / 2 + (i % kInARow) * cell,
+                             gy + 10 + cell / 2 + (i / kInARow) * cell);
     }
     const int groupRows = (p.groups + groupsPerRow - 1) / groupsPerRow;
     return Svg(int(16 + groupsPerRow * (groupWidth + 16)), int(16 + groupRows * (groupHeight + 16)),
@@ -383,30 +384,6 @@ QString Counter(double x, double y, double r)
 {
     return Circle(x, y, r, "#5dade2", "#1f618d", 2) +
            Circle(x - r / 3, y - r / 3, r / 4, "#d6eaf8");
-}
-
-// "stands for 10 sandwiches", "stands for 1 child": the unit is written in
-// the plural in the sources.
-QString StandsFor(int amount, const QString &pluralUnit)
-{
-    QString unit = pluralUnit;
-    if (amount == 1) {
-        static const QHash<QString, QString> irregular{{"children", "child"},
-                                                       {"people", "person"},
-                                                       {"mice", "mouse"},
-                                                       {"sheep", "sheep"},
-                                                       {"fish", "fish"}};
-        if (irregular.contains(unit))
-            unit = irregular.value(unit);
-        else if (unit.endsWith(QLatin1String("ies")))
-            unit = unit.chopped(3) + QLatin1Char('y');
-        else if (unit.endsWith(QLatin1String("ches")) || unit.endsWith(QLatin1String("shes")) ||
-                 unit.endsWith(QLatin1String("xes")) || unit.endsWith(QLatin1String("sses")))
-            unit.chop(2);
-        else if (unit.endsWith(QLatin1Char('s')))
-            unit.chop(1);
-    }
-    return QStringLiteral("stands for %1 %2").arg(amount).arg(unit);
 }
 
 // Graphs are drawn to stand beside the questions: narrow, with type the
@@ -424,9 +401,7 @@ QByteArray PictureGraphSvg(const Picture &p)
     for (const auto &row : p.rows)
         widest = std::max(widest, (2 * row.second + p.key - 1) / p.key);
     // The key under the rows: "Key:", then each picture and what it stands for.
-    bool halves = false;
-    for (const auto &row : p.rows)
-        halves = halves || (2 * row.second / p.key) % 2 == 1;
+    const bool halves = GraphHasHalf(p);
     const QString wholeText = StandsFor(p.key, p.unit);
     const QString halfText = StandsFor(p.key / 2, p.unit);
     const double keyCounter = 66; // the key's pictures stand right of "Key:"
@@ -459,7 +434,7 @@ QByteArray PictureGraphSvg(const Picture &p)
         body += Rect(2, y, width - 4, rowHeight - 4, i % 2 ? "#f4f6f7" : "#ebf5fb", "none", 6, 0);
         body += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"16\" %3 fill=\"%4\">%5</text>")
                     .arg(N(9), N(middle + 5.5), kFont, kInk, Escaped(p.rows[i].first));
-        const int rowHalves = 2 * p.rows[i].second / p.key;
+        const int rowHalves = GraphHalves(p, i);
         for (int s = 0; s < rowHalves / 2; ++s)
             body += Counter(labelWidth + symbol / 2 + s * symbol, middle, radius);
         if (rowHalves % 2)
@@ -540,19 +515,52 @@ QByteArray PictureSvg(const Picture &picture)
     return BlockGraphSvg(picture);
 }
 
-QString PictureDescription(const Picture &picture)
+int RulerLength(const Picture &ruler)
 {
-    if (picture.kind == "clock")
-        return QStringLiteral("A clock face");
-    if (picture.kind == "ruler")
-        return QStringLiteral("A %1 lying along a ruler").arg(picture.unit);
-    if (picture.kind == "scales")
-        return QStringLiteral("Kitchen scales");
-    if (picture.kind == "coins")
-        return QStringLiteral("Coins and notes");
-    if (picture.kind == "objects" || picture.kind == "groups")
-        return QStringLiteral("A picture of %1s").arg(picture.thing);
-    return picture.title;
+    return std::max(ruler.amount + 2, 10);
+}
+
+ScalesDial DialOf(const Picture &scales)
+{
+    if (scales.unit == "g")
+        return {1000, 50, 100};
+    return {10, 1, 1};
+}
+
+int GraphHalves(const Picture &graph, qsizetype row)
+{
+    return 2 * graph.rows[row].second / graph.key;
+}
+
+bool GraphHasHalf(const Picture &graph)
+{
+    for (qsizetype row = 0; row < graph.rows.size(); ++row) {
+        if (GraphHalves(graph, row) % 2 == 1)
+            return true;
+    }
+    return false;
+}
+
+QString StandsFor(int amount, const QString &pluralUnit)
+{
+    QString unit = pluralUnit;
+    if (amount == 1) {
+        static const QHash<QString, QString> irregular{{"children", "child"},
+                                                       {"people", "person"},
+                                                       {"mice", "mouse"},
+                                                       {"sheep", "sheep"},
+                                                       {"fish", "fish"}};
+        if (irregular.contains(unit))
+            unit = irregular.value(unit);
+        else if (unit.endsWith(QLatin1String("ies")))
+            unit = unit.chopped(3) + QLatin1Char('y');
+        else if (unit.endsWith(QLatin1String("ches")) || unit.endsWith(QLatin1String("shes")) ||
+                 unit.endsWith(QLatin1String("xes")) || unit.endsWith(QLatin1String("sses")))
+            unit.chop(2);
+        else if (unit.endsWith(QLatin1Char('s')))
+            unit.chop(1);
+    }
+    return QStringLiteral("stands for %1 %2").arg(amount).arg(unit);
 }
 
 } // namespace quillmark::bank

@@ -1,0 +1,20 @@
+#pragma once
+
+// A picture in words, for a pupil who hears the page through a screen reader:
+// what the picture shows, made from the same numbers that draw it. The page
+// keeps the words out of sight, so a sighted pupil sees only the picture.
+
+#include "bank_model.h"
+
+#include <QString>
+
+namespace quillmark::bank {
+
+// An HTML fragment of paragraphs, and for a graph a table of its rows. It says
+// what is drawn, as a tactile picture would show it, and leaves the pupil the
+// same work as the picture does: things to count are named one by one, and a
+// clock, ruler or scale is told by where its hands, ends or needle are, never
+// by the time, length or weight they show.
+QString PictureWordsHtml(const Picture &picture);
+
+} // namespace quillmark::bank
