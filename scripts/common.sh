@@ -9,10 +9,14 @@ BUILD="$ROOT/build"
 # question pages), print support (in qt6-base-dev), giflib for the window
 # pictures, xdg-utils with which the About link finds and opens the browser, a
 # virtual X server for headless runs, pdftotext (poppler-utils) with which
-# the tests read the report card printed as PDF, and clang-format, whose
-# layout the tests check.
+# the tests read the report card printed as PDF, clang-format, whose layout
+# the tests check, and for the test of the real program on a desktop: a
+# window manager (openbox), the session and accessibility buses (dbus,
+# at-spi2-core), what a screen reader reads them with (python3-pyatspi) and
+# xdotool to press its keys.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev libgif-dev xdg-utils xvfb xauth
-          poppler-utils clang-format)
+          poppler-utils clang-format openbox dbus dbus-bin at-spi2-core python3-pyatspi
+          xdotool)
 
 install_missing_packages() {
     local missing=()

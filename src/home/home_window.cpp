@@ -12,6 +12,7 @@
 #include "practice/practice_window.h"
 #include "report/report_panel.h"
 #include "report/report_printing.h"
+#include "shell/accessible_window.h"
 #include "shell/button_pictures.h"
 #include "shell/keyboard_button.h"
 #include "shell/toolbar.h"
@@ -43,6 +44,7 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
 {
     setObjectName(QStringLiteral("Contents"));
     UseProgramPalette(this);
+    MakeAccessibleFrame(this);
     setAttribute(Qt::WA_QuitOnClose);
     FillBackground(this, HomeBackground());
 }

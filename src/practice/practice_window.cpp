@@ -9,6 +9,7 @@
 #include "practice/sheet_handle.h"
 #include "practice/status_strip.h"
 #include "practice/toolbar_band.h"
+#include "shell/accessible_window.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/practice_layout.h"
@@ -80,6 +81,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     setObjectName(second ? QStringLiteral("Test2") : QStringLiteral("Test1"));
     setAttribute(Qt::WA_DeleteOnClose);
     UseProgramPalette(this);
+    MakeAccessibleFrame(this);
     FillBackground(this, kStripColour);
     m_skin = new WindowSkin(this, WindowKind::Practice, m_surroundings.pixmaps);
     connect(m_skin, &WindowSkin::closeClicked, this, &PracticeWindow::ClosePaper);

@@ -145,9 +145,13 @@ public:
             QAccessibleWidget::doAction(name);
             return;
         }
+        // Later, not inside the call: a button may open a question, and the
+        // screen reader asking would wait for its answer all that time.
         if (auto *keys = widget()->findChild<QObject *>(QStringLiteral("qm_buttonKeys"),
                                                         Qt::FindDirectChildrenOnly))
-            static_cast<ButtonKeys *>(keys)->activate();
+            QMetaObject::invokeMethod(
+                keys, [keys] { static_cast<ButtonKeys *>(keys)->activate(); },
+                Qt::QueuedConnection);
     }
 };
 
