@@ -195,6 +195,18 @@ def run():
                     and paper)
     check(page is not None, "the question page's words are there for a screen reader")
 
+    # The question is said with its box, and said again when the page turns.
+    box = wait_for(lambda: (lambda node: node if node is not None and "enormous" in
+                            node.description else None)(focused(paper)))
+    check(box is not None and box.name == "Answer box of question 1",
+          "the first box has the focus, with its question's words")
+    key("Next")
+    box = wait_for(lambda: (lambda node: node if node is not None and node.description and
+                            "enormous" not in node.description else None)(focused(paper)))
+    check(box is not None and box.name == "Answer box of question 2",
+          "Page Down says the next question (%s)" % (box.name if box else None))
+    key("Prior")
+
     reached = walk_with_tab(paper, 30)
     hidden = [n.name for n in reached if not has(n, pyatspi.STATE_SHOWING)]
     check(not hidden, "Tab reaches nothing out of sight on the practice window %s" % hidden)
