@@ -36,7 +36,10 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
     m_score = new QLabel(m_scoreBox);
     m_score->setObjectName(QStringLiteral("PScoring"));
     m_score->setFont(ArialFont(13, true));
-    m_score->setStyleSheet(QStringLiteral("color: #17416e;"));
+    // The orange frame of the keyboard's focus, as on the picture buttons.
+    m_score->setStyleSheet(QStringLiteral("#PScoring { color: #17416e; border: 2px solid "
+                                          "transparent; border-radius: 4px; }"
+                                          "#PScoring:focus { border-color: #f58a07; }"));
     m_score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_score->setGeometry(44, 4, 50, 33);
     m_scorePercent = new QLabel(QStringLiteral("%"), m_scoreBox);
