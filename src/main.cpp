@@ -6,6 +6,7 @@
 #include "practice/page_viewer.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
+#include "shell/single_copy.h"
 #include "shell/widget_style.h"
 
 #include <QApplication>
@@ -29,7 +30,27 @@ int main(int argc, char *argv[])
         AskPupil(&none, &answer, QStringLiteral("Quillmark"), folder.error().message, 1, nullptr);
         return 1;
     }
+    // Before anything in the folder is read or mended: a second copy only
+    // brings the running one to the front.
+    SingleCopy single(folder.value());
+    if (!single.isFirst()) {
+        if (single.callFirstCopy())
+            return 0;
+        GraphicPixmaps pixmaps{folder.value()};
+        std::optional<bool> answer;
+        AskPupil(&pixmaps, &answer, QStringLiteral("Quillmark"),
+                 QStringLiteral("Quillmark is already open, but it does not answer. Close it, "
+                                "or wait a moment, and then start it again."),
+                 1, nullptr);
+        return 1;
+    }
     HomeWindow home(folder.value());
+    QObject::connect(&single, &SingleCopy::calledAgain, &home, [&home] {
+        home.setWindowState(home.windowState() & ~Qt::WindowMinimized);
+        home.show();
+        home.raise();
+        home.activateWindow();
+    });
     if (!home.StartUp())
         return 1;
     WarmUpPageViewerAfterShowing(&home);

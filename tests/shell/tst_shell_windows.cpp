@@ -6,6 +6,7 @@
 #include "shell/graphics_catalogue.h"
 #include "shell/graphics_files.h"
 #include "shell/pop_up_dialog.h"
+#include "shell/single_copy.h"
 #include "shell/toolbar.h"
 #include "shell/window_skin.h"
 #include "test_support.h"
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <future>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -72,6 +75,8 @@ private slots:
     void skinLooksActiveAndInactive();
     void skinOutlineAndMinimumSize();
     void toolbarTracksPresses();
+    void oneCopyPerFolder();
+    void lockOfAKilledCopyIsTakenOver();
 };
 
 void TestShellWindows::initTestCase()
@@ -302,6 +307,39 @@ void TestShellWindows::toolbarTracksPresses()
     QCOMPARE(clicks.count(), 2);
     toolbar.tick(CentreOnScreen(mark));
     QVERIFY(shows(mark, "mark_disabled.bmp"));
+}
+
+// A second start on the same folder finds the first and calls it to the
+// front; another folder is another pupil's and has a copy of its own.
+void TestShellWindows::oneCopyPerFolder()
+{
+    QTemporaryDir folder, other;
+    SingleCopy first(folder.path());
+    QVERIFY(first.isFirst());
+    QSignalSpy called(&first, &SingleCopy::calledAgain);
+
+    SingleCopy second(folder.path());
+    QVERIFY(!second.isFirst());
+    // The first answers from its event loop, so the second calls from a thread.
+    std::future<bool> answered =
+        std::async(std::launch::async, [&second] { return second.callFirstCopy(); });
+    QTRY_COMPARE(called.size(), 1);
+    QVERIFY(answered.get());
+
+    SingleCopy elsewhere(other.path());
+    QVERIFY(elsewhere.isFirst());
+}
+
+void TestShellWindows::lockOfAKilledCopyIsTakenOver()
+{
+    QTemporaryDir folder;
+    // The lock of a copy whose process is gone.
+    WriteBytes(QDir(folder.path()).filePath("quillmark.lock"),
+               "2147483646\nquillmark\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    SingleCopy copy(folder.path());
+    QVERIFY(copy.isFirst());
+    SingleCopy later(folder.path());
+    QVERIFY(!later.isFirst());
 }
 
 QTEST_MAIN(TestShellWindows)
