@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QObject>
@@ -50,8 +51,14 @@ private:
     void look()
     {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QLatin1String("frmPopUp") || m_answers.isEmpty())
+        if (!dialog || dialog->objectName() != QLatin1String("frmPopUp")) {
+            m_unasked.invalidate();
             return;
+        }
+        if (m_answers.isEmpty()) {
+            closeUnexpected(dialog);
+            return;
+        }
         // Keys go to the dialog once it has the focus, as they would for a pupil.
         if (m_answers.head().second && QApplication::activeWindow() != dialog)
             return;
@@ -75,9 +82,27 @@ private:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
 
+    // A dialog the test did not expect is closed after a while, and noted,
+    // so that the test fails on what follows instead of waiting for ever.
+    void closeUnexpected(QDialog *dialog)
+    {
+        if (!m_unasked.isValid()) {
+            m_unasked.start();
+            return;
+        }
+        if (m_unasked.elapsed() < 3000)
+            return;
+        const QString text = dialog->findChild<QLabel *>("lblMessage")->text();
+        qWarning("An unexpected message was closed: %s", qPrintable(text));
+        m_seen << QStringLiteral("<unexpected> ") + text;
+        m_unasked.invalidate();
+        dialog->reject();
+    }
+
     QTimer m_timer;
     QQueue<std::pair<bool, bool>> m_answers; // button, with keys
     QStringList m_seen;
+    QElapsedTimer m_unasked;
 };
 
 // Chooses the given file in the next file dialog that shows, and accepts it.

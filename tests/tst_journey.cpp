@@ -192,7 +192,10 @@ void TestJourney::aPaperFromStartToErasing()
     clickHome("Tab04");
     clickHome("ToolBar02");
     clickHome("ButTrash");
+    m_dialogs.answer({true});
     clickHome("ButTrash_Yes");
+    QTRY_COMPARE(m_dialogs.pending(), 0);
+    QVERIFY(m_dialogs.last().contains("A copy of them is kept in the folder"));
     QVERIFY(home("Trashlbl3")->isVisible());
     clickHome("Tab02");
     clickHome("Topic4");

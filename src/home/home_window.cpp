@@ -361,11 +361,24 @@ void HomeWindow::PrintReportCard()
 
 void HomeWindow::EraseResults()
 {
-    const QList<DataError> failures = ResetResultStore(m_folder, m_configuration);
+    // An open paper closes first, unsaved: its answers go with the others,
+    // and its next move must not write them back.
+    const bool paperWasOpen = m_practice;
+    if (m_practice)
+        m_practice->CloseUnsaved();
+    const ResetOutcome erased = ResetResultStore(m_folder, m_configuration);
     // Say the results are erased only when every file was rewritten.
-    m_trash->ShowErased(failures.isEmpty());
-    if (!failures.isEmpty())
-        tell(QStringLiteral("Trash"), failures.first().message);
+    m_trash->ShowErased(erased.failures.isEmpty());
+    if (!erased.failures.isEmpty()) {
+        tell(QStringLiteral("Trash"), erased.failures.first().message);
+        return;
+    }
+    QString message = QStringLiteral("All your past results have been erased. A copy of them is "
+                                     "kept in the folder \"%1\", should they be wanted again.")
+                          .arg(QDir::toNativeSeparators(erased.keptIn));
+    if (paperWasOpen)
+        message.prepend(QStringLiteral("The paper that was open has been closed. "));
+    tell(QStringLiteral("Trash"), message);
 }
 
 void HomeWindow::OpenWebPage()

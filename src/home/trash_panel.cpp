@@ -27,8 +27,9 @@ TrashPanel::TrashPanel(GraphicPixmaps *pixmaps, QWidget *parent)
     m_trash = button(QStringLiteral("ButTrash"), QStringLiteral("Trash"), 158);
     m_sure = MakeText(this, QStringLiteral("Trashlbl2"), QStringLiteral("Are you sure?"),
                       QRect(30, 40, 340, 22));
-    m_no = button(QStringLiteral("ButTrash_No"), QStringLiteral("No"), 68);
-    m_yes = button(QStringLiteral("ButTrash_Yes"), QStringLiteral("Yes"), 248);
+    // Yes on the left, as in every message of the program.
+    m_yes = button(QStringLiteral("ButTrash_Yes"), QStringLiteral("Yes"), 68);
+    m_no = button(QStringLiteral("ButTrash_No"), QStringLiteral("No"), 248);
     m_done =
         MakeText(this, QStringLiteral("Trashlbl3"),
                  QStringLiteral("All your past results have been erased."), QRect(30, 40, 340, 22));

@@ -158,6 +158,7 @@ void PageViewer::giveBack()
 {
     hide();
     setParent(nullptr);
+    ++*m_shown; // words still on their way belong to no window now
     // Whatever the next window shows first, it is not this page.
     showMessage(QString());
 }
@@ -189,16 +190,20 @@ PageViewer::PageViewer()
         }
         m_message->hide();
         emit pageShown(true);
-        page()->toPlainText(
-            [viewer = QPointer<PageViewer>(this), url = page()->url()](const QString &text) {
-                if (viewer && viewer->page()->url() == url)
-                    emit viewer->pageTextRead(text.simplified());
-            });
+        // The words arrive later: by then another page may be on show, or
+        // the viewer may be going (the engine answers every request even
+        // then, with nothing).
+        page()->toPlainText([viewer = this, asked = std::weak_ptr<int>(m_shown),
+                             shown = *m_shown](const QString &text) {
+            if (const std::shared_ptr<int> now = asked.lock(); now && *now == shown)
+                emit viewer->pageTextRead(text.simplified());
+        });
     });
 }
 
 PageViewer::~PageViewer()
 {
+    m_shown.reset();
     ShownPages().remove(QUrl::fromLocalFile(m_path));
 }
 
@@ -209,6 +214,7 @@ void PageViewer::showPage(const QString &path)
     m_path = path;
     ShownPages().insert(url);
     m_settled = false;
+    ++*m_shown;
     load(url);
 }
 

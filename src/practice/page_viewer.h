@@ -12,6 +12,8 @@
 
 #include <QWebEngineView>
 
+#include <memory>
+
 class QLabel;
 class QWebEngineProfile;
 
@@ -56,6 +58,8 @@ private:
     QLabel *m_message;
     QString m_path;
     bool m_settled = false;
+    // Counts the pages asked for; gone with the viewer.
+    std::shared_ptr<int> m_shown = std::make_shared<int>(0);
 };
 
 // Sets how the web engine is to run, before the application object is made:

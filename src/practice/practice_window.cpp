@@ -488,6 +488,11 @@ bool PracticeWindow::keepAnswersBeforeClosing()
                    .arg(saved.error().message));
 }
 
+void PracticeWindow::CloseUnsaved()
+{
+    unload();
+}
+
 void PracticeWindow::unload()
 {
     if (m_unloading)

@@ -68,6 +68,9 @@ public:
     // The answers of the page on show are stored first; false when they
     // could not be and the pupil chose to keep the paper open.
     bool CloseWithoutAsking();
+    // Closes the paper without storing anything, as when all results are
+    // erased under it.
+    void CloseUnsaved();
 
     // One tick of the window's timer, with the pointer in screen coordinates.
     void tick(const QPoint &pointer);

@@ -156,9 +156,10 @@ ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &co
     return outcome;
 }
 
-QList<DataError> ResetResultStore(const QString &folder, const ProductConfiguration &configuration)
+ResetOutcome ResetResultStore(const QString &folder, const ProductConfiguration &configuration,
+                              const QDateTime &when)
 {
-    return ResetSubjects(folder, configuration, configuration.existingSubjects(), false).failures;
+    return ResetSubjects(folder, configuration, configuration.existingSubjects(), true, when);
 }
 
 StoreCheck EnsureResultStore(const QString &folder, const ProductConfiguration &configuration)

@@ -35,8 +35,10 @@ ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &co
                            const QDateTime &when = QDateTime::currentDateTime());
 
 // Erasing all results: every result file of every existing subject from its
-// template, all or none. The failures are returned (empty when all went well).
-QList<DataError> ResetResultStore(const QString &folder, const ProductConfiguration &configuration);
+// template, all or none. The files erased are kept in KeptResultsFolder, so
+// that an erase made by mistake can be undone by hand.
+ResetOutcome ResetResultStore(const QString &folder, const ProductConfiguration &configuration,
+                              const QDateTime &when = QDateTime::currentDateTime());
 
 struct StoreCheck {
     bool wasReset = false;

@@ -261,12 +261,22 @@ void TestHomeWindow::trashAsksThenErases()
              "#FSE#>85" + QString(14, '>'));
 
     click("ButTrash");
+    QVERIFY(label("ButTrash_Yes")->x() < label("ButTrash_No")->x()); // as in every message
+    const QByteArray marks = ReadBytes(file(ResultFileKind::Marks, 1));
+    m_dialogs->answer({true});
     click("ButTrash_Yes");
     QVERIFY(label("Trashlbl3")->isVisible());
     QVERIFY(!label("ButTrash")->isVisible());
     QVERIFY(!label("ButTrash_Yes")->isVisible());
     QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), ResourceBytes(30111));
     QCOMPARE(ReadBytes(file(ResultFileKind::Trend, 2)), ResourceBytes(30126));
+    // A copy is kept where the message says, so a mistaken erase can be undone.
+    const QStringList kept = QDir(QDir(folder()).filePath("previous-results"))
+                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(kept.size(), 1);
+    const QString keptIn = QDir(folder()).filePath("previous-results/" + kept.first());
+    QVERIFY(m_dialogs->last().contains(QDir::toNativeSeparators(keptIn)));
+    QCOMPARE(ReadBytes(QDir(keptIn).filePath("marks1QT.txt")), marks);
 
     click("Tab01"); // back to the subject: its home panel, with no scores
     QCOMPARE(label("MSA1")->text(), QString());

@@ -302,7 +302,7 @@ void TestMarking::secondAttemptOfErasedResultsIsRefused()
     PracticeState second = load(112, Attempt::Second);
     Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
     QVERIFY(configuration.ok());
-    QVERIFY(ResetResultStore(folder(), configuration.value()).isEmpty());
+    QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
 
     second.StorePageAnswers(1, {"dog", "cat", "fish", "red"});
     const Status saved = SaveAnswers(second);
@@ -345,7 +345,7 @@ void TestMarking::erasedResultsStayErased()
     PracticeState open = load(101);
     Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
     QVERIFY(configuration.ok());
-    QVERIFY(ResetResultStore(folder(), configuration.value()).isEmpty());
+    QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
     open.StorePageAnswers(1, {"9"});
     QVERIFY(SaveAnswers(open).ok());
     QVERIFY(MarkPaper(open, 1000, kMarkingDay, kBritish).ok());
@@ -450,7 +450,7 @@ void TestMarking::markedAttemptWritesNoAnswers()
     const QString answers = file(ResultFileKind::FirstAnswers);
     Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
     QVERIFY(configuration.ok());
-    QVERIFY(ResetResultStore(folder(), configuration.value()).isEmpty());
+    QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
 
     // The window stays open on the marked paper and the pupil moves on.
     QVERIFY(SaveAnswers(marked).ok());

@@ -165,6 +165,7 @@ private slots:
     void answeringNoLeavesThePaperUnmarked();
     void failedWriteKeepsTheAnswers();
     void openingAnotherPaperClosesThisOne();
+    void erasingResultsClosesTheOpenPaper();
     void pageShowsItsPicture();
     void pageThatCannotBeWrittenIsExplained();
     void answerBoxesKeepWhatTheFilesHold();
@@ -434,6 +435,29 @@ void TestPracticeWindow::openingAnotherPaperClosesThisOne()
     QCOMPARE(answersRecord(108)[0], "4");
     QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 4");
     QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
+}
+
+// The answers of a paper open while all results are erased go with them:
+// the paper closes unsaved, and no later move can write them back.
+void TestPracticeWindow::erasingResultsClosesTheOpenPaper()
+{
+    open(1, 2, 3);
+    type(1, "4");
+    click("ToolBar06"); // stored and saved
+    type(1, "2");
+    QCOMPARE(answersRecord(108)[0], "4");
+    QPointer<PracticeWindow> paper = window();
+    clickHome("Tab04");
+    clickHome("ToolBar02");
+    clickHome("ButTrash");
+    m_dialogs->answer({true});
+    clickHome("ButTrash_Yes");
+    QTRY_VERIFY(!paper);
+    QVERIFY(m_dialogs->last().startsWith("Trash: The paper that was open has been closed."));
+    QCOMPARE(answersRecord(108).mid(0, 2), (QStringList{"", ""}));
+    clickHome("Tab01");
+    open(1, 2, 3);
+    QCOMPARE(box(1)->text(), QString());
 }
 
 void TestPracticeWindow::pageShowsItsPicture()

@@ -158,21 +158,16 @@ void TestSecondAttempt::erasedResultsLeaveNothingToTryAgain()
     open(1, 3, "P2b");
     QTest::keyClicks(box(3), "fish");
 
-    // Results erased on the help tab while the paper stays open.
+    // Results erased on the help tab while the paper is open: it closes,
+    // unsaved, and nothing of it comes back.
     clickHome("Tab04");
     clickHome("ToolBar02");
     clickHome("ButTrash");
-    clickHome("ButTrash_Yes");
-    QCOMPARE(marksField(1, "FST", 112), "0");
-
     m_dialogs->answer({true});
-    click("ToolBar02");
-    QTRY_COMPARE(m_dialogs->pending(), 0);
-    QVERIFY(m_dialogs->last().contains(kFirstAttemptErased));
-    QCOMPARE(state().Status, false);
-    m_dialogs->answer({true, true}); // close: confirmed, and closed though not saved
-    click("ToolBar04");
+    clickHome("ButTrash_Yes");
     QTRY_VERIFY(!window());
+    QVERIFY(m_dialogs->last().contains("The paper that was open has been closed."));
+    QCOMPARE(marksField(1, "FST", 112), "0");
     for (ResultFileKind kind : kAllResultFiles)
         QCOMPARE(ReadBytes(file(kind, 1)), ResourceBytes(ResultTemplateResource(1, kind)));
 }

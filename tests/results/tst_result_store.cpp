@@ -137,7 +137,7 @@ void TestResultStore::failedResetIsReported()
 {
     QTemporaryDir dir;
     const QString gone = dir.filePath("no-such-folder");
-    const QList<DataError> failures = ResetResultStore(gone, m_configuration);
+    const QList<DataError> failures = ResetResultStore(gone, m_configuration).failures;
     QCOMPARE(failures.size(), 12);
     QCOMPARE(failures.first().path, ResultFilePath(gone, ResultFileKind::Marks, 1, "QT"));
 
@@ -145,7 +145,7 @@ void TestResultStore::failedResetIsReported()
     // subject's files only.
     ProductConfiguration withScience = m_configuration;
     withScience.subject(3).heading = "Science";
-    const QList<DataError> science = ResetResultStore(dir.path(), withScience);
+    const QList<DataError> science = ResetResultStore(dir.path(), withScience).failures;
     QCOMPARE(science.size(), 6);
     QCOMPARE(science.first().key, "30131");
 }
