@@ -70,19 +70,29 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
 void AnswerBox::keepWhatFits()
 {
     const QString typed = toPlainText();
+    // What stands after the cursor was there before the last key or paste.
+    const int after = int(typed.size()) - textCursor().position();
     QString kept = CleanTypedAnswer(typed);
     if (m_maxLength > 0 && kept.size() > m_maxLength)
         kept.truncate(m_maxLength);
+    const bool tooLong = kept.size() > kLongestAnswer;
+    if (tooLong) {
+        // The end of what came last goes; what the box held stays whole.
+        const int tail = std::clamp(after, 0, kLongestAnswer);
+        kept = kept.left(kLongestAnswer - tail) + kept.right(tail);
+    }
     if (kept == typed)
         return;
     // Keep the cursor where the pupil was typing, less what was refused.
-    const int position = textCursor().position();
-    const int after = int(typed.size()) - position;
-    const QSignalBlocker blocker(this);
-    setPlainText(kept);
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(std::clamp(int(kept.size()) - after, 0, int(kept.size())));
-    setTextCursor(cursor);
+    {
+        const QSignalBlocker blocker(this);
+        setPlainText(kept);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(std::clamp(int(kept.size()) - after, 0, int(kept.size())));
+        setTextCursor(cursor);
+    }
+    if (tooLong)
+        emit answerCut();
 }
 
 MarkSign::MarkSign(const QString &name, QWidget *parent) : QLabel(parent)

@@ -36,6 +36,8 @@ public:
 signals:
     // Enter was pressed in the box: the window moves on to the next one.
     void enterPressed();
+    // More was typed or pasted than an answer can hold; the rest was left out.
+    void answerCut();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -104,6 +104,7 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
         model->hide();
 
         connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
+        connect(box, &AnswerBox::answerCut, this, &AnswerSheet::answerCut);
         box->installEventFilter(this);
         m_frames[std::size_t(n - 1)] = frame;
         m_boxes[std::size_t(n - 1)] = box;

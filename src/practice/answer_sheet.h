@@ -51,6 +51,8 @@ public:
 signals:
     // Enter was pressed in box n.
     void enterPressed(int n);
+    // A box was given more than an answer can hold.
+    void answerCut();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,12 @@
 
 namespace quillmark {
 
+// The longest answer a box keeps. No answer of these papers comes near it
+// (the longest, a sentence put in order, is under a hundred letters), and
+// with it a whole subject's answers stay well within what the result files
+// are read back with.
+inline constexpr int kLongestAnswer = 200;
+
 // The text with the spaces (U+0020) around it removed; other characters stay.
 QString TrimSpaces(const QString &text);
 

@@ -215,7 +215,7 @@ void PracticeState::StorePageAnswers(int question, const QStringList &boxTexts)
 {
     const int offset = SlotOffset(question);
     for (int n = 1; n <= SlotCounts.value(question - 1); ++n)
-        GivenAnswers[offset + n - 1] = MakeFieldSafe(boxTexts.value(n - 1));
+        GivenAnswers[offset + n - 1] = MakeFieldSafe(boxTexts.value(n - 1).left(kLongestAnswer));
 }
 
 bool PracticeState::RightOnFirstAttempt(int slot) const

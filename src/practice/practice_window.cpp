@@ -3,6 +3,7 @@
 #include "data/resources.h"
 #include "practice/answer_box.h"
 #include "practice/answer_sheet.h"
+#include "practice/answer_text.h"
 #include "practice/marking.h"
 #include "practice/page_viewer.h"
 #include "practice/question_printing.h"
@@ -144,6 +145,15 @@ void PracticeWindow::setUpKeyboard()
     });
 
     connect(m_sheet, &AnswerSheet::enterPressed, this, &PracticeWindow::moveOnFromBox);
+    connect(m_sheet, &AnswerSheet::answerCut, this, [this] {
+        // Later: the box is still taking in what was pasted.
+        QTimer::singleShot(0, this, [this] {
+            tell(QStringLiteral("Quillmark"),
+                 QStringLiteral("An answer can be at most %1 letters long, so the rest of what "
+                                "was typed or pasted has been left out.")
+                     .arg(kLongestAnswer));
+        });
+    });
     auto *save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, [this] {
         if (m_toolbar->buttonEnabled(kSave))

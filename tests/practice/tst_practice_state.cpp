@@ -1,4 +1,5 @@
 #include "data/keyed_record_file.h"
+#include "practice/answer_text.h"
 #include "practice/marking.h"
 #include "practice/practice_state.h"
 #include "results/result_files.h"
@@ -145,6 +146,9 @@ void TestPracticeState::answersAreMadeSafe()
     PracticeState state = load(1, 115);
     state.StorePageAnswers(1, {"The cat\nsat > on the mat."});
     QCOMPARE(state.GivenAnswers[0], "The cat sat   on the mat.");
+    // Never longer than a box keeps, whoever hands it over.
+    state.StorePageAnswers(1, {QString(1200000, 'x')});
+    QCOMPARE(state.GivenAnswers[0].size(), kLongestAnswer);
 }
 
 void TestPracticeState::savedAnswersComeBack()

@@ -514,6 +514,17 @@ void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
     window()->GoToQuestion(1);
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
     QCOMPARE(state().GivenAnswers[0], "The dog  ran home. Fast");
+
+    // A long paste is cut where no real answer reaches, and the pupil told:
+    // a saved paper never grows past what its files are read back with.
+    m_dialogs->answer({true});
+    box(1)->insertPlainText(QString(1200000, 'x'));
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QVERIFY(m_dialogs->last().contains("at most 200 letters"));
+    QCOMPARE(box(1)->text().size(), 200);
+    QVERIFY(box(1)->text().contains("The dog  ran home. Fast")); // what was there stays
+    window()->GoToQuestion(2);
+    QCOMPARE(answersRecord(121)[0].size(), 200);
 }
 
 void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
