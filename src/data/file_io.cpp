@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quillmark {
 
@@ -85,12 +87,31 @@ Result<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes)
     return bytes;
 }
 
+namespace {
+
+// The rename that puts a new file in place is itself kept only once its
+// folder is on disk: after a power cut the last marking is then either all
+// there or not at all.
+void SyncFolderOf(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+} // namespace
+
 Status WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return NotWritten(path, file.errorString(), bytes.size(), errno);
+    // A child's results are for the child's own account alone.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // QSaveFile buffers; a flush that fails inside commit() (full disk) is not
     // caught there and the cut temporary file would replace the target. So the
     // buffer is flushed, and checked, before committing.
@@ -102,6 +123,7 @@ Status WriteFileAtomically(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit())
         return NotWritten(path, file.errorString(), bytes.size(), errno);
+    SyncFolderOf(path);
     return Success();
 }
 

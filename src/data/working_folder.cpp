@@ -32,6 +32,9 @@ Result<QString> WorkingFolder()
                                                  "which to keep its files."));
     if (!QDir().mkpath(folder))
         return FolderNotUsable(folder, QStringLiteral("it cannot be made"));
+    // A child's results are for the child's own account alone.
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!QFileInfo(folder).isWritable())
         return FolderNotUsable(folder, QStringLiteral("it does not allow changes"));
     return folder;

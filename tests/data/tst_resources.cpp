@@ -1,8 +1,10 @@
+#include "data/file_io.h"
 #include "data/resources.h"
 #include "data/working_folder.h"
 #include "test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +120,13 @@ void TestResources::workingFolderIsCreated()
     QVERIFY(folder->startsWith(home.path()));
     QVERIFY(QDir(folder.value()).exists());
     QCOMPARE(FileInFolder(folder.value(), "marks2QP.txt"), folder.value() + "/marks2QP.txt");
+    // Only the pupil's own account reads the results.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(folder.value()).permissions() & others, QFileDevice::Permissions());
+    const QString marks = FileInFolder(folder.value(), "marks2QP.txt");
+    QVERIFY(WriteFileAtomically(marks, "#FSE#>85\r\n").ok());
+    QCOMPARE(QFileInfo(marks).permissions() & others, QFileDevice::Permissions());
 }
 
 QTEST_GUILESS_MAIN(TestResources)
