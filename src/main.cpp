@@ -46,6 +46,14 @@ int main(int argc, char *argv[])
     }
     HomeWindow home(folder.value());
     QObject::connect(&single, &SingleCopy::calledAgain, &home, [&home] {
+        // While a start-up message is open, that message is what to see.
+        if (QWidget *message = QApplication::activeModalWidget()) {
+            message->raise();
+            message->activateWindow();
+            return;
+        }
+        if (!home.isStarted())
+            return;
         home.setWindowState(home.windowState() & ~Qt::WindowMinimized);
         home.show();
         home.raise();

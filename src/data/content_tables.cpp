@@ -62,7 +62,7 @@ template <typename T>
 Result<T> WithTable(const QString &folder, int subject, int table, const QString &paperKey,
                     const std::function<Result<T>(const QString &)> &read)
 {
-    const QString path = FileInFolder(folder, kTableFile);
+    const QString path = FileInFolder(folder, OwnWorkingFileName(kTableFile));
     const int resource = ContentTableResource(subject, table);
     if (Status written = WriteResourceFile(resource, path, FileUse::Working); !written) {
         QFile::remove(path);

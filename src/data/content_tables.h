@@ -33,8 +33,8 @@ struct PaperContent {
 };
 
 // Reads the content of paper `paperKey` ("101" .. "150") of subject s. Each
-// table is written to "temptext.txt" in the folder, read and deleted before
-// the next one. A paper the tables do not describe completely and
+// table is written to "temptext.txt" (made the process's own) in the folder,
+// read and deleted before the next one. A paper the tables do not describe completely and
 // consistently is refused with a message saying what is missing.
 Result<PaperContent> ReadPaperContent(const QString &folder, int subject, const QString &paperKey);
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillmark {
@@ -69,21 +70,37 @@ DataError NotWritten(const QString &path, const QString &systemReason, qint64 si
 
 Result<QByteArray> ReadWholeFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.exists())
+    // Looked at before it is opened: a pipe would hang the program, a device
+    // such as /dev/zero would fill its memory, and neither is one of its files.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return DataError::fileUnreadable(path, QStringLiteral("it does not exist"));
-    if (maxBytes >= 0 && file.size() > maxBytes)
+    if (!S_ISREG(status.st_mode))
+        return DataError::badData(
+            path, {},
+            QStringLiteral("The file \"%1\" is damaged: %2 stands in its place.")
+                .arg(QDir::toNativeSeparators(path),
+                     S_ISDIR(status.st_mode) ? QStringLiteral("a folder")
+                                             : QStringLiteral("something that is not a file")));
+    if (maxBytes >= 0 && status.st_size > maxBytes)
         return DataError::badData(
             path, {},
             QStringLiteral("The file \"%1\" is damaged: at %2 MB it is far larger than the "
                            "program's files ever are.")
                 .arg(QDir::toNativeSeparators(path))
-                .arg(double(file.size()) / (1024 * 1024), 0, 'f', 1));
+                .arg(double(status.st_size) / (1024 * 1024), 0, 'f', 1));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return DataError::fileUnreadable(path, file.errorString());
-    QByteArray bytes = file.readAll();
+    // Read no more than was allowed, should the file have grown meanwhile.
+    QByteArray bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return DataError::fileUnreadable(path, file.errorString());
+    if (maxBytes >= 0 && bytes.size() > maxBytes)
+        return DataError::badData(path, {},
+                                  QStringLiteral("The file \"%1\" is damaged: it is far larger "
+                                                 "than the program's files ever are.")
+                                      .arg(QDir::toNativeSeparators(path)));
     return bytes;
 }
 

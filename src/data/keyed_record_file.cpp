@@ -14,35 +14,6 @@ constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr QChar kSeparator = u'>';
 
-// Splits file bytes into lines: a line ends at CR, an LF right after the CR
-// belongs to the line end, a lone LF stays in the line. Nothing after the
-// last CR (LF) means no further line.
-QStringList SplitLines(const QByteArray &bytes)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (bytes[i] != kCR)
-            continue;
-        lines << QString::fromLatin1(bytes.constData() + start, i - start);
-        if (i + 1 < size && bytes[i + 1] == kLF)
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines << QString::fromLatin1(bytes.constData() + start, size - start);
-    return lines;
-}
-
-Result<QStringList> ReadLines(const QString &path)
-{
-    Result<QByteArray> bytes = ReadWholeFile(path, kMaxKeyedFileBytes);
-    if (!bytes)
-        return bytes.error();
-    return SplitLines(bytes.value());
-}
-
 QString KeyPattern(const QString &key)
 {
     return QLatin1Char('#') + key + QLatin1Char('#');
@@ -56,15 +27,10 @@ bool LineHasKey(const QString &line, const QString &pattern)
 // The first line holding the key, or an empty text when none does.
 Result<QString> FindRecordLine(const QString &path, const QString &key)
 {
-    Result<QStringList> lines = ReadLines(path);
+    Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
-    const QString pattern = KeyPattern(key);
-    for (const QString &line : lines.value()) {
-        if (LineHasKey(line, pattern))
-            return line;
-    }
-    return QString();
+    return RecordLineIn(lines.value(), key);
 }
 
 // The key written in a record line, for messages about the line.
@@ -146,7 +112,7 @@ Result<QStringList> SplitFieldsPadded(const QString &line, int n, int capacity)
 // One pass over the file for keys in order: the line of each key.
 Result<QStringList> ScanForwardForKeys(const QString &path, const QStringList &keys)
 {
-    Result<QStringList> lines = ReadLines(path);
+    Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
     QStringList found;
@@ -164,6 +130,42 @@ Result<QStringList> ScanForwardForKeys(const QString &path, const QStringList &k
 }
 
 } // namespace
+
+QString RecordLineIn(const QStringList &lines, const QString &key)
+{
+    const QString pattern = KeyPattern(key);
+    for (const QString &line : lines) {
+        if (LineHasKey(line, pattern))
+            return line;
+    }
+    return QString();
+}
+
+QStringList SplitRecordLines(const QByteArray &bytes)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (bytes[i] != kCR)
+            continue;
+        lines << QString::fromLatin1(bytes.constData() + start, i - start);
+        if (i + 1 < size && bytes[i + 1] == kLF)
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines << QString::fromLatin1(bytes.constData() + start, size - start);
+    return lines;
+}
+
+Result<QStringList> ReadRecordFileLines(const QString &path)
+{
+    Result<QByteArray> bytes = ReadWholeFile(path, kMaxKeyedFileBytes);
+    if (!bytes)
+        return bytes.error();
+    return SplitRecordLines(bytes.value());
+}
 
 int CountFields(const QString &line)
 {
@@ -207,19 +209,23 @@ Result<QStringList> ReadPaperLines(const QString &path, int n)
 {
     if (n > kFields50)
         return DataError::overCapacity(QStringLiteral("101"), n, kFields50);
-    Result<QStringList> lines = ReadLines(path);
+    Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
-    QStringList paperLines = PaddedTo({}, kFields50);
+    return PaperLinesOf(lines.value(), n);
+}
+
+QStringList PaperLinesOf(const QStringList &lines, int n)
+{
+    QStringList paperLines = PaddedTo({}, std::max(n, kFields50));
     qsizetype cursor = 0;
-    const QStringList &all = lines.value();
     for (int i = 1; i <= n; ++i) {
         const QString pattern = KeyPattern(QString::number(100 + i));
-        while (cursor < all.size() && !LineHasKey(all[cursor], pattern))
+        while (cursor < lines.size() && !LineHasKey(lines[cursor], pattern))
             ++cursor;
-        if (cursor == all.size())
+        if (cursor == lines.size())
             break;
-        paperLines[i - 1] = all[cursor++];
+        paperLines[i - 1] = lines[cursor++];
     }
     return paperLines;
 }
@@ -261,7 +267,7 @@ Result<std::array<QStringList, 6>> ReadSixRecords(const QString &path,
 {
     if (n > kFields50)
         return DataError::overCapacity(keys[0], n, kFields50);
-    Result<QStringList> lines = ReadLines(path);
+    Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
     std::array<QStringList, 6> records;
@@ -323,6 +329,10 @@ Status WriteRecordLines(const QString &path, const QStringList &lines)
         bytes += oneLine.toLatin1();
         bytes += "\r\n";
     }
+    // Never a file that the program would refuse to read back.
+    if (bytes.size() > kMaxKeyedFileBytes)
+        return DataError::fileNotWritten(path, QStringLiteral("it would be far larger than the "
+                                                              "program's files ever are"));
     return WriteFileAtomically(path, bytes);
 }
 

@@ -54,10 +54,18 @@ Result<QStringList> ReadFields50(const QString &path, const QString &key, int n)
 // All fields of the key's record: as many as the line has ">" characters.
 Result<QStringList> ReadAllFields(const QString &path, const QString &key);
 
+// Every line of a keyed-record file, or of its bytes.
+Result<QStringList> ReadRecordFileLines(const QString &path);
+QStringList SplitRecordLines(const QByteArray &bytes);
+// The first of the lines holding the key; empty when none does.
+QString RecordLineIn(const QStringList &lines, const QString &key);
+
 // One forward scan for the paper keys "101" .. 100 + n: entry i - 1 holds the
 // whole line of key 100 + i, or is empty once the scan has passed the end of
 // the file without finding it. A list of 50 texts.
 Result<QStringList> ReadPaperLines(const QString &path, int n);
+// The same scan over lines already read.
+QStringList PaperLinesOf(const QStringList &lines, int n);
 
 // Fields 1..n of a record line (first separator at column 6) in a list of 80
 // texts.

@@ -103,7 +103,7 @@ Result<ProductConfiguration> ReadProductConfiguration(const QString &path)
 
 Result<ProductConfiguration> LoadProductConfiguration(const QString &folder)
 {
-    const QString path = FileInFolder(folder, kConfigurationFile);
+    const QString path = FileInFolder(folder, OwnWorkingFileName(kConfigurationFile));
     if (Status written = WriteResourceFile(kConfigurationResource, path, FileUse::Working);
         !written)
         return written.error();

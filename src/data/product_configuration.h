@@ -46,8 +46,8 @@ struct ProductConfiguration {
 // names are reported.
 Result<ProductConfiguration> ReadProductConfiguration(const QString &path);
 
-// Writes resource 30000 to "temptext30000.txt" in the folder, reads it and
-// deletes the file again.
+// Writes resource 30000 to "temptext30000.txt" (made the process's own) in
+// the folder, reads it and deletes the file again.
 Result<ProductConfiguration> LoadProductConfiguration(const QString &folder);
 
 // Index of topic t's first paper (topics and papers 1-based): 5(t - 1) + 1.

@@ -17,13 +17,21 @@ QString ResourcePath(int number, const QString &type)
 
 } // namespace
 
-Status WriteResourceFile(int number, const QString &path, FileUse use)
+Result<QByteArray> ReadResource(int number)
 {
     QFile resource(ResourcePath(number, QStringLiteral("Custom")));
     if (!resource.open(QIODevice::ReadOnly))
+        return DataError::resourceMissing(number, {}, kExtractUnknownNumber);
+    return resource.readAll();
+}
+
+Status WriteResourceFile(int number, const QString &path, FileUse use)
+{
+    const Result<QByteArray> bytes = ReadResource(number);
+    if (!bytes)
         return DataError::resourceMissing(number, path, kExtractUnknownNumber);
-    const QByteArray bytes = resource.readAll();
-    return use == FileUse::Kept ? WriteFileAtomically(path, bytes) : WriteWorkingFile(path, bytes);
+    return use == FileUse::Kept ? WriteFileAtomically(path, bytes.value())
+                                : WriteWorkingFile(path, bytes.value());
 }
 
 int ExtractResource(int number, const QString &type, const QString &path, FileUse use)

@@ -21,6 +21,9 @@ inline constexpr int kConfigurationResource = 30000;
 // before the call returns) or working (written again whenever it is needed).
 enum class FileUse { Kept, Working };
 
+// The bytes of resource `number` of the type "Custom".
+Result<QByteArray> ReadResource(int number);
+
 // Writes resource `number` of `type` to the file at path, replacing the file
 // whole (atomically). Returns kExtractOk, or the error number of the failure;
 // never throws and shows nothing.

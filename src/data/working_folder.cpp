@@ -1,5 +1,6 @@
 #include "data/working_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,13 +46,21 @@ QString FileInFolder(const QString &folder, const QString &fileName)
     return QDir(folder).filePath(fileName);
 }
 
+QString OwnWorkingFileName(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString own = QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
+    return dot < 0 ? name + own : name.left(dot) + own + name.mid(dot);
+}
+
 void RemoveLeftoverWorkingFiles(const QString &folder)
 {
     // Working files, and the new files of a write that never finished: the
     // temporary files of the atomic writer ("marks1QP.txt.Ab12Cd") and the
-    // files a reset writes before putting them in place ("marks1QP.txt.new").
-    static const QRegularExpression leftover(QStringLiteral(
-        "^(temppaper.*\\.mht|temptext.*\\.txt)(\\..*)?$|^.+\\.(txt|mht)\\.(new|[A-Za-z0-9]{6})$"));
+    // files a reset writes before putting them in place ("marks1QP.txt.new-4711").
+    static const QRegularExpression leftover(
+        QStringLiteral("^(temppaper.*\\.mht|temptext.*\\.txt)(\\..*)?$"
+                       "|^.+\\.(txt|mht)\\.(new(-[0-9]+)?|[A-Za-z0-9]{6})$"));
     static const QRegularExpression picture(QStringLiteral("^.+\\.(bmp|gif|ico)\\.[A-Za-z0-9]{6}$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder);

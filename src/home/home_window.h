@@ -42,6 +42,8 @@ public:
     // the pupil why, when the program cannot start (no configuration, no
     // subject, no result files).
     bool StartUp();
+    // Whether the window has been built by StartUp.
+    bool isStarted() const { return m_timer != nullptr; }
 
     const HomeState &state() const { return m_state; }
     const ProductConfiguration &configuration() const { return m_configuration; }

@@ -14,57 +14,109 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quillmark");
 
-// Offers to start a subject whose results are damaged afresh, keeping the
-// damaged files; false when the pupil declines or it cannot be done.
-bool StartSubjectAfresh(const QString &folder, const ProductConfiguration &configuration,
-                        int subject, const DataError &damage, const PupilDialog &dialog)
+QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What to do when a subject's files cannot be mended, told to a parent.
+void TellNotMended(const QString &folder, const QString &heading, const DataError &failure,
+                   const PupilDialog &dialog)
+{
+    dialog.tell(nullptr, kTitle,
+                QStringLiteral("The %1 results could not be mended: %2.  Nothing has been "
+                               "changed, and %1 stays closed for now. Make sure the folder \"%3\" "
+                               "can be changed (an adult may need to check it), then start "
+                               "Quillmark again.")
+                    .arg(heading, failure.reason.isEmpty() ? failure.message : failure.reason,
+                         Shown(folder)));
+}
+
+// Offers to start a subject whose results cannot be read afresh, keeping the
+// old files; false when it stays closed for this run.
+bool OfferFreshStart(const QString &folder, const ProductConfiguration &configuration, int subject,
+                     const PupilDialog &dialog)
 {
     const QString heading = configuration.subject(subject).heading;
-    if (!dialog.ask(nullptr, kTitle,
-                    QStringLiteral("The results of %1 cannot be read. %2  Start %1 afresh? The "
-                                   "damaged files will be kept in the folder \"previous-results\" "
-                                   "beside them.")
-                        .arg(heading, damage.message)))
-        return false;
-    const ResetOutcome reset = ResetSubjects(folder, configuration, {subject}, true);
-    if (!reset.failures.isEmpty()) {
-        dialog.tell(
+    if (!dialog.ask(
             nullptr, kTitle,
-            QStringLiteral("The results cannot be kept: %1").arg(reset.failures.first().message));
+            QStringLiteral("The %1 results could not be read. Start %1 afresh? The old "
+                           "files will be kept in the folder \"%2\".")
+                .arg(heading, Shown(FileInFolder(folder, QStringLiteral("previous-results")))))) {
+        dialog.tell(nullptr, kTitle,
+                    QStringLiteral("%1 stays closed for now, and its files have not been "
+                                   "changed. Quillmark will ask again the next time it starts.")
+                        .arg(heading));
+        return false;
+    }
+    const ResetOutcome reset = ResetSubjects(folder, configuration, {subject});
+    if (!reset.failures.isEmpty()) {
+        TellNotMended(folder, heading, reset.failures.first(), dialog);
         return false;
     }
     dialog.tell(nullptr, kTitle,
                 QStringLiteral("%1 has been started afresh; the results of the other subjects are "
-                               "as they were. The damaged files are kept in the folder \"%2\".")
-                    .arg(heading, QDir::toNativeSeparators(reset.keptIn)));
+                               "as they were. The old files are kept in the folder \"%2\".")
+                    .arg(heading, Shown(reset.keptIn)));
     return true;
 }
 
-// Makes sure every result file is there and readable; false (after telling
-// the pupil) when the results cannot be kept.
-bool PrepareResultStore(const QString &folder, const ProductConfiguration &configuration,
-                        const PupilDialog &dialog)
+// Mends what is missing of a subject and offers a fresh start for what
+// cannot be read; nothing outside the subject is touched. False when the
+// subject stays closed for this run.
+bool PrepareSubject(const QString &folder, const ProductConfiguration &configuration, int subject,
+                    const PupilDialog &dialog)
 {
-    const StoreCheck store = EnsureResultStore(folder, configuration);
-    if (!store.failures.isEmpty()) {
-        dialog.tell(
-            nullptr, kTitle,
-            QStringLiteral("The results cannot be kept: %1").arg(store.failures.first().message));
+    const QString heading = configuration.subject(subject).heading;
+    const BankFollowing following = FollowBank(folder, configuration, subject);
+    if (following.storedPapers > configuration.subject(subject).paperCount)
+        dialog.tell(nullptr, kTitle,
+                    QStringLiteral("This version of Quillmark has fewer %1 papers than the one "
+                                   "before. The results of every paper that is still here are "
+                                   "kept as they were, and a copy of all the earlier %1 results "
+                                   "is in the folder \"%2\".")
+                        .arg(heading, Shown(following.keptIn)));
+
+    const SubjectMend mend = MendMissingFiles(folder, configuration, subject);
+    if (!mend.failures.isEmpty()) {
+        TellNotMended(folder, heading, mend.failures.first(), dialog);
         return false;
     }
-    if (!store.keptIn.isEmpty())
+    if (mend.done == Mended::TrendRestarted)
         dialog.tell(nullptr, kTitle,
-                    QStringLiteral("Some of the result files were missing, so all results have "
-                                   "been started afresh. The files that were there are kept in "
-                                   "the folder \"%1\".")
-                        .arg(QDir::toNativeSeparators(store.keptIn)));
-    for (int subject : configuration.existingSubjects()) {
-        if (const std::optional<DataError> damage =
-                CheckSubjectStore(folder, configuration, subject);
-            damage && !StartSubjectAfresh(folder, configuration, subject, *damage, dialog))
-            return false;
-    }
+                    QStringLiteral("The list of %1 scores for the trend chart was missing, so "
+                                   "the chart starts again with the next paper marked. Every %1 "
+                                   "score is kept.")
+                        .arg(heading));
+    if (mend.done == Mended::StartedAfresh && !mend.keptIn.isEmpty())
+        dialog.tell(nullptr, kTitle,
+                    QStringLiteral("Some of the %1 result files were missing, so %1 has been "
+                                   "started afresh; the results of the other subjects are as "
+                                   "they were. The files that were there are kept in the folder "
+                                   "\"%2\".")
+                        .arg(heading, Shown(mend.keptIn)));
+
+    if (CheckSubjectStore(folder, configuration, subject))
+        return OfferFreshStart(folder, configuration, subject, dialog);
     return true;
+}
+
+// Makes sure every subject's results are there and readable. A subject that
+// cannot be used this time is left out of the configuration for this run;
+// false (after telling the pupil) when none is left.
+bool PrepareResultStore(const QString &folder, ProductConfiguration &configuration,
+                        const PupilDialog &dialog)
+{
+    RecoverInterruptedReset(folder);
+    for (int subject : configuration.existingSubjects()) {
+        if (!PrepareSubject(folder, configuration, subject, dialog))
+            configuration.subject(subject).heading.clear();
+    }
+    if (FirstExistingSubject(configuration) != 0)
+        return true;
+    dialog.tell(nullptr, kTitle,
+                QStringLiteral("No subject can be opened this time, so Quillmark will close."));
+    return false;
 }
 
 } // namespace

@@ -5,177 +5,396 @@
 #include "data/working_folder.h"
 #include "results/result_files.h"
 
+#include "data/file_io.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace quillmark {
 
 namespace {
 
-bool SubjectStoreComplete(const QString &folder, int subject, const QString &code)
-{
-    for (ResultFileKind kind : kAllResultFiles) {
-        if (!QFileInfo::exists(ResultFilePath(folder, kind, subject, code)))
-            return false;
-    }
-    return true;
-}
+// Written while a reset moves files, so that a run killed half way can be
+// finished or undone at the next start: the kept folder's name, then the
+// names of the files being replaced.
+const QString kResetJournal = QStringLiteral("resetting-results.txt");
+const QString kKeptFolders = QStringLiteral("previous-results");
 
-// One result file being replaced: where it is, the new file written beside
-// it, and where the old one is put while the new ones go in.
-struct Replacement {
-    QString path;
-    QString staged;
-    QString aside;
-};
+// Whether anything at all has the name: a file, a folder, a pipe or a link
+// that leads nowhere.
+bool NameTaken(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
 
 bool Rename(const QString &from, const QString &to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// Undoes a reset that failed part way: the new files go, the old ones return.
-void Restore(const QList<Replacement> &replacements, const QString &asideFolder)
+QString SystemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The file name a new result file is written to before it takes its place:
+// the running program's own, so no other process ever writes to it.
+QString StagedName(const QString &name)
+{
+    return name + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+}
+
+// One result file being replaced: where it is, the new file written beside
+// it, and its name.
+struct Replacement {
+    QString path;
+    QString staged;
+    QString name;
+};
+
+// Puts back what a reset that failed part way had moved, and takes away
+// what it had written.
+void Restore(const QString &folder, const QList<Replacement> &replacements,
+             const QString &keptFolder)
 {
     for (const Replacement &file : replacements) {
         QFile::remove(file.staged);
-        if (QFileInfo::exists(file.aside)) {
-            QFile::remove(file.path);
-            Rename(file.aside, file.path);
+        const QString kept = FileInFolder(keptFolder, file.name);
+        if (!keptFolder.isEmpty() && NameTaken(kept)) {
+            if (QFileInfo(file.path).isFile())
+                QFile::remove(file.path);
+            Rename(kept, file.path);
         }
     }
-    QDir().rmdir(asideFolder);
+    if (!keptFolder.isEmpty())
+        QDir().rmdir(keptFolder);
+    QFile::remove(FileInFolder(folder, kResetJournal));
 }
 
 DataError NotMovedAside(const QString &path, const QString &folder)
 {
-    return DataError::fileNotWritten(
-        path,
-        QStringLiteral("it could not be moved into \"%1\"").arg(QDir::toNativeSeparators(folder)));
+    return DataError::fileNotWritten(path,
+                                     QStringLiteral("it could not be moved into \"%1\" (%2)")
+                                         .arg(QDir::toNativeSeparators(folder), SystemReason()));
 }
 
-} // namespace
-
-QString KeptResultsFolder(const QString &folder, const QDateTime &when)
+QList<Replacement> ReplacementsOf(const QString &folder, const ProductConfiguration &configuration,
+                                  const QList<int> &subjects)
 {
-    const QString base = FileInFolder(FileInFolder(folder, QStringLiteral("previous-results")),
-                                      when.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
-    QString candidate = base;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = base + QStringLiteral(" (%1)").arg(n);
-    return candidate;
-}
-
-ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &configuration,
-                           const QList<int> &subjects, bool keepOld, const QDateTime &when)
-{
-    ResetOutcome outcome;
-    // The old files are put aside while the new ones go in: into the folder
-    // where they are kept, or into a scratch folder removed at the end.
-    const QString asideFolder = keepOld ? KeptResultsFolder(folder, when)
-                                        : FileInFolder(folder, QStringLiteral("erasing-results"));
-    if (!keepOld) {
-        // What an erase that was cut short left there, which was being erased.
-        QDir scratch(asideFolder);
-        for (const QString &name : scratch.entryList(QDir::Files))
-            scratch.remove(name);
-    }
     QList<Replacement> replacements;
     for (int subject : subjects) {
         for (ResultFileKind kind : kAllResultFiles) {
             const QString name = ResultFileName(kind, subject, configuration.productCode);
             replacements << Replacement{FileInFolder(folder, name),
-                                        FileInFolder(folder, name + QStringLiteral(".new")),
-                                        FileInFolder(asideFolder, name)};
+                                        FileInFolder(folder, StagedName(name)), name};
         }
     }
+    return replacements;
+}
 
-    // 1. Every new file is written beside the old one.
+// Writes every new file beside the one it replaces; the failures.
+QList<DataError> StageTemplates(const QList<Replacement> &replacements, const QList<int> &subjects)
+{
+    QList<DataError> failures;
     for (qsizetype i = 0; i < replacements.size(); ++i) {
-        const Replacement &file = replacements[i];
-        if (QFileInfo(file.path).isDir()) {
-            outcome.failures << DataError::fileNotWritten(
-                file.path, QStringLiteral("a folder of that name is in the way"));
-            continue;
-        }
         const int subject = subjects[int(i) / int(kAllResultFiles.size())];
         const ResultFileKind kind = kAllResultFiles[std::size_t(i) % kAllResultFiles.size()];
         const Status written =
-            WriteResourceFile(ResultTemplateResource(subject, kind), file.staged);
+            WriteResourceFile(ResultTemplateResource(subject, kind), replacements[i].staged);
         if (written)
             continue;
         // Told about the result file, not the new one beside it.
         DataError error = written.error();
         if (error.kind == DataError::Kind::FileNotWritten)
-            error = DataError::fileNotWritten(file.path, error.reason);
-        outcome.failures << error;
+            error = DataError::fileNotWritten(replacements[i].path, error.reason);
+        failures << error;
     }
+    return failures;
+}
+
+Status WriteResetJournal(const QString &folder, const QString &keptFolder,
+                         const QList<Replacement> &replacements)
+{
+    QStringList lines{QFileInfo(keptFolder).fileName()};
+    for (const Replacement &file : replacements)
+        lines << file.name;
+    return WriteRecordLines(FileInFolder(folder, kResetJournal), lines);
+}
+
+// The number of papers the six records of a marks file are written for,
+// when they all agree; 0 otherwise.
+int StoredPaperCount(const QStringList &marksLines)
+{
+    int count = -1;
+    for (const QString &key : kMarksKeys) {
+        const QString line = RecordLineIn(marksLines, key);
+        if (line.isEmpty() || (count >= 0 && CountFields(line) != count))
+            return 0;
+        count = CountFields(line);
+    }
+    return count;
+}
+
+// The record lines of a template for the subject's papers.
+Result<QStringList> TemplatePaperLines(int subject, ResultFileKind kind, int paperCount)
+{
+    Result<QByteArray> bytes = ReadResource(ResultTemplateResource(subject, kind));
+    if (!bytes)
+        return bytes.error();
+    return PaperLinesOf(SplitRecordLines(bytes.value()), paperCount);
+}
+
+constexpr std::array<ResultFileKind, 4> kPaperFiles = {
+    ResultFileKind::FirstAnswers, ResultFileKind::SecondAnswers, ResultFileKind::FirstResults,
+    ResultFileKind::SecondResults};
+
+} // namespace
+
+Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when)
+{
+    const QString parent = FileInFolder(folder, kKeptFolders);
+    if (!QDir().mkpath(parent))
+        return DataError::fileNotWritten(parent, QStringLiteral("the folder could not be made"));
+    const QString base = FileInFolder(parent, when.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
+        // Made, not looked for: of two programs asking at once, one gets it.
+        if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
+            return candidate;
+        if (errno != EEXIST)
+            return DataError::fileNotWritten(candidate, SystemReason());
+    }
+    return DataError::fileNotWritten(base, QStringLiteral("too many folders of that name exist"));
+}
+
+ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &configuration,
+                           const QList<int> &subjects, const QDateTime &when)
+{
+    ResetOutcome outcome;
+    const QList<Replacement> replacements = ReplacementsOf(folder, configuration, subjects);
+
+    // 1. Every new file is written beside the old one.
+    outcome.failures = StageTemplates(replacements, subjects);
     if (!outcome.failures.isEmpty()) {
-        Restore(replacements, asideFolder);
+        Restore(folder, replacements, {});
         return outcome;
     }
 
-    // 2. The old files are put aside, 3. the new ones take their places.
-    bool anyOld = false;
-    for (const Replacement &file : replacements)
-        anyOld = anyOld || QFileInfo::exists(file.path);
-    if (anyOld && !QDir().mkpath(asideFolder)) {
-        outcome.failures << NotMovedAside(replacements.first().path, asideFolder);
-        Restore(replacements, asideFolder);
-        return outcome;
+    // 2. A folder of its own for the old files, and a note of what is moved.
+    const bool anyOld = std::any_of(replacements.cbegin(), replacements.cend(),
+                                    [](const Replacement &file) { return NameTaken(file.path); });
+    QString keptFolder;
+    if (anyOld) {
+        Result<QString> reserved = ReserveKeptResultsFolder(folder, when);
+        Status noted = reserved ? WriteResetJournal(folder, reserved.value(), replacements)
+                                : Status(reserved.error());
+        if (!noted) {
+            outcome.failures << noted.error();
+            Restore(folder, replacements, reserved ? reserved.value() : QString());
+            return outcome;
+        }
+        keptFolder = reserved.value();
     }
+
+    // 3. The old files are put aside, 4. the new ones take their places.
     for (const Replacement &file : replacements) {
-        if (QFileInfo::exists(file.path) && !Rename(file.path, file.aside)) {
-            outcome.failures << NotMovedAside(file.path, asideFolder);
-            break;
+        if (NameTaken(file.path) && !Rename(file.path, FileInFolder(keptFolder, file.name))) {
+            outcome.failures << NotMovedAside(file.path, keptFolder);
+            Restore(folder, replacements, keptFolder);
+            return outcome;
         }
     }
     for (const Replacement &file : replacements) {
-        if (!outcome.failures.isEmpty())
-            break;
-        if (!Rename(file.staged, file.path))
-            outcome.failures << DataError::fileNotWritten(file.path,
-                                                          QString::fromLocal8Bit(strerror(errno)));
+        if (!Rename(file.staged, file.path)) {
+            outcome.failures << DataError::fileNotWritten(file.path, SystemReason());
+            Restore(folder, replacements, keptFolder);
+            return outcome;
+        }
     }
-    if (!outcome.failures.isEmpty()) {
-        Restore(replacements, asideFolder);
-        return outcome;
-    }
-    if (keepOld && anyOld) {
-        outcome.keptIn = asideFolder;
-    } else {
-        for (const Replacement &file : replacements)
-            QFile::remove(file.aside);
-        QDir().rmdir(asideFolder);
-    }
+    QFile::remove(FileInFolder(folder, kResetJournal));
+    outcome.keptIn = keptFolder;
     return outcome;
 }
 
 ResetOutcome ResetResultStore(const QString &folder, const ProductConfiguration &configuration,
                               const QDateTime &when)
 {
-    return ResetSubjects(folder, configuration, configuration.existingSubjects(), true, when);
+    return ResetSubjects(folder, configuration, configuration.existingSubjects(), when);
+}
+
+void RecoverInterruptedReset(const QString &folder, const QDateTime &when)
+{
+    const QString journal = FileInFolder(folder, kResetJournal);
+    if (NameTaken(journal)) {
+        if (Result<QByteArray> bytes = ReadWholeFile(journal, kMaxKeyedFileBytes)) {
+            const QStringList lines = SplitRecordLines(bytes.value());
+            const QString keptFolder =
+                FileInFolder(FileInFolder(folder, kKeptFolders), lines.value(0));
+            const QStringList names = lines.mid(1);
+            const bool finished = std::all_of(names.cbegin(), names.cend(), [&](const QString &n) {
+                return NameTaken(FileInFolder(folder, n));
+            });
+            QList<Replacement> replacements;
+            for (const QString &name : names)
+                replacements << Replacement{FileInFolder(folder, name), {}, name};
+            if (!finished && !lines.value(0).isEmpty())
+                Restore(folder, replacements, keptFolder);
+            QDir().rmdir(keptFolder); // when nothing had been moved yet
+        }
+        QFile::remove(journal);
+    }
+
+    // An erase cut short by an older version left the erased files here.
+    QDir erasing(FileInFolder(folder, QStringLiteral("erasing-results")));
+    const QStringList erased = erasing.entryList(QDir::Files);
+    if (!erased.isEmpty()) {
+        if (Result<QString> kept = ReserveKeptResultsFolder(folder, when)) {
+            for (const QString &name : erased)
+                Rename(erasing.filePath(name), FileInFolder(kept.value(), name));
+        }
+    }
+    if (erasing.exists())
+        QDir().rmdir(erasing.path());
+}
+
+SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &configuration,
+                             int subject, const QDateTime &when)
+{
+    SubjectMend mend;
+    QList<ResultFileKind> missing;
+    for (ResultFileKind kind : kAllResultFiles) {
+        if (!NameTaken(ResultFilePath(folder, kind, subject, configuration.productCode)))
+            missing << kind;
+    }
+    if (missing.isEmpty())
+        return mend;
+    if (missing == QList<ResultFileKind>{ResultFileKind::Trend}) {
+        // The trend only repeats the first-attempt scores in the order they
+        // were marked: it starts again, and no score is lost.
+        mend.done = Mended::TrendRestarted;
+        const Status written = WriteResourceFile(
+            ResultTemplateResource(subject, ResultFileKind::Trend),
+            ResultFilePath(folder, ResultFileKind::Trend, subject, configuration.productCode));
+        if (!written)
+            mend.failures << written.error();
+        return mend;
+    }
+    mend.done = Mended::StartedAfresh;
+    const ResetOutcome reset = ResetSubjects(folder, configuration, {subject}, when);
+    mend.failures = reset.failures;
+    mend.keptIn = reset.keptIn;
+    return mend;
 }
 
 StoreCheck EnsureResultStore(const QString &folder, const ProductConfiguration &configuration)
 {
     StoreCheck check;
     for (int subject : configuration.existingSubjects()) {
-        if (!SubjectStoreComplete(folder, subject, configuration.productCode)) {
-            check.wasReset = true;
-            const ResetOutcome reset =
-                ResetSubjects(folder, configuration, configuration.existingSubjects(), true);
-            check.failures = reset.failures;
-            check.keptIn = reset.keptIn;
-            break;
-        }
+        const SubjectMend mend = MendMissingFiles(folder, configuration, subject);
+        check.wasReset = check.wasReset || mend.done != Mended::Nothing;
+        check.failures << mend.failures;
+        if (!mend.keptIn.isEmpty())
+            check.keptIn = mend.keptIn;
     }
     return check;
+}
+
+BankFollowing FollowBank(const QString &folder, const ProductConfiguration &configuration,
+                         int subject, const QDateTime &when)
+{
+    BankFollowing following;
+    const QString &code = configuration.productCode;
+    const int papers = configuration.subject(subject).paperCount;
+    const QString marksPath = ResultFilePath(folder, ResultFileKind::Marks, subject, code);
+    // Files that are missing or damaged are left to the mending that follows.
+    const Result<QStringList> marksLines = ReadRecordFileLines(marksPath);
+    if (!marksLines)
+        return following;
+    const int stored = StoredPaperCount(marksLines.value());
+    if (stored == 0 || stored == papers || stored > kMaxPapers)
+        return following;
+    std::array<QStringList, kPaperFiles.size()> storedRecords;
+    std::array<QStringList, kPaperFiles.size()> newRecords;
+    for (std::size_t f = 0; f < kPaperFiles.size(); ++f) {
+        Result<QStringList> records =
+            ReadPaperLines(ResultFilePath(folder, kPaperFiles[f], subject, code), stored);
+        Result<QStringList> blank = TemplatePaperLines(subject, kPaperFiles[f], papers);
+        if (!records || !blank)
+            return following;
+        storedRecords[f] = records.value();
+        newRecords[f] = blank.value().mid(0, papers);
+    }
+
+    // Everything as it was, before anything changes.
+    Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+    if (!kept) {
+        following.failures << kept.error();
+        return following;
+    }
+    for (ResultFileKind kind : kAllResultFiles) {
+        const QString path = ResultFilePath(folder, kind, subject, code);
+        if (QFileInfo(path).isFile() &&
+            !QFile::copy(path, FileInFolder(kept.value(), ResultFileName(kind, subject, code)))) {
+            following.failures << DataError::fileNotWritten(
+                path, QStringLiteral("it could not be copied into \"%1\"")
+                          .arg(QDir::toNativeSeparators(kept.value())));
+            return following;
+        }
+    }
+    following.keptIn = kept.value();
+
+    // A paper whose number of answer boxes has changed starts empty too.
+    QList<int> changed;
+    for (std::size_t f = 0; f < kPaperFiles.size(); ++f) {
+        for (int i = 1; i <= std::min(stored, papers); ++i) {
+            const QString &old = storedRecords[f][i - 1];
+            if (CountFields(old) == CountFields(newRecords[f][i - 1]))
+                newRecords[f][i - 1] = old;
+            else if (!changed.contains(i))
+                changed << i;
+        }
+    }
+    std::array<QStringList, 6> marks;
+    for (std::size_t k = 0; k < kMarksKeys.size(); ++k) {
+        const bool state = kMarksKeys[k] == kFirstStateKey || kMarksKeys[k] == kSecondStateKey;
+        const QString blank = state ? QStringLiteral("0") : QString();
+        Result<QStringList> fields =
+            SplitFields80(RecordLineIn(marksLines.value(), kMarksKeys[k]), stored);
+        if (!fields) {
+            following.failures << fields.error();
+            return following;
+        }
+        marks[k] = fields.value().mid(0, stored);
+        marks[k].resize(papers, blank);
+        for (int i : changed)
+            marks[k][i - 1] = blank;
+    }
+
+    // The marks file last: until it is written, the next start does all this
+    // again from the files as they are.
+    for (std::size_t f = 0; f < kPaperFiles.size(); ++f) {
+        const Status written =
+            WriteRecordLines(ResultFilePath(folder, kPaperFiles[f], subject, code), newRecords[f]);
+        if (!written) {
+            following.failures << written.error();
+            return following;
+        }
+    }
+    if (const Status written = SaveSixRecords(marks, kMarksKeys, papers, marksPath); !written) {
+        following.failures << written.error();
+        return following;
+    }
+    following.storedPapers = stored;
+    return following;
 }
 
 Result<QStringList> ReadAllPaperRecords(const QString &path, int paperCount)
@@ -203,12 +422,21 @@ std::optional<DataError> CheckSubjectStore(const QString &folder,
         ReadMarkLists(ResultFilePath(folder, ResultFileKind::Marks, subject, code), papers);
     if (!marks)
         return marks.error();
-    for (ResultFileKind kind : {ResultFileKind::FirstAnswers, ResultFileKind::SecondAnswers,
-                                ResultFileKind::FirstResults, ResultFileKind::SecondResults}) {
-        Result<QStringList> records =
-            ReadAllPaperRecords(ResultFilePath(folder, kind, subject, code), papers);
+    for (ResultFileKind kind : kPaperFiles) {
+        const QString path = ResultFilePath(folder, kind, subject, code);
+        Result<QStringList> records = ReadAllPaperRecords(path, papers);
         if (!records)
             return records.error();
+        // A record of another length would stop its paper from ever opening.
+        Result<QStringList> blank = TemplatePaperLines(subject, kind, papers);
+        if (!blank)
+            return blank.error();
+        for (int paper = 1; paper <= papers; ++paper) {
+            const int found = CountFields(records.value()[paper - 1]);
+            const int expected = CountFields(blank.value()[paper - 1]);
+            if (found != expected)
+                return DataError::recordWrongLength(path, PaperId(paper), found, expected);
+        }
     }
     const QString trend = ResultFilePath(folder, ResultFileKind::Trend, subject, code);
     Result<QString> line = ReadRecordLine(trend, kTrendKey);
@@ -239,6 +467,11 @@ Result<SubjectSummary> ReadSubjectSummary(const QString &folder,
     summary.firstScores = marks.value()[0];
     summary.secondScores = marks.value()[1];
     summary.timesTaken = marks.value()[2];
+    // Until a paper is marked its time field is a clock still running.
+    for (qsizetype i = 0; i < summary.timesTaken.size(); ++i) {
+        if (!MarkedOnRecord(marks.value()[4].value(i)))
+            summary.timesTaken[i].clear();
+    }
     summary.dates = marks.value()[3];
     return summary;
 }

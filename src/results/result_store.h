@@ -16,10 +16,11 @@
 
 namespace quillmark {
 
-// The folder where a reset keeps the files it replaces, beside them:
-// "previous-results/2026-12-12 17.05" (with " (2)", " (3)", ... when that
-// folder is there already).
-QString KeptResultsFolder(const QString &folder, const QDateTime &when);
+// Makes a new folder for keeping result files that are replaced, inside
+// "previous-results" beside them: "previous-results/2026-12-12 17.05", or
+// " (2)", " (3)", ... after it. A name that exists is never used again, so no
+// two resets, not even of two programs at once, share a folder.
+Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when);
 
 struct ResetOutcome {
     QList<DataError> failures; // empty when every file was replaced
@@ -28,33 +29,70 @@ struct ResetOutcome {
 
 // Replaces the result files of the given subjects by their templates: every
 // one of them, or, when any cannot be replaced, none (the store is left as it
-// was). With keepOld, the files replaced are moved to KeptResultsFolder
-// first, so a parent can put them back.
+// was). Whatever stood in their places (a file, or a folder or anything else
+// in the way) is moved to a new kept-results folder first, so a parent can
+// put it back.
 ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &configuration,
-                           const QList<int> &subjects, bool keepOld,
+                           const QList<int> &subjects,
                            const QDateTime &when = QDateTime::currentDateTime());
 
 // Erasing all results: every result file of every existing subject from its
-// template, all or none. The files erased are kept in KeptResultsFolder, so
-// that an erase made by mistake can be undone by hand.
+// template, all or none, the erased files kept as a reset keeps them.
 ResetOutcome ResetResultStore(const QString &folder, const ProductConfiguration &configuration,
                               const QDateTime &when = QDateTime::currentDateTime());
 
+// A reset that a killed run left half done is finished when every new file
+// was in place, and undone otherwise, so the kept folder it names holds all
+// that was replaced. Files that an erase of an older version of the program
+// left in "erasing-results" are kept like any others.
+void RecoverInterruptedReset(const QString &folder,
+                             const QDateTime &when = QDateTime::currentDateTime());
+
+// What mending a subject's missing files did.
+enum class Mended {
+    Nothing,        // every file was there
+    TrendRestarted, // only the trend was missing: it starts again, the marks are kept
+    StartedAfresh,  // a file that holds results was missing: the subject starts afresh
+};
+
+struct SubjectMend {
+    Mended done = Mended::Nothing;
+    QList<DataError> failures; // what could not be done; the files are as they were
+    QString keptIn;            // where the files replaced are kept; empty when none
+};
+
+// Puts back the subject's missing result files. Nothing outside the subject
+// is touched; a subject with all its files is not touched either.
+SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &configuration,
+                             int subject, const QDateTime &when = QDateTime::currentDateTime());
+
 struct StoreCheck {
     bool wasReset = false;
-    QList<DataError> failures; // of the reset, when one ran
+    QList<DataError> failures; // of the mending, when any ran
     QString keptIn;            // where the files it replaced are kept
 };
 
-// The start-up completeness check: when any result file of an existing
-// subject is missing, the whole store is reset, once, keeping the files it
-// replaces.
+// MendMissingFiles for every existing subject: on a first start it makes
+// every file.
 StoreCheck EnsureResultStore(const QString &folder, const ProductConfiguration &configuration);
+
+// When a version of the program whose bank has more or fewer papers in a
+// subject than the one that wrote the results starts: every paper's results
+// are kept under its key (101, 102, ...), new papers start empty, and the
+// files as they were are copied to a kept-results folder first, so that the
+// results of papers that are gone are kept too.
+struct BankFollowing {
+    int storedPapers = 0; // papers the results were written for; 0 when they fit the bank
+    QString keptIn;
+    QList<DataError> failures; // the files are as they were
+};
+BankFollowing FollowBank(const QString &folder, const ProductConfiguration &configuration,
+                         int subject, const QDateTime &when = QDateTime::currentDateTime());
 
 // Whether a subject's result files read as the program writes them: the
 // marks file with its six records of one field per paper, the four answer and
-// mark files with a record for every paper, and the trend record. The first
-// damage found comes back.
+// mark files with a record for every paper of as many fields as the paper has
+// answer boxes, and the trend record. The first damage found comes back.
 std::optional<DataError> CheckSubjectStore(const QString &folder,
                                            const ProductConfiguration &configuration, int subject);
 

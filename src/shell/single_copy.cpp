@@ -4,8 +4,10 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -63,11 +65,19 @@ void SingleCopy::listen()
 
 bool SingleCopy::callFirstCopy() const
 {
+    // Two copies started together: the first may hold the lock a moment
+    // before it listens, so the call is tried again until it answers.
+    QElapsedTimer waited;
+    waited.start();
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(kAnswerMs))
-        return false;
-    return socket.waitForReadyRead(kAnswerMs) && socket.readLine().startsWith("shown");
+    do {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(kAnswerMs))
+            return socket.waitForReadyRead(kAnswerMs) && socket.readLine().startsWith("shown");
+        socket.abort();
+        QThread::msleep(50);
+    } while (waited.elapsed() < kAnswerMs);
+    return false;
 }
 
 } // namespace quillmark

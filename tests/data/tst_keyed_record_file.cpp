@@ -45,6 +45,7 @@ private slots:
     void fieldsCannotBreakRecords();
     void latin1RoundTrip();
     void failedWriteKeepsOldFile();
+    void noFileIsWrittenThatCannotBeRead();
     void readOnlyFolderKeepsOldFile();
 };
 
@@ -340,6 +341,24 @@ void TestKeyedRecordFile::latin1RoundTrip()
 
 // A write that cannot complete (here: the file-size limit, as on a full
 // disk) leaves the old file exactly as it was and says so.
+// A long paste in an answer once made a file the reader refuses, and with it
+// every paper of the subject.
+void TestKeyedRecordFile::noFileIsWrittenThatCannotBeRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("first1QT.txt");
+    const QByteArray old("#101#>cat>\r\n");
+    WriteBytes(path, old);
+    QStringList lines{QString()};
+    const QString paste(int(kMaxKeyedFileBytes), QLatin1Char('a'));
+    const Status status = SaveRecordLine(lines, {paste, "dog"}, 1, "101", 1, 2, path);
+    QVERIFY(!status.ok());
+    QCOMPARE(status.error().kind, DataError::Kind::FileNotWritten);
+    QCOMPARE(ReadBytes(path), old);
+    QVERIFY(SaveRecordLine(lines, {paste.left(1000), "dog"}, 1, "101", 1, 2, path).ok());
+    QVERIFY(ReadAllFields(path, "101").ok());
+}
+
 void TestKeyedRecordFile::failedWriteKeepsOldFile()
 {
     const QByteArray old("#FSE#>85>90\r\n");

@@ -117,9 +117,12 @@ private slots:
 
     void damagedSubjectStartsAfresh_data();
     void damagedSubjectStartsAfresh();
-    void decliningLeavesEverything();
-    void missingFileStartsEverySubjectAfresh();
-    void resetThatCannotFinishChangesNothing();
+    void decliningClosesOnlyThatSubject();
+    void decliningEverySubjectEndsTheStart();
+    void missingFileIsMendedInItsSubject_data();
+    void missingFileIsMendedInItsSubject();
+    void subjectThatCannotBeMendedStaysClosed();
+    void folderInTheWayIsKeptAside();
     void hugeFileIsRefusedAtOnce();
     void halfWrittenFilesAreRemoved();
 };
@@ -128,30 +131,30 @@ void TestDamagedResults::damagedSubjectStartsAfresh_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("damaged");
-    QTest::addColumn<QString>("told");
 
     for (const QString &key : kMarksKeys) {
         QTest::addRow("%s one field too many", qPrintable(key))
-            << "marks1QT.txt" << EnglishMarks(+1, key)
-            << QString("\"%1\" in the file").arg(key) + "*has 16 fields where it should have 15";
+            << "marks1QT.txt" << EnglishMarks(+1, key);
         QTest::addRow("%s one field too few", qPrintable(key))
-            << "marks1QT.txt" << EnglishMarks(-1, key)
-            << QString("\"%1\" in the file").arg(key) + "*has 14 fields where it should have 15";
+            << "marks1QT.txt" << EnglishMarks(-1, key);
     }
-    QTest::newRow("marks file empty") << "marks1QT.txt" << QByteArray() << "no record \"FSE\"";
-    QTest::newRow("marks file garbled")
-        << "marks1QT.txt" << QByteArray("\x01\xff#F>>\r\n") << "no record \"FSE\"";
-    QTest::newRow("answers lack a paper")
-        << "first1QT.txt" << QByteArray("#101#>\r\n#102#>\r\n") << "no record for paper 103";
-    QTest::newRow("trend record gone")
-        << "trend1QT.txt" << QByteArray("85>100\r\n") << "no record \"TRD\"";
+    QTest::newRow("marks file empty") << "marks1QT.txt" << QByteArray();
+    QTest::newRow("marks file garbled") << "marks1QT.txt" << QByteArray("\x01\xff#F>>\r\n");
+    QTest::newRow("answers lack a paper") << "first1QT.txt" << QByteArray("#101#>\r\n#102#>\r\n");
+    // Paper 103 would never open again.
+    QByteArray boxTooMany = ResourceBytes(ResultTemplateResource(1, ResultFileKind::FirstAnswers));
+    boxTooMany.replace("#103#>", "#103#>>");
+    QTest::newRow("a paper's answers one box too many") << "first1QT.txt" << boxTooMany;
+    QByteArray boxTooFew = ResourceBytes(ResultTemplateResource(1, ResultFileKind::SecondResults));
+    boxTooFew.replace("#115#>", "#115#");
+    QTest::newRow("a paper's marks one box too few") << "sresults1QT.txt" << boxTooFew;
+    QTest::newRow("trend record gone") << "trend1QT.txt" << QByteArray("85>100\r\n");
 }
 
 void TestDamagedResults::damagedSubjectStartsAfresh()
 {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, damaged);
-    QFETCH(QString, told);
     WriteBytes(QDir(folder()).filePath(fileName), damaged);
     const Store before = subjectFiles(1);
     const Store maths = subjectFiles(2);
@@ -159,76 +162,134 @@ void TestDamagedResults::damagedSubjectStartsAfresh()
     m_dialogs->answer({true, true});
     QVERIFY(start());
     QCOMPARE(m_dialogs->seen().size(), 2);
-    const QStringList parts = told.split('*');
-    for (const QString &part : parts)
-        QVERIFY2(m_dialogs->seen()[0].contains(part), qPrintable(m_dialogs->seen()[0]));
-    QVERIFY(m_dialogs->seen()[0].contains("Start English afresh?"));
+    // Told to a parent: what happened and where the old files go, not how
+    // the files are damaged.
+    const QString kept = QDir::toNativeSeparators(QDir(folder()).filePath("previous-results"));
+    QCOMPARE(m_dialogs->seen()[0],
+             "Quillmark: The English results could not be read. Start English afresh? The old "
+             "files will be kept in the folder \"" +
+                 kept + "\".");
     QVERIFY(m_dialogs->seen()[1].contains("English has been started afresh"));
 
     QCOMPARE(subjectFiles(1), templates(1));
     QCOMPARE(subjectFiles(2), maths);
-    const QMap<QString, Store> kept = keptFolders();
-    QCOMPARE(kept.size(), 1);
-    QCOMPARE(kept.first(), before); // the damaged files, byte for byte
-    QVERIFY(m_dialogs->seen()[1].contains(QDir::toNativeSeparators(kept.firstKey())));
+    const QMap<QString, Store> keptFolders = this->keptFolders();
+    QCOMPARE(keptFolders.size(), 1);
+    QCOMPARE(keptFolders.first(), before); // the damaged files, byte for byte
+    QVERIFY(m_dialogs->seen()[1].contains(QDir::toNativeSeparators(keptFolders.firstKey())));
     QCOMPARE(m_home->findChild<QLabel *>("MSA1")->text(), QString());
 }
 
-void TestDamagedResults::decliningLeavesEverything()
+void TestDamagedResults::decliningClosesOnlyThatSubject()
 {
     WriteBytes(file(ResultFileKind::Marks, 1), EnglishMarks(+1, "FSE"));
     const Store english = subjectFiles(1);
     const Store maths = subjectFiles(2);
-    m_dialogs->answer({false});
-    QVERIFY(!start());
+    m_dialogs->answer({false, true});
+    QVERIFY(start());
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    QVERIFY(m_dialogs->seen()[1].contains(
+        "English stays closed for now, and its files have not been changed. Quillmark will ask "
+        "again the next time it starts."));
+    QCOMPARE(m_home->state().LChose, 2); // Mathematics, ready to use
     QCOMPARE(subjectFiles(1), english);
     QCOMPARE(subjectFiles(2), maths);
     QVERIFY(keptFolders().isEmpty());
 }
 
-void TestDamagedResults::missingFileStartsEverySubjectAfresh()
+void TestDamagedResults::decliningEverySubjectEndsTheStart()
 {
+    WriteBytes(file(ResultFileKind::Marks, 1), EnglishMarks(+1, "FSE"));
+    WriteBytes(file(ResultFileKind::Trend, 2), "");
+    const Store english = subjectFiles(1);
+    const Store maths = subjectFiles(2);
+    m_dialogs->answer({false, true, false, true, true});
+    QVERIFY(!start());
+    QCOMPARE(m_dialogs->seen().size(), 5);
+    QVERIFY(m_dialogs->seen()[2].contains("Start Mathematics afresh?"));
+    QVERIFY(m_dialogs->last().contains("No subject can be opened this time"));
+    QCOMPARE(subjectFiles(1), english);
+    QCOMPARE(subjectFiles(2), maths);
+}
+
+void TestDamagedResults::missingFileIsMendedInItsSubject_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("trend") << int(ResultFileKind::Trend)
+                           << "The list of Mathematics scores for the trend chart was missing, so "
+                              "the chart starts again with the next paper marked. Every "
+                              "Mathematics score is kept.";
+    QTest::newRow("first answers")
+        << int(ResultFileKind::FirstAnswers)
+        << "Some of the Mathematics result files were missing, so Mathematics has been started "
+           "afresh; the results of the other subjects are as they were.";
+}
+
+void TestDamagedResults::missingFileIsMendedInItsSubject()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, told);
     const Store english = subjectFiles(1);
     Store maths = subjectFiles(2);
-    QVERIFY(QFile::remove(file(ResultFileKind::Trend, 2)));
-    maths.remove("trend2QT.txt");
+    const QString missing = file(ResultFileKind(kind), 2);
+    QVERIFY(QFile::remove(missing));
+    maths.remove(QFileInfo(missing).fileName());
 
     m_dialogs->answer({true});
     QVERIFY(start());
     QCOMPARE(m_dialogs->seen().size(), 1);
-    QVERIFY(m_dialogs->last().contains("Some of the result files were missing"));
-    QCOMPARE(subjectFiles(1), templates(1));
+    QVERIFY2(m_dialogs->last().contains(told), qPrintable(m_dialogs->last()));
+    QCOMPARE(subjectFiles(1), english);
+    if (ResultFileKind(kind) == ResultFileKind::Trend) {
+        maths["trend2QT.txt"] = templates(2)["trend2QT.txt"];
+        QCOMPARE(subjectFiles(2), maths);
+        QVERIFY(keptFolders().isEmpty());
+        return;
+    }
     QCOMPARE(subjectFiles(2), templates(2));
     const QMap<QString, Store> kept = keptFolders();
     QCOMPARE(kept.size(), 1);
-    Store both = english;
-    both.insert(maths);
-    QCOMPARE(kept.first(), both);
+    QCOMPARE(kept.first(), maths);
     QVERIFY(m_dialogs->last().contains(QDir::toNativeSeparators(kept.firstKey())));
-    QVERIFY(QFileInfo(kept.firstKey())
-                .fileName()
-                .startsWith(QDate::currentDate().toString(Qt::ISODate)));
 }
 
-void TestDamagedResults::resetThatCannotFinishChangesNothing()
+void TestDamagedResults::subjectThatCannotBeMendedStaysClosed()
 {
-    QVERIFY(QFile::remove(file(ResultFileKind::Trend, 2)));
-    // One file cannot be replaced: a folder stands where it should be.
-    const QString answers = file(ResultFileKind::FirstAnswers, 1);
-    QVERIFY(QFile::remove(answers));
-    QVERIFY(QDir().mkdir(answers));
-    Store english = subjectFiles(1);
+    QVERIFY(QFile::remove(file(ResultFileKind::FirstAnswers, 2)));
+    // Nowhere to keep the files that are there: a file stands where the
+    // folder for them would be made.
+    WriteBytes(QDir(folder()).filePath("previous-results"), "a parent's own file");
+    const Store english = subjectFiles(1);
     const Store maths = subjectFiles(2);
 
     m_dialogs->answer({true});
-    QVERIFY(!start());
-    QVERIFY(m_dialogs->last().startsWith("Quillmark: The results cannot be kept"));
-    QVERIFY(m_dialogs->last().contains("first1QT.txt"));
-    QVERIFY(m_dialogs->last().contains("a folder of that name is in the way"));
+    QVERIFY(start());
+    QCOMPARE(m_dialogs->seen().size(), 1);
+    QVERIFY2(m_dialogs->last().startsWith("Quillmark: The Mathematics results could not be "
+                                          "mended: "),
+             qPrintable(m_dialogs->last()));
+    QVERIFY(m_dialogs->last().contains("Mathematics stays closed for now"));
+    QCOMPARE(m_home->state().LChose, 1);
     QCOMPARE(subjectFiles(1), english);
     QCOMPARE(subjectFiles(2), maths);
-    QVERIFY(keptFolders().isEmpty());
-    QCOMPARE(QDir(folder()).entryList({"*.new"}, QDir::Files), QStringList());
+    QCOMPARE(QDir(folder()).entryList({"*.new*"}, QDir::Files), QStringList());
+}
+
+// A folder where a result file should be was once met at every start: now it
+// is moved aside like a damaged file.
+void TestDamagedResults::folderInTheWayIsKeptAside()
+{
+    const QString answers = file(ResultFileKind::FirstAnswers, 1);
+    QVERIFY(QFile::remove(answers));
+    QVERIFY(QDir().mkpath(answers + "/inside"));
+    m_dialogs->answer({true, true});
+    QVERIFY(start());
+    QVERIFY(m_dialogs->seen()[0].contains("Start English afresh?"));
+    QCOMPARE(subjectFiles(1), templates(1));
+    const QMap<QString, Store> kept = keptFolders();
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFileInfo(QDir(kept.firstKey()).filePath("first1QT.txt/inside")).isDir());
 }
 
 void TestDamagedResults::hugeFileIsRefusedAtOnce()
@@ -238,7 +299,7 @@ void TestDamagedResults::hugeFileIsRefusedAtOnce()
     WriteBytes(marks, huge);
     m_dialogs->answer({true, true});
     QVERIFY(start());
-    QVERIFY(m_dialogs->seen()[0].contains("is damaged: at 50.0 MB it is far larger"));
+    QVERIFY(m_dialogs->seen()[0].contains("The English results could not be read"));
     const QMap<QString, Store> kept = keptFolders();
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept.first()["marks1QT.txt"].size(), huge.size());
@@ -253,7 +314,8 @@ void TestDamagedResults::halfWrittenFilesAreRemoved()
     const Store maths = subjectFiles(2);
     const QDir dir(folder());
     QVERIFY(dir.mkpath("Graphics"));
-    const QStringList leftovers{"marks1QT.txt.Ab12Cd", "first2QT.txt.new", "temppaper15001.mht",
+    const QStringList leftovers{"marks1QT.txt.Ab12Cd", "first2QT.txt.new-4711",
+                                "second1QT.txt.new",   "temppaper15001.mht",
                                 "temptext.txt.x7Yz9Q", "Graphics/back_on.bmp.Q1w2E3"};
     for (const QString &name : leftovers)
         WriteBytes(dir.filePath(name), "cut sho");

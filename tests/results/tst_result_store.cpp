@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace quillmark;
 using namespace quillmark::testing;
 
@@ -29,7 +31,16 @@ private slots:
     void fileNames();
     void firstStartCreatesEveryFile();
     void freshStoreReadsEmpty();
-    void oneMissingFileResetsEverySubject();
+    void missingFileIsMendedWithinItsSubject_data();
+    void missingFileIsMendedWithinItsSubject();
+    void keptFoldersAreNeverShared();
+    void interruptedResetIsFinishedOrUndone_data();
+    void interruptedResetIsFinishedOrUndone();
+    void leftoversOfAnOlderEraseAreKept();
+    void specialFilesAreDamage_data();
+    void specialFilesAreDamage();
+    void resultsFollowTheBank_data();
+    void resultsFollowTheBank();
     void completeStoreIsLeftAlone();
     void failedResetIsReported();
     void templateRoundTripDropsDotLines();
@@ -109,18 +120,251 @@ void TestResultStore::freshStoreReadsEmpty()
     QCOMPARE(trend.value(), "#TRD#");
 }
 
-void TestResultStore::oneMissingFileResetsEverySubject()
+void TestResultStore::missingFileIsMendedWithinItsSubject_data()
 {
+    QTest::addColumn<int>("subject");
+    QTest::addColumn<int>("kind");
+    for (int subject : {1, 2}) {
+        for (ResultFileKind kind : kAllResultFiles)
+            QTest::addRow("%s", qPrintable(ResultFileName(kind, subject, "QT")))
+                << subject << int(kind);
+    }
+}
+
+void TestResultStore::missingFileIsMendedWithinItsSubject()
+{
+    QFETCH(int, subject);
+    QFETCH(int, kind);
     QTemporaryDir dir;
     QVERIFY(EnsureResultStore(dir.path(), m_configuration).failures.isEmpty());
-    const QString marks1 = path(dir, ResultFileKind::Marks, 1);
-    WriteBytes(marks1, "#FSE#>85\r\n");
-    QVERIFY(QFile::remove(path(dir, ResultFileKind::Trend, 2)));
+    QMap<QString, QByteArray> before; // every file, with results of its own
+    for (int s : {1, 2}) {
+        for (ResultFileKind k : kAllResultFiles) {
+            const QByteArray bytes = ResourceBytes(ResultTemplateResource(s, k)) + "#999#>" +
+                                     ResultFileName(k, s, "QT").toLatin1() + "\r\n";
+            WriteBytes(path(dir, k, s), bytes);
+            before[ResultFileName(k, s, "QT")] = bytes;
+        }
+    }
+    const QString missing = ResultFileName(ResultFileKind(kind), subject, "QT");
+    QVERIFY(QFile::remove(dir.filePath(missing)));
+    before.remove(missing);
 
-    const StoreCheck check = EnsureResultStore(dir.path(), m_configuration);
-    QVERIFY(check.wasReset);
-    QCOMPARE(ReadBytes(marks1), ResourceBytes(30111));
-    QVERIFY(QFile::exists(path(dir, ResultFileKind::Trend, 2)));
+    const SubjectMend mend = MendMissingFiles(dir.path(), m_configuration, subject);
+    QVERIFY(mend.failures.isEmpty());
+    QVERIFY(MendMissingFiles(dir.path(), m_configuration, 3 - subject).done == Mended::Nothing);
+    QMap<QString, QByteArray> after;
+    for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+        after[name] = ReadBytes(dir.filePath(name));
+    const bool trend = ResultFileKind(kind) == ResultFileKind::Trend;
+    QMap<QString, QByteArray> expected = before;
+    for (ResultFileKind k : kAllResultFiles) {
+        if (trend ? k == ResultFileKind::Trend : true)
+            expected[ResultFileName(k, subject, "QT")] =
+                ResourceBytes(ResultTemplateResource(subject, k));
+    }
+    QCOMPARE(after, expected);
+    if (trend) {
+        QCOMPARE(mend.done, Mended::TrendRestarted);
+        QVERIFY(mend.keptIn.isEmpty());
+        QVERIFY(!QDir(dir.filePath("previous-results")).exists());
+        return;
+    }
+    // The five files that were there are kept, byte for byte.
+    QCOMPARE(mend.done, Mended::StartedAfresh);
+    QMap<QString, QByteArray> kept;
+    for (const QString &name : QDir(mend.keptIn).entryList(QDir::Files))
+        kept[name] = ReadBytes(QDir(mend.keptIn).filePath(name));
+    QCOMPARE(kept.size(), 5);
+    for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+        QCOMPARE(file.value(), before.value(file.key()));
+}
+
+void TestResultStore::keptFoldersAreNeverShared()
+{
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2026, 12, 12), QTime(17, 5));
+    QVERIFY(QDir().mkpath(dir.filePath("previous-results/2026-12-12 17.05 (2)")));
+    QStringList reserved;
+    for (int i = 0; i < 3; ++i) {
+        Result<QString> folder = ReserveKeptResultsFolder(dir.path(), when);
+        QVERIFY(folder.ok());
+        reserved << QFileInfo(folder.value()).fileName();
+    }
+    QCOMPARE(reserved,
+             QStringList({"2026-12-12 17.05", "2026-12-12 17.05 (3)", "2026-12-12 17.05 (4)"}));
+}
+
+// The states a reset can be killed in, made by hand: how far it got with
+// English's six files (moved aside, new file in place).
+void TestResultStore::interruptedResetIsFinishedOrUndone_data()
+{
+    QTest::addColumn<int>("movedAside");
+    QTest::addColumn<int>("putInPlace");
+    QTest::addColumn<bool>("finished");
+    // clang-format off
+    QTest::newRow("before anything moved") << 0 << 0 << false;
+    QTest::newRow("while moving aside")    << 3 << 0 << false;
+    QTest::newRow("while putting in")      << 6 << 2 << false;
+    QTest::newRow("after the last rename") << 6 << 6 << true;
+    // clang-format on
+}
+
+void TestResultStore::interruptedResetIsFinishedOrUndone()
+{
+    QFETCH(int, movedAside);
+    QFETCH(int, putInPlace);
+    QFETCH(bool, finished);
+    QTemporaryDir dir;
+    QVERIFY(EnsureResultStore(dir.path(), m_configuration).failures.isEmpty());
+    QMap<QString, QByteArray> before;
+    QStringList names;
+    for (ResultFileKind kind : kAllResultFiles) {
+        const QString name = ResultFileName(kind, 1, "QT");
+        WriteBytes(dir.filePath(name), "results of " + name.toLatin1());
+        before[name] = ReadBytes(dir.filePath(name));
+        names << name;
+    }
+    const QString kept = dir.filePath("previous-results/2026-12-12 17.05");
+    QVERIFY(QDir().mkpath(kept));
+    WriteBytes(dir.filePath("resetting-results.txt"),
+               ("2026-12-12 17.05\r\n" + names.join("\r\n") + "\r\n").toLatin1());
+    for (int i = 0; i < movedAside; ++i)
+        QVERIFY(QFile::rename(dir.filePath(names[i]), QDir(kept).filePath(names[i])));
+    for (int i = 0; i < putInPlace; ++i)
+        WriteBytes(dir.filePath(names[i]),
+                   ResourceBytes(ResultTemplateResource(1, ResultFileKind(i + 1))));
+
+    RecoverInterruptedReset(dir.path());
+    QVERIFY(!QFile::exists(dir.filePath("resetting-results.txt")));
+    for (int i = 0; i < names.size(); ++i) {
+        const QByteArray expected =
+            finished ? ResourceBytes(ResultTemplateResource(1, ResultFileKind(i + 1)))
+                     : before[names[i]];
+        QCOMPARE(ReadBytes(dir.filePath(names[i])), expected);
+        QCOMPARE(ReadBytes(QDir(kept).filePath(names[i])),
+                 finished ? before[names[i]] : QByteArray("<unreadable>"));
+    }
+    QCOMPARE(QFileInfo::exists(kept), finished);
+}
+
+void TestResultStore::leftoversOfAnOlderEraseAreKept()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("erasing-results")));
+    WriteBytes(dir.filePath("erasing-results/marks1QT.txt"), "erased scores");
+    RecoverInterruptedReset(dir.path(), QDateTime(QDate(2026, 12, 12), QTime(17, 5)));
+    QVERIFY(!QFileInfo::exists(dir.filePath("erasing-results")));
+    QCOMPARE(ReadBytes(dir.filePath("previous-results/2026-12-12 17.05/marks1QT.txt")),
+             QByteArray("erased scores"));
+}
+
+// Something other than a file where a result file belongs is damage, found
+// without reading it, and a fresh start keeps it aside like a file.
+void TestResultStore::specialFilesAreDamage_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to nothing") << "nowhere";
+}
+
+void TestResultStore::specialFilesAreDamage()
+{
+    QFETCH(QString, made);
+    QTemporaryDir dir;
+    QVERIFY(EnsureResultStore(dir.path(), m_configuration).failures.isEmpty());
+    const QString marks = path(dir, ResultFileKind::Marks, 2);
+    QVERIFY(QFile::remove(marks));
+    const QByteArray name = QFile::encodeName(marks);
+    if (made == "pipe")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (made == "zero")
+        QVERIFY(QFile::link("/dev/zero", marks));
+    else if (made == "folder")
+        QVERIFY(QDir().mkdir(marks));
+    else
+        QVERIFY(QFile::link(dir.filePath("gone"), marks));
+
+    const std::optional<DataError> damage = CheckSubjectStore(dir.path(), m_configuration, 2);
+    QVERIFY(damage.has_value());
+    QCOMPARE(damage->path, marks);
+    QVERIFY(MendMissingFiles(dir.path(), m_configuration, 2).done == Mended::Nothing);
+
+    const ResetOutcome reset = ResetSubjects(dir.path(), m_configuration, {2});
+    QVERIFY(reset.failures.isEmpty());
+    QVERIFY(!CheckSubjectStore(dir.path(), m_configuration, 2));
+    struct stat kept;
+    const QByteArray keptName = QFile::encodeName(QDir(reset.keptIn).filePath("marks2QT.txt"));
+    QCOMPARE(::lstat(keptName.constData(), &kept), 0);
+    QCOMPARE(S_ISREG(kept.st_mode), false);
+}
+
+// Fixture bank: English has 15 papers. Results written for another number
+// of papers, with paper 1 and the last one marked and answered.
+void TestResultStore::resultsFollowTheBank_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("papers gone") << 20;
+    QTest::newRow("papers added") << 10;
+    QTest::newRow("the same papers") << 15;
+}
+
+void TestResultStore::resultsFollowTheBank()
+{
+    QFETCH(int, stored);
+    QTemporaryDir dir;
+    QVERIFY(EnsureResultStore(dir.path(), m_configuration).failures.isEmpty());
+    std::array<QStringList, 6> marks;
+    for (std::size_t k = 0; k < 6; ++k)
+        marks[k] = QStringList(stored, k >= 4 ? "0" : "");
+    marks[0][0] = "85", marks[4][0] = "1", marks[2][0] = "0:01:47";
+    marks[0][stored - 1] = "70", marks[4][stored - 1] = "1";
+    QVERIFY(SaveSixRecords(marks, kMarksKeys, stored, path(dir, ResultFileKind::Marks, 1)).ok());
+    const QString answers = path(dir, ResultFileKind::FirstAnswers, 1);
+    Result<QStringList> blank = ReadPaperLines(answers, 15);
+    QVERIFY(blank.ok());
+    for (ResultFileKind kind : {ResultFileKind::FirstAnswers, ResultFileKind::SecondAnswers,
+                                ResultFileKind::FirstResults, ResultFileKind::SecondResults}) {
+        QStringList records;
+        for (int i = 1; i <= stored; ++i) {
+            const int boxes = i <= 15 ? CountFields(blank.value()[i - 1]) : 20;
+            QStringList fields(boxes);
+            if (i == 1 || i == stored)
+                fields[0] = "cat";
+            records << BuildRecordLine(PaperId(i), fields, boxes);
+        }
+        QVERIFY(WriteRecordLines(path(dir, kind, 1), records).ok());
+    }
+    const QByteArray maths = ReadBytes(path(dir, ResultFileKind::Marks, 2));
+
+    const BankFollowing following = FollowBank(dir.path(), m_configuration, 1);
+    QVERIFY(following.failures.isEmpty());
+    QVERIFY(!CheckSubjectStore(dir.path(), m_configuration, 1));
+    QCOMPARE(ReadBytes(path(dir, ResultFileKind::Marks, 2)), maths);
+    Result<std::array<QStringList, 6>> now = ReadMarkLists(path(dir, ResultFileKind::Marks, 1), 15);
+    QVERIFY(now.ok());
+    QCOMPARE(now.value()[0][0], "85");
+    QCOMPARE(now.value()[2][0], "0:01:47");
+    Result<QStringList> typed = ReadPaperLines(answers, 15);
+    QVERIFY(typed.ok());
+    QVERIFY(typed.value()[0].startsWith("#101#>cat>"));
+    if (stored == 15) {
+        QCOMPARE(following.storedPapers, 0);
+        QVERIFY(!QDir(dir.filePath("previous-results")).exists());
+        return;
+    }
+    QCOMPARE(following.storedPapers, stored);
+    if (stored < 15) {
+        QCOMPARE(now.value()[0][stored - 1], "70"); // still there, under its key
+        QCOMPARE(now.value()[4].mid(stored, 15 - stored), QStringList(15 - stored, "0"));
+        QCOMPARE(typed.value()[14], blank.value()[14]);
+    }
+    // Everything as it was, papers gone included, is kept.
+    QCOMPARE(ReadBytes(QDir(following.keptIn).filePath("first1QT.txt")).count("cat"), 2);
+    QVERIFY(ReadBytes(QDir(following.keptIn).filePath("marks1QT.txt")).contains(">70\r\n"));
+    QCOMPARE(FollowBank(dir.path(), m_configuration, 1).storedPapers, 0);
 }
 
 void TestResultStore::completeStoreIsLeftAlone()
@@ -194,6 +438,7 @@ void TestResultStore::summaryFollowsSubjectField()
     lists[3] = QStringList(30);
     lists[3][0] = "30/12/2025";
     lists[4] = QStringList(30, "0");
+    lists[4][0] = "1";
     lists[5] = QStringList(30, "0");
     QVERIFY(SaveSixRecords(lists, kMarksKeys, 30, marks2).ok());
 
