@@ -37,38 +37,50 @@ DataError DataError::fileNotWritten(const QString &path, const QString &reason)
 
 DataError DataError::recordMissing(const QString &path, const QString &key)
 {
-    return {Kind::RecordMissing, path, key,
-            QStringLiteral("The file \"%1\" has no record \"%2\".").arg(shown(path), key)};
+    return {Kind::RecordMissing,
+            path,
+            key,
+            QStringLiteral("The file \"%1\" has no record \"%2\".").arg(shown(path), key),
+            {}};
 }
 
 DataError DataError::recordTooShort(const QString &path, const QString &key, int fieldsFound,
                                     int fieldsNeeded)
 {
     return {
-        Kind::RecordTooShort, path, key,
+        Kind::RecordTooShort,
+        path,
+        key,
         QStringLiteral("The record \"%1\" in the file \"%2\" has %3 fields where %4 are needed.")
             .arg(key, shown(path))
             .arg(fieldsFound)
-            .arg(fieldsNeeded)};
+            .arg(fieldsNeeded),
+        {}};
 }
 
 DataError DataError::recordMisplaced(const QString &path, const QString &key)
 {
-    return {Kind::BadData, path, key,
+    return {Kind::BadData,
+            path,
+            key,
             QStringLiteral("The record \"%1\" in the file \"%2\" is damaged: its fields do not "
                            "start where they belong.")
-                .arg(key, shown(path))};
+                .arg(key, shown(path)),
+            {}};
 }
 
 DataError DataError::recordWrongLength(const QString &path, const QString &key, int fieldsFound,
                                        int fieldsNeeded)
 {
-    return {Kind::BadData, path, key,
+    return {Kind::BadData,
+            path,
+            key,
             QStringLiteral("The record \"%1\" in the file \"%2\" is damaged: it has %3 fields "
                            "where it should have %4.")
                 .arg(key, shown(path))
                 .arg(fieldsFound)
-                .arg(fieldsNeeded)};
+                .arg(fieldsNeeded),
+            {}};
 }
 
 DataError DataError::overCapacity(const QString &key, int fieldsAsked, int capacity)
@@ -79,21 +91,25 @@ DataError DataError::overCapacity(const QString &key, int fieldsAsked, int capac
             QStringLiteral("%1 fields were asked for in the record \"%2\"; at most %3 can be read.")
                 .arg(fieldsAsked)
                 .arg(key)
-                .arg(capacity)};
+                .arg(capacity),
+            {}};
 }
 
 DataError DataError::resourceMissing(int resourceNumber, const QString &path, int errorCode)
 {
-    return {Kind::ResourceMissing, path, QString::number(resourceNumber),
+    return {Kind::ResourceMissing,
+            path,
+            QString::number(resourceNumber),
             QStringLiteral("The program's built-in data number %1 could not be written to \"%2\" "
                            "(%3).")
                 .arg(resourceNumber)
-                .arg(shown(path), ExtractErrorText(errorCode))};
+                .arg(shown(path), ExtractErrorText(errorCode)),
+            {}};
 }
 
 DataError DataError::badData(const QString &path, const QString &key, const QString &message)
 {
-    return {Kind::BadData, path, key, message};
+    return {Kind::BadData, path, key, message, {}};
 }
 
 } // namespace quillmark
