@@ -5,15 +5,20 @@
 // title and message are kept for the test to check.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
+#include <QPrintDialog>
 #include <QQueue>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace quillmark::testing {
 
@@ -124,6 +129,52 @@ public:
 
 private:
     QString m_path;
+    QTimer m_timer;
+};
+
+// Accepts the next print dialog that shows: printing to the given PDF file
+// when there is one, else as the dialog stands. `afterwards` runs as soon as
+// the dialog has gone, before anything else the event loop holds.
+class PrintDialogAnswerer : public QObject
+{
+public:
+    explicit PrintDialogAnswerer(const QString &pdfFile = QString(),
+                                 std::function<void()> afterwards = {})
+        : m_pdfFile(pdfFile), m_afterwards(std::move(afterwards))
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, &PrintDialogAnswerer::look);
+        m_timer.start();
+    }
+
+    bool answered() const { return m_answered; }
+    // The output file the dialog offered when it came up.
+    const QString &offeredFile() const { return m_offered; }
+
+private:
+    void look()
+    {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        m_timer.stop();
+        auto *file = dialog->findChild<QLineEdit *>("filename");
+        m_offered = file && file->isEnabled() ? file->text() : QString();
+        if (!m_pdfFile.isEmpty()) {
+            auto *printers = dialog->findChild<QComboBox *>("printers");
+            printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
+            file->setText(m_pdfFile);
+        }
+        if (m_afterwards)
+            QTimer::singleShot(0, this, m_afterwards);
+        m_answered = true;
+        dialog->accept();
+    }
+
+    QString m_pdfFile;
+    std::function<void()> m_afterwards;
+    QString m_offered;
+    bool m_answered = false;
     QTimer m_timer;
 };
 

@@ -214,11 +214,11 @@ void TestJourney::startsWithoutWorkingFolderOrAFile()
     QCOMPARE(m_dialogs.seen().size() > 0 && m_dialogs.last().contains("missing"), false);
     m_home.reset();
 
-    QVERIFY(QFile::remove(file(ResultFileKind::Trend)));
+    QVERIFY(QFile::remove(file(ResultFileKind::FirstAnswers)));
     m_dialogs.answer({true});
     start();
-    QVERIFY(m_dialogs.last().contains("Some of the result files were missing"));
-    QVERIFY(QFile::exists(file(ResultFileKind::Trend)));
+    QVERIFY(m_dialogs.last().contains("Some of the Mathematics result files were missing"));
+    QVERIFY(QFile::exists(file(ResultFileKind::FirstAnswers)));
     QVERIFY(QDir(folder()).exists("previous-results"));
 }
 

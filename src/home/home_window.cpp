@@ -15,6 +15,7 @@
 #include "shell/accessible_window.h"
 #include "shell/button_pictures.h"
 #include "shell/keyboard_button.h"
+#include "shell/printer_search.h"
 #include "shell/toolbar.h"
 #include "shell/web_page_opener.h"
 #include "shell/widget_style.h"
@@ -47,6 +48,7 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
     MakeAccessibleFrame(this);
     setAttribute(Qt::WA_QuitOnClose);
     FillBackground(this, HomeBackground());
+    m_printerSearch = new PrinterSearch(this);
 }
 
 HomeWindow::~HomeWindow()
@@ -229,14 +231,16 @@ void HomeWindow::TopicChoosing(int firstPaper)
 
 void HomeWindow::OpenPaper(int row, Attempt attempt)
 {
-    m_state.PaperNum = m_state.TopicCount + 100 + row - 1;
-    m_state.TakeNum = attempt;
+    const int paper = m_state.TopicCount + 100 + row - 1;
     // The open paper closes first, keeping the answers on its page; should
-    // they not be saved, the pupil may keep it open instead.
+    // they not be saved, the pupil may keep it open instead, and it stays
+    // the paper last opened.
     if (m_practice && !m_practice->CloseWithoutAsking())
         return;
+    m_state.PaperNum = paper;
+    m_state.TakeNum = attempt;
     m_practice = PracticeWindow::Open(PracticeRequestFor(m_state, m_folder),
-                                      {&m_pixmaps, &m_dialog, this, m_state.SubH1});
+                                      {&m_pixmaps, &m_dialog, this, m_state.SubH1, &m_printer});
     if (!m_practice)
         return;
     connect(m_practice, &PracticeWindow::marked, this, &HomeWindow::RefreshContents);
@@ -312,7 +316,8 @@ bool HomeWindow::RunToolbarCommand()
         m_trash->ShowFirstStep();
         break;
     case HomeCommand::Setup:
-        PrinterSetup(this, &m_printer);
+        if (!refuseWhilePagePrints())
+            PrinterSetup(this, &m_printer);
         break;
     case HomeCommand::Report:
         ShowReport();
@@ -351,21 +356,50 @@ void HomeWindow::ShowReport()
 
 void HomeWindow::PrintReportCard()
 {
-    if (!RereadSummary())
+    if (refuseWhilePagePrints() || !RereadSummary())
         return;
-    quillmark::PrintReportCard(
-        this, &m_printer, m_dialog, ReportCardLines(windowTitle(), m_summary),
+    const QList<PrintLine> lines = ReportCardLines(windowTitle(), m_summary);
+    const QString pdfName =
         QStringLiteral("%1 - %2 report card.pdf")
-            .arg(windowTitle(), m_configuration.subject(m_state.LChose).heading));
+            .arg(windowTitle(), m_configuration.subject(m_state.LChose).heading);
+    // The card prints once the printing system has said whether there is a
+    // printer; the window is in use meanwhile.
+    m_printerSearch->find([this, lines, pdfName](bool systemHasPrinter) {
+        if (!refuseWhilePagePrints())
+            quillmark::PrintReportCard(this, &m_printer, m_dialog, lines, pdfName,
+                                       systemHasPrinter);
+    });
+}
+
+bool HomeWindow::refuseWhilePagePrints()
+{
+    // The page goes to the printer from a thread of the web engine; neither
+    // the card nor a new set-up may touch the printer until it is done.
+    if (!m_practice || !m_practice->isPrinting())
+        return false;
+    tell(QStringLiteral("Print"), QStringLiteral("A question page is still being printed. Please "
+                                                 "wait until it has printed."));
+    return true;
 }
 
 void HomeWindow::EraseResults()
 {
+    // Nothing is erased under a paper that stays open, as it does while its
+    // page is printing.
+    if (m_practice && m_practice->isPrinting()) {
+        m_trash->ShowErased(false);
+        tell(QStringLiteral("Trash"),
+             QStringLiteral("A question page is still being printed. Please wait until it has "
+                            "printed, then erase the results again. Nothing has been erased."));
+        return;
+    }
     // An open paper closes first, unsaved: its answers go with the others,
     // and its next move must not write them back.
     const bool paperWasOpen = m_practice;
-    if (m_practice)
-        m_practice->CloseUnsaved();
+    if (m_practice && !m_practice->CloseUnsaved()) {
+        m_trash->ShowErased(false);
+        return;
+    }
     const ResetOutcome erased = ResetResultStore(m_folder, m_configuration);
     // Say the results are erased only when every file was rewritten.
     m_trash->ShowErased(erased.failures.isEmpty());

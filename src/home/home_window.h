@@ -25,6 +25,7 @@ namespace quillmark {
 class AboutPanel;
 class HomePanel;
 class PracticeWindow;
+class PrinterSearch;
 class ReportPanel;
 class Toolbar;
 class TrashPanel;
@@ -82,6 +83,9 @@ private:
     void bringUp(QWidget *panel);
     void ShowReport();
     void PrintReportCard();
+    // True, after telling the pupil to wait, while a question page is being
+    // printed on the run's printer.
+    bool refuseWhilePagePrints();
     void EraseResults();
     // The About link: the maker's web page, or the user guide.
     void OpenWebPage();
@@ -96,7 +100,11 @@ private:
     PupilDialog m_dialog;
     ProductConfiguration m_configuration;
     SubjectSummary m_summary;
+    // The run's printer: the report card and the question pages print on
+    // it, as chosen in Setup. It outlasts the page viewer (which prints on it
+    // in the background), taken down in the destructor.
     QPrinter m_printer;
+    PrinterSearch *m_printerSearch;
     QPointer<PracticeWindow> m_practice;
 
     WindowSkin *m_skin = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/working_folder.h"
 #include "home/home_rules.h"
+#include "practice/marking.h"
 #include "results/result_store.h"
 #include "shell/graphics_files.h"
 #include "shell/pop_up_dialog.h"
@@ -98,6 +99,9 @@ bool PrepareSubject(const QString &folder, const ProductConfiguration &configura
 
     if (CheckSubjectStore(folder, configuration, subject))
         return OfferFreshStart(folder, configuration, subject, dialog);
+    // A marking cut short last time: its paper marked, or its trend entry gone.
+    if (const Status settled = FinishInterruptedMarking(folder, configuration, subject); !settled)
+        dialog.tell(nullptr, kTitle, settled.error().message);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "practice/answer_text.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -67,6 +68,22 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void AnswerBox::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText())
+        return;
+    // A huge paste is cut before it goes in: laying out a megabyte of text
+    // in the box would keep the window busy for minutes, only to be cut then.
+    QString pasted = source->text();
+    const qsizetype room = 2 * qsizetype(kLongestAnswer);
+    if (pasted.size() > room) {
+        pasted.truncate(room);
+        m_pasteCut = true;
+    }
+    insertPlainText(pasted);
+    m_pasteCut = false;
+}
+
 void AnswerBox::keepWhatFits()
 {
     const QString typed = toPlainText();
@@ -75,14 +92,17 @@ void AnswerBox::keepWhatFits()
     QString kept = CleanTypedAnswer(typed);
     if (m_maxLength > 0 && kept.size() > m_maxLength)
         kept.truncate(m_maxLength);
-    const bool tooLong = kept.size() > kLongestAnswer;
-    if (tooLong) {
+    const bool tooLong = kept.size() > kLongestAnswer || m_pasteCut;
+    if (kept.size() > kLongestAnswer) {
         // The end of what came last goes; what the box held stays whole.
         const int tail = std::clamp(after, 0, kLongestAnswer);
         kept = kept.left(kLongestAnswer - tail) + kept.right(tail);
     }
-    if (kept == typed)
+    if (kept == typed) {
+        if (m_pasteCut)
+            emit answerCut();
         return;
+    }
     // Keep the cursor where the pupil was typing, less what was refused.
     {
         const QSignalBlocker blocker(this);

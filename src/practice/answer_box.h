@@ -41,11 +41,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void keepWhatFits();
 
     int m_maxLength = 0;
+    bool m_pasteCut = false; // a paste was cut before it went in
     bool m_longForm = false;
 };
 

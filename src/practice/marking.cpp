@@ -2,14 +2,34 @@
 
 #include "data/keyed_record_file.h"
 #include "practice/answer_checking.h"
+#include "results/dates_and_times.h"
 #include "results/percentages.h"
 #include "results/result_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace quillmark {
 
 namespace {
 
 const QString kTrendPrefix = QLatin1Char('#') + kTrendKey + QLatin1Char('#');
+// The record of the marking-under-way file naming the paper and its entry;
+// the trend as it stood is the file's other record, kept under its own key.
+const QString kUnderWayKey = QStringLiteral("PPR");
+
+std::optional<MarkingWrite> g_stopAfter;
+
+bool StopsAfter(MarkingWrite write)
+{
+    return g_stopAfter == write;
+}
+
+Status Stopped()
+{
+    return DataError::badData({}, {}, QStringLiteral("Marking was stopped for a test."));
+}
 
 // The trend record as it stands, from its key on: a missing file or record
 // starts afresh from the bare key, and anything before the key on its line is
@@ -23,16 +43,79 @@ QString CurrentTrendLine(const QString &path)
     return kTrendPrefix + line->mid(key + kTrendPrefix.size());
 }
 
-// The trend record with one more entry. A trend entry left behind by an
-// earlier try of this marking (whose marks file could not be written, nor the
-// entry taken back) is replaced, not repeated.
-QString TrendWithEntry(const PracticeState &state, const QString &current,
-                       const QString &percentage)
+// A first attempt's marking on its way to disk: the paper, the trend entry
+// it adds and the trend line before it.
+struct MarkingUnderWay {
+    QString paperKey;
+    QString entry;
+    QString trendBefore;
+
+    QString trendAfter() const { return trendBefore + QLatin1Char('>') + entry; }
+};
+
+Status WriteUnderWay(const QString &path, const MarkingUnderWay &marking)
 {
-    const QString base = !state.TrendLeftBehind.isEmpty() && current == state.TrendLeftBehind
-                             ? state.TrendBeforeMarking
-                             : current;
-    return base + QLatin1Char('>') + percentage;
+    return WriteRecordLines(
+        path,
+        {BuildRecordLine(kUnderWayKey, {marking.paperKey, marking.entry}, 2), marking.trendBefore});
+}
+
+// Nothing when the file is not as WriteUnderWay leaves it.
+std::optional<MarkingUnderWay> ReadUnderWay(const QString &path, int paperCount)
+{
+    Result<QStringList> paper = ReadFields10(path, kUnderWayKey, 2);
+    Result<QString> trend = ReadRecordLine(path, kTrendKey);
+    if (!paper || !trend || !trend->startsWith(kTrendPrefix))
+        return std::nullopt;
+    const int index = paper->value(0).toInt() - 100;
+    if (index < 1 || index > paperCount)
+        return std::nullopt;
+    return MarkingUnderWay{paper->value(0), paper->value(1), trend.value()};
+}
+
+// Whether the file is gone.
+bool RemoveUnderWay(const QString &path)
+{
+    return QFile::remove(path) || !QFileInfo::exists(path);
+}
+
+Status SettleMarkingUnderWay(const QString &folder, int subject, const QString &productCode,
+                             int paperCount)
+{
+    const QString path = MarkingUnderWayPath(folder, subject, productCode);
+    if (!QFileInfo::exists(path))
+        return Success();
+    const std::optional<MarkingUnderWay> marking = ReadUnderWay(path, paperCount);
+    if (!marking) {
+        // Written in one step, it is whole unless changed by hand; what it
+        // would have put right cannot be known, and kept it would stand in
+        // the way of every marking of the subject.
+        RemoveUnderWay(path);
+        return DataError::badData(path, kUnderWayKey,
+                                  QStringLiteral("The file \"%1\", left by a marking that was cut "
+                                                 "short, is damaged, so the progress chart may "
+                                                 "show the last score marked twice.")
+                                      .arg(QFileInfo(path).fileName()));
+    }
+    const QString marksPath = ResultFilePath(folder, ResultFileKind::Marks, subject, productCode);
+    Result<std::array<QStringList, 6>> marks = ReadMarkLists(marksPath, paperCount);
+    if (!marks)
+        return marks.error();
+    const int p = marking->paperKey.toInt() - 101;
+    const QString trendPath = ResultFilePath(folder, ResultFileKind::Trend, subject, productCode);
+    // Unmarked, the paper must not keep its entry; but a trend that is not
+    // the one this marking wrote (erased since, or the entry never written)
+    // is left alone.
+    if (!MarkedOnRecord(marks.value()[FST].value(p)) &&
+        CurrentTrendLine(trendPath) == marking->trendAfter()) {
+        if (Status back = WriteRecordLines(trendPath, {marking->trendBefore}); !back)
+            return back;
+    }
+    if (!RemoveUnderWay(path))
+        return DataError::badData(path, {},
+                                  QStringLiteral("The file \"%1\" could not be removed.")
+                                      .arg(QDir::toNativeSeparators(path)));
+    return Success();
 }
 
 // A second attempt builds on a marked first attempt; once the results are
@@ -57,7 +140,7 @@ QString MarkingQuestion(const PracticeState &state)
     return state.HasUnansweredSlot() ? kMarkUnfinishedQuestion : kMarkFinishedQuestion;
 }
 
-Status SaveAnswers(PracticeState &state)
+Status SaveAnswers(PracticeState &state, qint64 sittingMs)
 {
     // A marked attempt's answers are on record; writing them again could
     // only bring back answers erased since the paper was opened.
@@ -67,9 +150,28 @@ Status SaveAnswers(PracticeState &state)
         return erased;
     state.AnswerFileLines =
         CurrentRecordLines(state.AnswersFilePath(), state, state.AnswerFileLines);
-    return SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
-                          state.request.paperKey(), state.request.paperCount, state.TotalSlots,
-                          state.AnswersFilePath());
+    Status saved = SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
+                                  state.request.paperKey(), state.request.paperCount,
+                                  state.TotalSlots, state.AnswersFilePath());
+    if (!saved || state.request.attempt != Attempt::First)
+        return saved;
+
+    // The marks file as it stands, so no other paper's marking is undone; one
+    // that cannot be read is not rewritten from what was read at opening.
+    Result<std::array<QStringList, 6>> marks =
+        ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
+    if (!marks)
+        return marks.error();
+    const int p = state.PaperIndex - 1;
+    std::array<QStringList, 6> lists = marks.value();
+    const QString timeSoFar = TimeTakenText(state.TimeSoFar(sittingMs));
+    if (!MarkedOnRecord(lists[FST][p]) && lists[LTM][p] != timeSoFar) {
+        lists[LTM][p] = timeSoFar;
+        saved = SaveSixRecords(lists, kMarksKeys, state.request.paperCount, state.MarksFilePath());
+    }
+    if (saved)
+        state.MarkLists = lists;
+    return saved;
 }
 
 QStringList JudgeSlots(const QStringList &given, const QStringList &expected,
@@ -110,16 +212,19 @@ int ScoreOf(const QStringList &slotResults, const QList<int> &slotMarks)
     return score;
 }
 
-QString ElapsedText(qint64 elapsedMs)
+Status FinishInterruptedMarking(const QString &folder, const ProductConfiguration &configuration,
+                                int subject)
 {
-    const qint64 seconds = elapsedMs / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg((seconds / 3600) % 24)
-        .arg((seconds / 60) % 60)
-        .arg(seconds % 60);
+    return SettleMarkingUnderWay(folder, subject, configuration.productCode,
+                                 configuration.subject(subject).paperCount);
 }
 
-Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, const QLocale &locale)
+void StopMarkingAfter(std::optional<MarkingWrite> write)
+{
+    g_stopAfter = write;
+}
+
+Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
 {
     if (state.IsMarked())
         return Success();
@@ -131,6 +236,14 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
 
     if (Status erased = RefuseWhenFirstAttemptErased(state); !erased)
         return erased;
+    const bool first = state.request.attempt == Attempt::First;
+    const PracticeRequest &request = state.request;
+    if (first) {
+        if (Status settled = SettleMarkingUnderWay(request.folder, request.subject,
+                                                   request.productCode, request.paperCount);
+            !settled)
+            return settled;
+    }
 
     QList<bool> kept;
     for (int k = 1; k <= state.TotalSlots; ++k)
@@ -153,15 +266,13 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
                        state.request.paperCount, state.TotalSlots, state.ResultsFilePath());
     if (!written)
         return written;
+    if (StopsAfter(MarkingWrite::Results))
+        return Stopped();
 
-    const bool first = state.request.attempt == Attempt::First;
     const int p = state.PaperIndex - 1;
     std::array<QStringList, 6> marks = state.MarkLists;
-    const QString timeTaken = ElapsedText(elapsedMs);
-    // The locale's short date, unless the 8-bit files cannot hold its letters.
-    QString date = locale.toString(today, QLocale::ShortFormat);
-    if (!FitsLatin1(date))
-        date = today.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString timeTaken = TimeTakenText(state.TimeSoFar(sittingMs));
+    const QString date = StoredDateText(today);
     if (first) {
         marks[FSE][p] = percentage;
         marks[LTM][p] = timeTaken;
@@ -175,25 +286,41 @@ Status MarkPaper(PracticeState &state, qint64 elapsedMs, const QDate &today, con
     // The trend entry goes in before the marks file, whose writing makes the
     // paper marked: should that fail, the entry is taken out again and the
     // paper can be marked once more with nothing missing and nothing twice.
+    // Should the program stop in between, the marking-under-way file lets
+    // the next start or marking do the same.
     const QString trendPath = state.TrendFilePath();
-    const QString withEntry = TrendWithEntry(state, CurrentTrendLine(trendPath), percentage);
+    const QString underWayPath =
+        MarkingUnderWayPath(request.folder, request.subject, request.productCode);
+    const MarkingUnderWay marking{request.paperKey(), percentage, CurrentTrendLine(trendPath)};
     if (first) {
-        written = WriteRecordLines(trendPath, {withEntry});
+        written = WriteUnderWay(underWayPath, marking);
         if (!written)
             return written;
-    }
-    written = SaveSixRecords(marks, kMarksKeys, state.request.paperCount, state.MarksFilePath());
-    if (!written) {
-        if (first) {
-            const QString without = withEntry.left(withEntry.lastIndexOf(QLatin1Char('>')));
-            const bool takenBack = WriteRecordLines(trendPath, {without}).ok();
-            state.TrendBeforeMarking = takenBack ? QString() : without;
-            state.TrendLeftBehind = takenBack ? QString() : withEntry;
+        if (StopsAfter(MarkingWrite::UnderWay))
+            return Stopped();
+        written = WriteRecordLines(trendPath, {marking.trendAfter()});
+        if (!written) {
+            RemoveUnderWay(underWayPath);
+            return written;
         }
+        if (StopsAfter(MarkingWrite::Trend))
+            return Stopped();
+    }
+    written = SaveSixRecords(marks, kMarksKeys, request.paperCount, state.MarksFilePath());
+    if (!written) {
+        // Left in place when the entry cannot be taken out, for the next
+        // marking or start to take it out.
+        if (first && WriteRecordLines(trendPath, {marking.trendBefore}))
+            RemoveUnderWay(underWayPath);
         return written;
     }
+    if (StopsAfter(MarkingWrite::Marks))
+        return Stopped();
+    // Should it stay, the paper is marked on record, and that is all the
+    // next start needs to see.
+    if (first)
+        RemoveUnderWay(underWayPath);
 
-    state.TrendLeftBehind.clear();
     state.MarkLists = marks;
     state.SlotResults = results;
     state.Scoring = QString::number(score);

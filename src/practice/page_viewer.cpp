@@ -1,6 +1,7 @@
 #include "practice/page_viewer.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
@@ -140,7 +141,21 @@ void WarmUpPageViewerAfterShowing(QWidget *window)
 
 void TakeDownPageViewer()
 {
-    delete RunViewer();
+    QPointer<PageViewer> &viewer = RunViewer();
+    // The print goes on in a thread of the engine's own, on the printer of
+    // the window going away; no close path lets that happen, and should the
+    // program end all the same, it waits rather than pull the printer away.
+    if (viewer && viewer->isPrinting()) {
+        QEventLoop printing;
+        QObject::connect(viewer, &QWebEngineView::printFinished, &printing, &QEventLoop::quit);
+        QObject::connect(viewer->page(), &QWebEnginePage::pdfPrintingFinished, &printing,
+                         &QEventLoop::quit);
+        // An engine that never answers (its process gone) does not keep
+        // the program from ending.
+        QTimer::singleShot(30000, &printing, &QEventLoop::quit);
+        printing.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    delete viewer;
 }
 
 PageViewer *PageViewer::Borrow(QWidget *window)
@@ -180,6 +195,11 @@ PageViewer::PageViewer()
         QStringLiteral("background: #fffdf7; color: #1d2a3a; font-size: 15px;"));
     m_message->hide();
 
+    // Connected before anyone else is told, so that whoever hears of the
+    // end of a print finds the viewer free.
+    connect(this, &QWebEngineView::printFinished, this, [this] { m_printing = false; });
+    connect(page(), &QWebEnginePage::pdfPrintingFinished, this, [this] { m_printing = false; });
+
     connect(page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
         m_settled = true;
         if (!ok) {
@@ -199,6 +219,18 @@ PageViewer::PageViewer()
                 emit viewer->pageTextRead(text.simplified());
         });
     });
+}
+
+void PageViewer::printPage(QPrinter *printer)
+{
+    m_printing = true;
+    print(printer);
+}
+
+void PageViewer::printPageToPdf(const QString &path)
+{
+    m_printing = true;
+    page()->printToPdf(path);
 }
 
 PageViewer::~PageViewer()

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLabel;
+class QPrinter;
 class QWebEngineProfile;
 
 namespace quillmark {
@@ -42,6 +43,15 @@ public:
     // Whether the page last asked for has finished loading, or failed to.
     bool pageSettled() const { return m_settled; }
 
+    // Prints the page on show on the printer, or writes it to a PDF file; how
+    // it went comes with printFinished() or pdfPrintingFinished(). The
+    // printer is used until then, away from the window's thread, so it must
+    // stay as long as the printing does.
+    void printPage(QPrinter *printer);
+    void printPageToPdf(const QString &path);
+    // From printPage or printPageToPdf until the engine has finished.
+    bool isPrinting() const { return m_printing; }
+
 signals:
     // A page finished loading (ok) or failed (its message is on show).
     void pageShown(bool ok);
@@ -58,6 +68,7 @@ private:
     QLabel *m_message;
     QString m_path;
     bool m_settled = false;
+    bool m_printing = false;
     // Counts the pages asked for; gone with the viewer.
     std::shared_ptr<int> m_shown = std::make_shared<int>(0);
 };
@@ -80,7 +91,7 @@ void WarmUpPageViewer();
 void WarmUpPageViewerAfterShowing(QWidget *window);
 
 // Ends the run's viewer, before the application ends: a page must go before
-// the web profile it uses.
+// the web profile it uses. A page still printing is let finish first.
 void TakeDownPageViewer();
 
 } // namespace quillmark

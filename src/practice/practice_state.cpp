@@ -6,6 +6,7 @@
 #include "data/working_folder.h"
 #include "practice/answer_checking.h"
 #include "practice/answer_text.h"
+#include "results/dates_and_times.h"
 #include "results/result_files.h"
 
 #include <QFileInfo>
@@ -49,11 +50,6 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
 }
 
 } // namespace
-
-bool MarkedOnRecord(const QString &stateField)
-{
-    return stateField.trimmed().toInt() == 1;
-}
 
 QStringList CurrentRecordLines(const QString &path, const PracticeState &state,
                                const QStringList &readAtLoading)
@@ -298,8 +294,14 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
     if (request.attempt == Attempt::First) {
         state.Status = MarkedOnRecord(state.MarkLists[FST][p]);
         state.PScoring = state.MarkLists[FSE][p];
-        state.LTime = state.MarkLists[LTM][p];
-        state.ETime = state.MarkLists[CDD][p];
+        // Until the paper is marked its time field holds the time of the
+        // sittings so far, which this one goes on from.
+        if (state.Status) {
+            state.LTime = state.MarkLists[LTM][p];
+            state.ETime = state.MarkLists[CDD][p];
+        } else {
+            state.TimeBeforeSitting = ReadTimeTaken(state.MarkLists[LTM][p]).value_or(0);
+        }
     } else {
         state.Status = MarkedOnRecord(state.MarkLists[SST][p]);
         state.PScoring = state.MarkLists[SSE][p];

@@ -64,14 +64,14 @@ struct PracticeState {
     bool Status = false; // marked: FST or SST of the paper is "1"
     QString PScoring;    // percentage text of this attempt, empty until marked
     QString Scoring;     // points scored, set by marking
-    QString LTime;       // time taken by the first attempt
-    QString ETime;       // date the first attempt was marked
+    QString LTime;       // time taken by the first attempt, as stored; set once marked
+    QString ETime;       // date the first attempt was marked, as stored
 
-    // When marking wrote its trend entry but neither the marks file nor the
-    // trend's old line could be written: the trend line as it was before and
-    // as marking left it, so that marking again replaces that entry.
-    QString TrendBeforeMarking;
-    QString TrendLeftBehind;
+    // A first attempt's time is that of all its sittings: the time of the
+    // earlier ones, stored when they saved, and this one's, counted by the
+    // window. A marked or second attempt counts no time.
+    qint64 TimeBeforeSitting = 0; // ms
+    qint64 TimeSoFar(qint64 sittingMs) const { return TimeBeforeSitting + sittingMs; }
 
     int QuestionCount() const { return int(QuestionIds.size()); }
     bool IsMarked() const { return Status; }
@@ -111,10 +111,6 @@ struct PracticeState {
     QString MarksFilePath() const;
     QString TrendFilePath() const;
 };
-
-// Whether a paper's state field of the marks file ("FST" or "SST") says it
-// is marked: "1", with or without spaces around it.
-bool MarkedOnRecord(const QString &stateField);
 
 // The record lines of a per-paper result file as they stand now, for
 // rewriting one paper's record without undoing what was written since the

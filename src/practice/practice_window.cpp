@@ -9,10 +9,12 @@
 #include "practice/sheet_handle.h"
 #include "practice/status_strip.h"
 #include "practice/toolbar_band.h"
+#include "results/dates_and_times.h"
 #include "shell/accessible_window.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/practice_layout.h"
+#include "shell/printer_search.h"
 #include "shell/toolbar.h"
 #include "shell/widget_style.h"
 #include "shell/window_skin.h"
@@ -37,6 +39,8 @@ constexpr int kSave = ToolbarBand::Save, kMark = ToolbarBand::Mark, kPrint = Too
               kClose = ToolbarBand::Close, kBack = ToolbarBand::Back, kNext = ToolbarBand::Next;
 
 const QColor kStripColour(244, 245, 235);
+
+const QString kPrintTitle = QStringLiteral("Print");
 
 // Input the window refuses while the marking animation runs.
 bool IsInput(const QEvent *event)
@@ -98,6 +102,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     // it, so the page cannot be moved in the order once it is in the window.)
     m_viewer = PageViewer::Borrow(this);
     m_viewer->show();
+    m_printerSearch = new PrinterSearch(this);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -183,13 +188,17 @@ void PracticeWindow::showQuestionPage()
 {
     const QString questionId = m_state.QuestionIds.value(m_state.QSCount - 1);
     m_pagePath = QuestionPagePath(m_state.request.folder, questionId);
-    const int code =
-        ExtractResource(questionId.toInt(), QStringLiteral("Custom"), m_pagePath, FileUse::Working);
-    if (code != kExtractOk) {
+    const Status written = WriteResourceFile(questionId.toInt(), m_pagePath, FileUse::Working);
+    if (!written) {
+        // The pupil hears why (the disk is full, ...): that is what can be
+        // put right.
+        const DataError &error = written.error();
+        const QString why =
+            error.reason.isEmpty() ? ExtractErrorText(kExtractUnknownNumber) : error.reason;
         m_viewer->showMessage(QStringLiteral("The page of question %1 cannot be shown (%2). The "
                                              "answers of the other questions are not affected.")
                                   .arg(m_state.QSCount)
-                                  .arg(ExtractErrorText(code)));
+                                  .arg(why));
         return;
     }
     m_viewer->showPage(m_pagePath);
@@ -209,13 +218,28 @@ void PracticeWindow::StorePageAnswers()
     m_state.StorePageAnswers(m_state.QSCount, m_sheet->PageTexts(slotCount));
 }
 
-bool PracticeWindow::saveAnswersTelling(const QString &before)
+Status PracticeWindow::saveAnswers()
 {
-    const Status saved = SaveAnswers(m_state);
-    if (!saved)
+    const Status saved = SaveAnswers(m_state, m_clock.elapsed());
+    if (saved)
+        m_toldSaveFailure.clear();
+    m_status->ShowNotSaved(saved ? QString() : saved.error().message);
+    return saved;
+}
+
+bool PracticeWindow::saveAnswersTelling(const QString &before, bool evenIfTold)
+{
+    const Status saved = saveAnswers();
+    if (saved)
+        return true;
+    // Every page turn would bring up the same message while the disk stays
+    // full; the mark in the status strip stands for it meanwhile.
+    if (evenIfTold || saved.error().message != m_toldSaveFailure) {
+        m_toldSaveFailure = saved.error().message;
         tell(QStringLiteral("Quillmark"),
              QStringLiteral("%1 %2").arg(before, saved.error().message));
-    return saved.ok();
+    }
+    return false;
 }
 
 void PracticeWindow::GoToQuestion(int target)
@@ -224,7 +248,8 @@ void PracticeWindow::GoToQuestion(int target)
         return;
     StorePageAnswers();
     saveAnswersTelling(QStringLiteral("Your answers could not be saved; they are kept while the "
-                                      "paper is open."));
+                                      "paper is open."),
+                       false);
     m_state.QSCount = target;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(target));
     m_sheet->ShowAnswerSlots(m_state);
@@ -330,7 +355,7 @@ void PracticeWindow::ShowMarkedPaper()
     m_sheet->ShowAnswerSlots(m_state);
     m_sheet->ShowSlotFrames(m_state);
     m_band->ShowScore(m_state.PScoring);
-    m_status->ShowDone(m_state.LTime, m_state.ETime);
+    m_status->ShowDone(ShownTimeTaken(m_state.LTime), ShownDateText(m_state.ETime));
     EnableButtons();
     // The score is the first thing a pupil hears of a marked paper, and
     // Tab goes on from it to the marked boxes.
@@ -343,15 +368,49 @@ void PracticeWindow::ShowMarkedPaper()
 
 void PracticeWindow::PrintQuestion()
 {
-    PrintQuestionPage(
-        this, m_viewer, &m_printer, *m_surroundings.dialog,
-        QStringLiteral("%1 - Question %2.pdf").arg(windowTitle()).arg(m_state.QSCount));
-    activateWindow();
+    if (isPrinting()) {
+        tell(kPrintTitle, QStringLiteral("The question page is still being printed. Please wait "
+                                         "until it has printed."));
+        return;
+    }
+    // The print dialog comes once the printing system has said whether there
+    // is a printer; the window is in use meanwhile.
+    // The home window always gives its printer.
+    Q_ASSERT(m_surroundings.printer);
+    if (!m_surroundings.printer)
+        return;
+    m_printerSearch->find([this](bool systemHasPrinter) {
+        if (m_unloading || !m_viewer || isMarking() || isPrinting())
+            return;
+        PrintQuestionPage(
+            this, m_viewer, m_surroundings.printer, *m_surroundings.dialog,
+            QStringLiteral("%1 - Question %2.pdf").arg(windowTitle()).arg(m_state.QSCount),
+            systemHasPrinter);
+        activateWindow();
+    });
+}
+
+bool PracticeWindow::isPrinting() const
+{
+    return m_viewer && m_viewer->isPrinting();
+}
+
+bool PracticeWindow::refuseWhilePrinting()
+{
+    // A print the printing system has not answered for yet is given up: its
+    // dialog would otherwise come up over the closing paper's questions.
+    m_printerSearch->forget();
+    if (!isPrinting())
+        return false;
+    tell(QStringLiteral("Close Practice"),
+         QStringLiteral("The question page is still being printed. Please wait until it has "
+                        "printed; the paper stays open until then."));
+    return true;
 }
 
 void PracticeWindow::ClosePaper()
 {
-    if (isMarking())
+    if (isMarking() || refuseWhilePrinting())
         return;
     if (!ask(QStringLiteral("Close Practice"), QStringLiteral("Confirm?")))
         return;
@@ -361,35 +420,42 @@ void PracticeWindow::ClosePaper()
 
 bool PracticeWindow::CloseWithoutAsking()
 {
-    if (isMarking())
+    if (isMarking() || refuseWhilePrinting())
         return false;
     if (!keepAnswersBeforeClosing())
         return false;
-    unload();
-    return true;
+    return unload();
 }
 
 bool PracticeWindow::keepAnswersBeforeClosing()
 {
     StorePageAnswers();
-    const Status saved = SaveAnswers(m_state);
+    const Status saved = saveAnswers();
     if (saved)
         return true;
+    m_toldSaveFailure = saved.error().message;
     return ask(QStringLiteral("Close Practice"),
                QStringLiteral("Your answers could not be saved. %1  Close the paper anyway? The "
                               "answers typed since it was last saved would be lost.")
                    .arg(saved.error().message));
 }
 
-void PracticeWindow::CloseUnsaved()
+bool PracticeWindow::CloseUnsaved()
 {
-    unload();
+    if (refuseWhilePrinting())
+        return false;
+    return unload();
 }
 
-void PracticeWindow::unload()
+bool PracticeWindow::unload()
 {
     if (m_unloading)
-        return;
+        return true;
+    // The viewer goes back to the run while the engine may still be printing
+    // its page on the run's printer; every way here has waited for the print.
+    Q_ASSERT(!isPrinting());
+    if (isPrinting())
+        return false;
     m_unloading = true;
     m_timer->stop();
     if (!m_pagePath.isEmpty())
@@ -398,6 +464,7 @@ void PracticeWindow::unload()
     giveBackViewer();
     close();
     emit closed();
+    return true;
 }
 
 void PracticeWindow::giveBackViewer()
@@ -435,7 +502,7 @@ void PracticeWindow::tick(const QPoint &pointer)
     EnableButtons();
     m_toolbar->tick(pointer);
     if (!m_state.IsMarked())
-        m_status->ShowClock(ElapsedText(m_clock.elapsed()));
+        m_status->ShowClock(TimeTakenText(m_state.TimeSoFar(m_clock.elapsed())));
     m_status->ShowCounts(m_state.AnsweredCount(), m_state.TotalSlots);
     m_skin->tick(pointer);
 }

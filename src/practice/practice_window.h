@@ -10,7 +10,6 @@
 #include "practice/practice_state.h"
 
 #include <QElapsedTimer>
-#include <QPrinter>
 #include <QWidget>
 
 #include <array>
@@ -18,6 +17,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QPrinter;
 class QTimer;
 
 namespace quillmark {
@@ -25,6 +25,7 @@ namespace quillmark {
 class AnswerSheet;
 class GraphicPixmaps;
 class PageViewer;
+class PrinterSearch;
 class PupilDialog;
 class SheetHandle;
 class StatusStrip;
@@ -38,6 +39,10 @@ struct PracticeSurroundings {
     const PupilDialog *dialog = nullptr; // asks and tells the pupil
     QWidget *opener = nullptr;           // the window the paper is opened from
     QString topicName;                   // heads the window's caption
+    // The run's printer, as chosen in Setup: the page is printed on it. It
+    // must stay as long as the page viewer, which prints on it in the
+    // background.
+    QPrinter *printer = nullptr;
 };
 
 class PracticeWindow : public QWidget
@@ -66,11 +71,16 @@ public:
     void ClosePaper();
     // Closes the paper without asking, as when the pupil opens another one.
     // The answers of the page on show are stored first; false when they
-    // could not be and the pupil chose to keep the paper open.
+    // could not be and the pupil chose to keep the paper open, or while its
+    // page is printing (the pupil is told to wait).
     bool CloseWithoutAsking();
     // Closes the paper without storing anything, as when all results are
-    // erased under it.
-    void CloseUnsaved();
+    // erased under it; false, after telling the pupil to wait, while its page
+    // is printing.
+    bool CloseUnsaved();
+    // Whether the question page is being printed; the paper stays open until
+    // it has been.
+    bool isPrinting() const;
 
     // One tick of the window's timer, with the pointer in screen coordinates.
     void tick(const QPoint &pointer);
@@ -109,13 +119,19 @@ private:
     // Save and Mark while the paper is not marked, Back and Next where they lead somewhere.
     void EnableButtons();
     void StorePageAnswers();
-    bool saveAnswersTelling(const QString &before);
+    // Saves the answers and shows whether they are saved.
+    Status saveAnswers();
+    // The same, telling the pupil of a failure: always, or only of one not
+    // yet told since the last save that worked.
+    bool saveAnswersTelling(const QString &before, bool evenIfTold = true);
     bool keepAnswersBeforeClosing();
+    // Refuses, telling the pupil to wait, while the page is printing.
+    bool refuseWhilePrinting();
     void runMarkingAnimation();
     void markingStep();
     void recordMarks();
     void ShowMarkedPaper();
-    void unload();
+    bool unload();
     void giveBackViewer();
     void slideAnswerSheet();
     void layOut();
@@ -129,7 +145,9 @@ private:
     bool m_answerSheetShown = true;
     bool m_unloading = false;
     QElapsedTimer m_clock;
-    QPrinter m_printer;
+    // The save failure the pupil was last told of, until a save works.
+    QString m_toldSaveFailure;
+    PrinterSearch *m_printerSearch;
 
     WindowSkin *m_skin;
     Toolbar *m_toolbar;

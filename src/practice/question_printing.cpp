@@ -3,10 +3,10 @@
 #include "practice/page_viewer.h"
 #include "shell/pdf_file_choice.h"
 #include "shell/pop_up_dialog.h"
+#include "shell/printer_search.h"
 
 #include <QDir>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QWebEnginePage>
 
 namespace quillmark {
@@ -31,15 +31,15 @@ void SavePageAsPdf(QWidget *window, PageViewer *viewer, const PupilDialog &dialo
                    : QStringLiteral("The question page could not be saved as \"%1\".").arg(shown));
         },
         Qt::SingleShotConnection);
-    viewer->page()->printToPdf(path);
+    viewer->printPageToPdf(path);
 }
 
 } // namespace
 
 void PrintQuestionPage(QWidget *window, PageViewer *viewer, QPrinter *printer,
-                       const PupilDialog &dialog, const QString &pdfName)
+                       const PupilDialog &dialog, const QString &pdfName, bool systemHasPrinter)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!CanPrintOn(*printer, systemHasPrinter)) {
         if (dialog.ask(window, kTitle,
                        QStringLiteral("No printer is set up on this computer. Do you want to save "
                                       "the question page as a PDF file instead?")))
@@ -58,7 +58,7 @@ void PrintQuestionPage(QWidget *window, PageViewer *viewer, QPrinter *printer,
                             QStringLiteral("The question page could not be printed."));
         },
         Qt::SingleShotConnection);
-    viewer->print(printer);
+    viewer->printPage(printer);
 }
 
 } // namespace quillmark

@@ -67,6 +67,37 @@ StatusStrip::StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *pare
         m_markingCells[std::size_t(i - 1)] = cell;
     }
     m_markingBar->hide();
+
+    m_notSaved = new QLabel(QStringLiteral("\u26A0 Not saved"), this);
+    m_notSaved->setObjectName(QStringLiteral("lblNotSaved"));
+    m_notSaved->setFont(ArialFont(9, true));
+    m_notSaved->setAlignment(Qt::AlignCenter);
+    m_notSaved->setAttribute(Qt::WA_StyledBackground);
+    // Named in the rule, so that its tooltip keeps the program's colours.
+    m_notSaved->setStyleSheet(
+        QStringLiteral("#lblNotSaved { color: #8a1c12; background: #fde3df; border: 1px solid "
+                       "#c0392b; border-radius: 3px; padding: 0 6px; }"));
+    m_notSaved->setAccessibleName(QStringLiteral("Answers not saved"));
+    m_notSaved->hide();
+}
+
+void StatusStrip::resizeEvent(QResizeEvent *)
+{
+    // At the right end, where nothing else of the strip reaches.
+    const QSize size = m_notSaved->sizeHint();
+    m_notSaved->setGeometry(width() - size.width() - 4, (height() - size.height()) / 2,
+                            size.width(), size.height());
+}
+
+void StatusStrip::ShowNotSaved(const QString &why)
+{
+    const QString told = QStringLiteral("Your latest answers are not saved. %1 They are kept while "
+                                        "the paper is open, and saving is tried again at every "
+                                        "page turn.")
+                             .arg(why);
+    m_notSaved->setToolTip(why.isEmpty() ? QString() : told);
+    m_notSaved->setAccessibleDescription(why.isEmpty() ? QString() : told);
+    m_notSaved->setVisible(!why.isEmpty());
 }
 
 void StatusStrip::buildTimeBoxes(Attempt attempt)

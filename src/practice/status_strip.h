@@ -3,8 +3,9 @@
 // RemQnsBG, the practice window's status strip under the question page: the
 // clock and today's date (on a marked first attempt the time taken and the
 // date it was marked; on a second attempt "Second Attempt" instead), the
-// count of answered slots, the list of questions still to answer, and the
-// fifteen cells of the marking progress bar.
+// count of answered slots, the list of questions still to answer, the
+// fifteen cells of the marking progress bar, and at its right end a mark while
+// the answers are not saved.
 
 #include "practice/practice_state.h"
 
@@ -47,9 +48,16 @@ public:
     void ShowMarkingProgress(int cells);
     static constexpr int kMarkingCells = 15;
 
+    // "Not saved", with why as its tooltip and description, until it is
+    // called with no reason: the answers were saved.
+    void ShowNotSaved(const QString &why);
+
 signals:
     // The pupil chose a question in the list.
     void questionChosen(int question);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QLabel *makeBox(const QString &name, const QString &picture, int left, int width);
@@ -67,6 +75,7 @@ private:
     QComboBox *m_remaining;
     QLabel *m_markingBar;
     std::array<QLabel *, kMarkingCells> m_markingCells{};
+    QLabel *m_notSaved;
 };
 
 } // namespace quillmark

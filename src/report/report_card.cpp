@@ -1,6 +1,7 @@
 #include "report/report_card.h"
 
 #include "data/product_configuration.h"
+#include "results/dates_and_times.h"
 #include "results/percentages.h"
 
 namespace quillmark {
@@ -66,7 +67,8 @@ QList<PrintLine> ReportCardLines(const QString &title, const SubjectSummary &sum
             const int i = TopicFirstPaper(t) + k - 2;
             lines << ColumnLine(QStringLiteral("Paper %1").arg(k),
                                 ShownScore(summary.firstScores.value(i), locale) + '%',
-                                summary.timesTaken.value(i), summary.dates.value(i),
+                                ShownTimeTaken(summary.timesTaken.value(i)),
+                                ShownDateText(summary.dates.value(i), locale),
                                 ShownScore(summary.secondScores.value(i), locale) + '%');
         }
     }

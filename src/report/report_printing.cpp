@@ -2,13 +2,13 @@
 
 #include "shell/pdf_file_choice.h"
 #include "shell/pop_up_dialog.h"
+#include "shell/printer_search.h"
 
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace quillmark {
 
@@ -33,9 +33,9 @@ void SaveReportCardAsPdf(QWidget *window, const PupilDialog &dialog, const QList
 } // namespace
 
 void PrintReportCard(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
-                     const QList<PrintLine> &lines, const QString &pdfName)
+                     const QList<PrintLine> &lines, const QString &pdfName, bool systemHasPrinter)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!CanPrintOn(*printer, systemHasPrinter)) {
         if (dialog.ask(window, QStringLiteral("Print"),
                        QStringLiteral("No printer is set up on this computer. Do you want to save "
                                       "the report card as a PDF file instead?")))

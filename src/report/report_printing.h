@@ -17,11 +17,13 @@ class PupilDialog;
 bool PrintCardLines(QPrinter *printer, const QList<PrintLine> &lines);
 
 // Prints the report card on the printer (the one chosen in Setup, or the
-// default one). With no printer set up, or one that refuses the job, the
-// pupil may save it as a PDF file instead, named `pdfName` in the documents
-// folder unless they choose otherwise.
+// default one). With nothing to print on (`systemHasPrinter`, the printing
+// system's answer asked beforehand through PrinterSearch, is false and Setup
+// chose no PDF file), or a printer that refuses the job, the pupil may save it
+// as a PDF file instead, named `pdfName` in the documents folder unless they
+// choose otherwise.
 void PrintReportCard(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
-                     const QList<PrintLine> &lines, const QString &pdfName);
+                     const QList<PrintLine> &lines, const QString &pdfName, bool systemHasPrinter);
 
 // The printer set-up dialog; the printer and settings chosen serve every
 // later print.

@@ -44,4 +44,15 @@ int ResultTemplateResource(int subject, ResultFileKind kind)
     return ResultTemplateResource(subject, int(kind));
 }
 
+bool MarkedOnRecord(const QString &stateField)
+{
+    return stateField.trimmed().toInt() == 1;
+}
+
+QString MarkingUnderWayPath(const QString &folder, int subject, const QString &productCode)
+{
+    return FileInFolder(folder, QStringLiteral("marking") + QString::number(subject) + productCode +
+                                    QStringLiteral(".txt"));
+}
+
 } // namespace quillmark

@@ -40,7 +40,17 @@ inline const QString kSecondStateKey = QStringLiteral("SST");
 inline const std::array<QString, 6> kMarksKeys = {kFirstScoreKey, kSecondScoreKey, kTimeTakenKey,
                                                   kDateKey,       kFirstStateKey,  kSecondStateKey};
 
+// Whether a paper's state field of the marks file ("FST" or "SST") says it
+// is marked: "1", with or without spaces around it.
+bool MarkedOnRecord(const QString &stateField);
+
 // The single record of the trend file.
 inline const QString kTrendKey = QStringLiteral("TRD");
+
+// The file that stands in the folder while a first attempt's marking writes
+// the trend and then the marks file, "marking" + subject digit + product
+// code + ".txt". It is not one of the result files: no template, and no
+// reset makes or keeps it.
+QString MarkingUnderWayPath(const QString &folder, int subject, const QString &productCode);
 
 } // namespace quillmark

@@ -1,21 +1,26 @@
 #include "shell/web_page_opener.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace quillmark {
 
 void OpenWebPageFor(QWidget *parent, const QUrl &address, const BrowserLauncher &launcher)
 {
-    switch (OpenWebPage(address, launcher)) {
-    case WebPageOutcome::Opened:
-        break;
-    case WebPageOutcome::BrowserNotFound:
-        QMessageBox::warning(parent, kBrowserNotFoundTitle, kBrowserNotFoundText);
-        break;
-    case WebPageOutcome::NotOpened:
-        QMessageBox::warning(parent, kPageNotOpenedTitle, kPageNotOpenedText);
-        break;
-    }
+    OpenWebPage(address, launcher, [over = QPointer<QWidget>(parent)](WebPageOutcome outcome) {
+        if (!over)
+            return;
+        switch (outcome) {
+        case WebPageOutcome::Opened:
+            break;
+        case WebPageOutcome::BrowserNotFound:
+            QMessageBox::warning(over, kBrowserNotFoundTitle, kBrowserNotFoundText);
+            break;
+        case WebPageOutcome::NotOpened:
+            QMessageBox::warning(over, kPageNotOpenedTitle, kPageNotOpenedText);
+            break;
+        }
+    });
 }
 
 } // namespace quillmark

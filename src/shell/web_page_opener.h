@@ -6,8 +6,9 @@ class QWidget;
 
 namespace quillmark {
 
-// Opens the address in the default browser; a failure is told in the
-// system's message box, over `parent`.
+// Opens the address in the default browser once the desktop has said which
+// it is, without waiting for that; a failure is then told in the system's
+// message box, over `parent` while it is there.
 void OpenWebPageFor(QWidget *parent, const QUrl &address,
                     const BrowserLauncher &launcher = DesktopBrowserLauncher());
 

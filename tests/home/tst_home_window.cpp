@@ -87,12 +87,13 @@ private slots:
 
     void firstStartCreatesEveryResultFile();
     void leftoverWorkingFilesAreRemoved();
-    void missingFileResetsBothSubjects();
+    void missingFileLeavesTheOtherSubject();
     void tabsFollowTheConfiguration();
     void switchingSubjects();
     void topicShowsItsPapersAndScores();
     void secondAttemptOfferedUpTo99();
     void openingAPaperRecordsTheChoice();
+    void paperKeptOpenStaysTheChoice();
     void trashAsksThenErases();
     void helpTabKeepsTheSubject();
     void unreadableSubjectKeepsThePupilWhereTheyWere();
@@ -136,16 +137,18 @@ void TestHomeWindow::leftoverWorkingFilesAreRemoved()
     QCOMPARE(ReadBytes(file(ResultFileKind::FirstAnswers, 1)), answers);
 }
 
-void TestHomeWindow::missingFileResetsBothSubjects()
+// A file missing in Mathematics once reset English too.
+void TestHomeWindow::missingFileLeavesTheOtherSubject()
 {
     MakeFixtureStore(folder());
     writeEnglishScores({{1, "85"}});
-    QVERIFY(QFile::remove(file(ResultFileKind::Trend, 2)));
+    const QByteArray english = ReadBytes(file(ResultFileKind::Marks, 1));
+    QVERIFY(QFile::remove(file(ResultFileKind::Marks, 2)));
     m_dialogs->answer({true});
     start();
-    QVERIFY(m_dialogs->last().contains("started afresh"));
-    QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), ResourceBytes(30111));
-    QCOMPARE(label("MSA1")->text(), QString());
+    QVERIFY(m_dialogs->last().contains("Mathematics has been started afresh"));
+    QCOMPARE(ReadBytes(file(ResultFileKind::Marks, 1)), english);
+    QCOMPARE(label("MSA1")->text(), "85");
 }
 
 void TestHomeWindow::tabsFollowTheConfiguration()
@@ -240,6 +243,31 @@ void TestHomeWindow::openingAPaperRecordsTheChoice()
     QTRY_VERIFY(!second);
 }
 
+// The pupil keeps a paper open whose answers cannot be saved: the paper
+// asked for instead is not opened, and the choice stays the open paper's.
+void TestHomeWindow::paperKeptOpenStaysTheChoice()
+{
+    MakeFixtureStore(folder());
+    writeEnglishScores({{7, "50"}});
+    start();
+    click("Topic2");
+    click("P2b");
+    QPointer<PracticeWindow> open = m_home->practiceWindow();
+    QVERIFY(open);
+    const QString answers = file(ResultFileKind::SecondAnswers, 1);
+    QVERIFY(QFile::remove(answers));
+    QVERIFY(QDir().mkdir(answers)); // a folder where the file should be
+
+    m_dialogs->answer({false}); // "Close the paper anyway?" No
+    click("P5a");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QVERIFY(m_dialogs->last().contains("Close the paper anyway?"));
+    QCOMPARE(m_home->practiceWindow(), open.data());
+    QCOMPARE(m_home->state().PaperNum, 107);
+    QCOMPARE(m_home->state().TakeNum, Attempt::Second);
+    QVERIFY(QDir().rmdir(answers));
+}
+
 void TestHomeWindow::trashAsksThenErases()
 {
     MakeFixtureStore(folder());
@@ -323,16 +351,16 @@ void TestHomeWindow::failedEraseIsToldNotConfirmed()
     start();
     click("Tab04");
     click("ToolBar02");
-    const QString trend = file(ResultFileKind::Trend, 2);
-    QVERIFY(QFile::remove(trend));
-    QVERIFY(QDir().mkdir(trend)); // a folder where the file should be
+    // Nowhere to keep a copy: a file where its folder would be made.
+    const QString kept = QDir(folder()).filePath("previous-results");
+    WriteBytes(kept, "a parent's own file");
     click("ButTrash");
     m_dialogs->answer({true});
     click("ButTrash_Yes");
-    QVERIFY(m_dialogs->last().contains("trend2QT.txt"));
+    QVERIFY(m_dialogs->last().contains("previous-results"));
     QVERIFY(!label("Trashlbl3")->isVisible());
     QVERIFY(label("ButTrash")->isVisible()); // the pupil may try again
-    QVERIFY(QDir().rmdir(trend));
+    QVERIFY(QFile::remove(kept));
 
     click("ToolBar01"); // About, then Trash again: the first step, no old confirmation
     click("ToolBar02");
@@ -505,15 +533,18 @@ void TestHomeWindow::aboutLinkOpensTheBrowser()
     // No browser set: told so in the system's message box.
     QVERIFY(QFile::remove(desktop.filePath("config/mimeapps.list")));
     QVERIFY(QFile::remove(desktop.filePath("data/applications/standin-browser.desktop")));
+    // The message comes once the desktop has answered, after the click.
     QString told;
-    QTimer::singleShot(0, this, [&told] {
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        told = box->windowTitle() + ": " + box->text();
-        box->accept();
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told = box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
     });
+    answering.start(10);
     click("lbl_QMURL");
-    QCOMPARE(told, "Browser Not Found: Could not find associated Browser");
+    QTRY_COMPARE_WITH_TIMEOUT(told, "Browser Not Found: Could not find associated Browser", 10000);
 }
 
 QTEST_MAIN(TestHomeWindow)

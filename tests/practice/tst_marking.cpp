@@ -1,12 +1,15 @@
 #include "data/keyed_record_file.h"
 #include "practice/answer_checking.h"
 #include "practice/marking.h"
+#include "report/report_card.h"
+#include "results/dates_and_times.h"
 #include "results/percentages.h"
 #include "results/result_files.h"
 #include "results/result_store.h"
 #include "test_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,8 +53,8 @@ private:
         for (int q = 1; q <= state.QuestionCount(); ++q)
             state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.SlotCounts[q - 1]));
         [&] {
-            QVERIFY(SaveAnswers(state).ok());
-            QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+            QVERIFY(SaveAnswers(state, 0).ok());
+            QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
         }();
         return state;
     }
@@ -65,6 +68,30 @@ private:
         Result<QString> line = ReadRecordLine(file(ResultFileKind::Trend), kTrendKey);
         return line ? line.value() : "<unreadable>";
     }
+    void setMarksField(MarkList list, int paperKey, const QString &value)
+    {
+        Result<std::array<QStringList, 6>> read = ReadMarkLists(file(ResultFileKind::Marks), 15);
+        QVERIFY(read.ok());
+        std::array<QStringList, 6> lists = read.value();
+        lists[list][paperKey - 101] = value;
+        QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks)).ok());
+    }
+    ProductConfiguration configuration() const
+    {
+        Result<ProductConfiguration> read = LoadProductConfiguration(folder());
+        return read ? read.value() : ProductConfiguration();
+    }
+    // The paper's line of the printed report card, as the home window makes it.
+    PrintLine cardLine(int paperKey, const QLocale &locale) const
+    {
+        Result<SubjectSummary> summary = ReadSubjectSummary(folder(), configuration(), 1, "QT", {});
+        if (!summary)
+            return {};
+        const int i = paperKey - 101;
+        return ReportCardLines("Quillmark", summary.value(), locale)
+            .value(5 + (i / 5) * 12 + 7 + i % 5);
+    }
+    QString underWayPath() const { return MarkingUnderWayPath(folder(), 1, "QT"); }
 
 private slots:
     void init()
@@ -72,11 +99,17 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         MakeFixtureStore(folder());
     }
+    void cleanup() { StopMarkingAfter(std::nullopt); }
 
     void percentages_data();
     void percentages();
     void elapsedTimes_data();
     void elapsedTimes();
+    void storedTimesRead_data();
+    void storedTimesRead();
+    void timeOfAllSittingsIsRecorded();
+    void savingTheTimeKeepsOtherPapersMarked();
+    void failedTimeWriteFailsTheSave();
     void judgingFollowsTypes();
     void firstAttemptIsRecorded();
     void trendKeepsMarkingOrder();
@@ -86,11 +119,17 @@ private slots:
     void secondAttemptOfErasedResultsIsRefused();
     void papersOpenTogetherKeepEachOthersResults();
     void erasedResultsStayErased();
-    void datesTheFilesCannotHoldAreWrittenInDigits();
+    void datesMeanTheSameDayEverywhere_data();
+    void datesMeanTheSameDayEverywhere();
+    void earlierDatesAndTimesStillRead();
     void missingTrendFileIsRecreated();
     void failedMarksWriteLeavesPaperUnmarked();
     void failedTrendWriteLeavesPaperUnmarked();
     void trendEntryLeftBehindIsReplaced();
+    void interruptedMarkingIsSettled_data();
+    void interruptedMarkingIsSettled();
+    void unsettledMarkingIsReported_data();
+    void unsettledMarkingIsReported();
     void markedAttemptWritesNoAnswers();
     void paperWithoutMarksIsNotMarked();
 };
@@ -142,18 +181,105 @@ void TestMarking::elapsedTimes_data()
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("start") << qint64(0) << "0:0:0";
-    QTest::newRow("65 seconds") << qint64(65) << "0:1:5";
-    QTest::newRow("5 minutes 3 seconds") << qint64(303) << "0:5:3";
-    QTest::newRow("1:2:3") << qint64(3723) << "1:2:3";
-    QTest::newRow("25 hours wraps") << qint64(25 * 3600) << "1:0:0";
+    // clang-format off
+    QTest::newRow("start") << qint64(0) << "0:00:00";
+    QTest::newRow("65 seconds") << qint64(65) << "0:01:05";
+    QTest::newRow("5 minutes 3 seconds") << qint64(303) << "0:05:03";
+    QTest::newRow("1:02:03") << qint64(3723) << "1:02:03";
+    QTest::newRow("25 hours do not wrap") << qint64(25 * 3600) << "25:00:00";
+    QTest::newRow("a hundred hours") << qint64(100 * 3600 + 59 * 60 + 59) << "100:59:59";
+    // clang-format on
 }
 
 void TestMarking::elapsedTimes()
 {
     QFETCH(qint64, seconds);
     QFETCH(QString, text);
-    QCOMPARE(ElapsedText(seconds * 1000 + 999), text);
+    QCOMPARE(TimeTakenText(seconds * 1000 + 999), text);
+    QCOMPARE(ReadTimeTaken(text), seconds * 1000);
+}
+
+void TestMarking::storedTimesRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<qint64>("seconds"); // -1: not a time
+
+    // clang-format off
+    QTest::newRow("earlier form") << "0:5:3" << qint64(303);
+    QTest::newRow("earlier form, hours") << "1:2:3" << qint64(3723);
+    QTest::newRow("present form") << "0:05:03" << qint64(303);
+    QTest::newRow("spaces around") << " 0:12:5 " << qint64(725);
+    QTest::newRow("never stored") << "" << qint64(-1);
+    QTest::newRow("minutes past 59") << "0:60:00" << qint64(-1);
+    QTest::newRow("seconds past 59") << "0:00:75" << qint64(-1);
+    QTest::newRow("two parts") << "5:03" << qint64(-1);
+    QTest::newRow("four parts") << "0:5:3:1" << qint64(-1);
+    QTest::newRow("negative") << "-1:00:00" << qint64(-1);
+    QTest::newRow("words") << "a:b:c" << qint64(-1);
+    QTest::newRow("more hours than any paper") << "9999999:00:00" << qint64(-1);
+    QTest::newRow("digits of another script") << "٠:٠٥:٠٣" << qint64(-1);
+    // clang-format on
+}
+
+void TestMarking::storedTimesRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(qint64, seconds);
+    const std::optional<qint64> read = ReadTimeTaken(stored);
+    QCOMPARE(read.value_or(-1000), seconds * 1000);
+    QCOMPARE(ShownTimeTaken(stored), seconds < 0 ? stored : TimeTakenText(seconds * 1000));
+}
+
+// A first attempt done in three sittings: each save stores the time so far,
+// each opening goes on from it, and marking records the whole.
+void TestMarking::timeOfAllSittingsIsRecorded()
+{
+    PracticeState sitting = load(113);
+    sitting.StorePageAnswers(1, {"7", "", ""});
+    QVERIFY(SaveAnswers(sitting, 107 * 1000).ok());
+    QCOMPARE(marksRecord("LTM")[12], "0:01:47");
+    QCOMPARE(marksRecord("FST")[12], "0");
+    // A clock still running is no time taken.
+    QCOMPARE(cardLine(113, kBritish).value(4).text, QString());
+
+    PracticeState resumed = load(113);
+    QCOMPARE(resumed.LTime, QString());
+    resumed.StorePageAnswers(1, {"7", "5.70", ""});
+    QVERIFY(SaveAnswers(resumed, 30 * 1000).ok());
+    QVERIFY(SaveAnswers(resumed, 60 * 1000).ok());
+    QCOMPARE(marksRecord("LTM")[12], "0:02:47");
+
+    PracticeState last = load(113);
+    last.StorePageAnswers(1, {"7", "5.70", "18"});
+    QVERIFY(MarkPaper(last, 13 * 1000, kMarkingDay).ok());
+    QCOMPARE(last.LTime, "0:03:00");
+    QCOMPARE(marksRecord("LTM")[12], "0:03:00");
+    QCOMPARE(cardLine(113, kBritish).value(4).text, "0:03:00");
+    QCOMPARE(load(113).LTime, "0:03:00");
+}
+
+void TestMarking::savingTheTimeKeepsOtherPapersMarked()
+{
+    PracticeState open = load(113);
+    answerAndMark(101, load(101).ExpectedAnswers);
+    open.StorePageAnswers(1, {"7", "", ""});
+    QVERIFY(SaveAnswers(open, 5 * 1000).ok());
+    QCOMPARE(marksRecord("FSE")[0], "100");
+    QCOMPARE(marksRecord("LTM")[0], "0:12:05");
+    QCOMPARE(marksRecord("FST")[0], "1");
+    QCOMPARE(marksRecord("LTM")[12], "0:00:05");
+}
+
+void TestMarking::failedTimeWriteFailsTheSave()
+{
+    PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "", ""});
+    const QString marks = file(ResultFileKind::Marks);
+    QVERIFY(QFile::rename(marks, marks + ".kept"));
+    QVERIFY(QDir(folder()).mkdir(QFileInfo(marks).fileName()));
+
+    QVERIFY(!SaveAnswers(state, 5 * 1000).ok());
+    QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "113").value(), "#113#>7>>");
 }
 
 void TestMarking::judgingFollowsTypes()
@@ -179,15 +305,15 @@ void TestMarking::firstAttemptIsRecorded()
     QCOMPARE(state.Status, true);
     QCOMPARE(state.Scoring, "3");
     QCOMPARE(state.PScoring, "50");
-    QCOMPARE(state.LTime, "0:12:5");
-    QCOMPARE(state.ETime, "30/12/2025");
+    QCOMPARE(state.LTime, "0:12:05");
+    QCOMPARE(state.ETime, "2025-12-30");
 
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstResults), "113").value(),
              "#113#>" + MarkRight + ">" + MarkRight + ">" + MarkWrong);
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "113").value(), "#113#>7>5.7>");
     QCOMPARE(marksRecord("FSE")[12], "50");
-    QCOMPARE(marksRecord("LTM")[12], "0:12:5");
-    QCOMPARE(marksRecord("CDD")[12], "30/12/2025");
+    QCOMPARE(marksRecord("LTM")[12], "0:12:05");
+    QCOMPARE(marksRecord("CDD")[12], "2025-12-30");
     QCOMPARE(marksRecord("FST")[12], "1");
     QCOMPARE(marksRecord("FST")[11], "0");
     QCOMPARE(ReadRecordLine(file(ResultFileKind::Marks), "SSE")->toLatin1(), sseBefore);
@@ -214,16 +340,16 @@ void TestMarking::markedPaperStaysMarked()
     const QByteArray marks = ReadBytes(file(ResultFileKind::Marks));
 
     // Marking again changes nothing, in memory or on disk.
-    QVERIFY(MarkPaper(state, 1000, kMarkingDay.addDays(1), kBritish).ok());
-    QCOMPARE(state.LTime, "0:12:5");
+    QVERIFY(MarkPaper(state, 1000, kMarkingDay.addDays(1)).ok());
+    QCOMPARE(state.LTime, "0:12:05");
     QCOMPARE(ReadBytes(file(ResultFileKind::Marks)), marks);
     QCOMPARE(trendLine(), "#TRD#>100");
 
     const PracticeState reopened = load(113);
     QVERIFY(reopened.IsMarked());
     QCOMPARE(reopened.PScoring, "100");
-    QCOMPARE(reopened.LTime, "0:12:5");
-    QCOMPARE(reopened.ETime, "30/12/2025");
+    QCOMPARE(reopened.LTime, "0:12:05");
+    QCOMPARE(reopened.ETime, "2025-12-30");
     QCOMPARE(reopened.SlotResults, QStringList(3, MarkRight));
     QCOMPARE(reopened.GivenAnswers, (QStringList{"7", "5.70", "18"}));
 }
@@ -253,8 +379,8 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     second.StorePageAnswers(1, {"dog", "cat", "fish", "red"});
     second.StorePageAnswers(2, {"green"});
     QCOMPARE(MarkingQuestion(second), kMarkFinishedQuestion);
-    QVERIFY(SaveAnswers(second).ok());
-    QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(SaveAnswers(second, 0).ok());
+    QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay).ok());
     QCOMPARE(second.SlotResults,
              (QStringList{MarkRight, MarkRight, MarkRight, MarkRight, MarkWrong}));
     QCOMPARE(second.PScoring, "80");
@@ -262,7 +388,7 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     QCOMPARE(marksRecord("SSE")[11], "80");
     QCOMPARE(marksRecord("SST")[11], "1");
     QCOMPARE(marksRecord("FSE"), fse);
-    QCOMPARE(marksRecord("LTM")[11], "0:12:5");
+    QCOMPARE(marksRecord("LTM")[11], "0:12:05");
     QCOMPARE(trendLine(), trend);
     QCOMPARE(ReadBytes(file(ResultFileKind::FirstAnswers)), firstAnswers);
     QCOMPARE(ReadBytes(file(ResultFileKind::FirstResults)), firstResults);
@@ -285,7 +411,7 @@ void TestMarking::lockedRightAnswersKeepTheirTicks()
     QCOMPARE(second.GivenAnswers, (QStringList{"", "cat", "dog", "red", "blue"}));
     // The pupil puts into the open box a choice a locked box already holds.
     second.StorePageAnswers(1, {"Cat ", "cat", "dog", "red"});
-    QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay).ok());
     QCOMPARE(second.SlotResults,
              (QStringList{MarkWrong, MarkRight, MarkRight, MarkRight, MarkRight}));
     QCOMPARE(second.PScoring, "80");
@@ -305,10 +431,10 @@ void TestMarking::secondAttemptOfErasedResultsIsRefused()
     QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
 
     second.StorePageAnswers(1, {"dog", "cat", "fish", "red"});
-    const Status saved = SaveAnswers(second);
+    const Status saved = SaveAnswers(second, 0);
     QVERIFY(!saved.ok());
     QCOMPARE(saved.error().message, kFirstAttemptErased);
-    const Status marked = MarkPaper(second, kTwelveMinutes, kMarkingDay, kBritish);
+    const Status marked = MarkPaper(second, kTwelveMinutes, kMarkingDay);
     QVERIFY(!marked.ok());
     QCOMPARE(marked.error().message, kFirstAttemptErased);
     QVERIFY(!second.IsMarked());
@@ -324,11 +450,11 @@ void TestMarking::papersOpenTogetherKeepEachOthersResults()
     PracticeState second = load(102);
     first.StorePageAnswers(1, {first.ExpectedAnswers[0]});
     first.StorePageAnswers(2, {first.ExpectedAnswers[1]});
-    QVERIFY(SaveAnswers(first).ok());
-    QVERIFY(MarkPaper(first, 1000, kMarkingDay, kBritish).ok());
+    QVERIFY(SaveAnswers(first, 0).ok());
+    QVERIFY(MarkPaper(first, 1000, kMarkingDay).ok());
     second.StorePageAnswers(1, {"9"});
-    QVERIFY(SaveAnswers(second).ok());
-    QVERIFY(MarkPaper(second, 1000, kMarkingDay, kBritish).ok());
+    QVERIFY(SaveAnswers(second, 0).ok());
+    QVERIFY(MarkPaper(second, 1000, kMarkingDay).ok());
 
     QCOMPARE(marksRecord("FSE").mid(0, 2), (QStringList{"100", "0"}));
     QCOMPARE(marksRecord("FST").mid(0, 2), (QStringList{"1", "1"}));
@@ -347,21 +473,68 @@ void TestMarking::erasedResultsStayErased()
     QVERIFY(configuration.ok());
     QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
     open.StorePageAnswers(1, {"9"});
-    QVERIFY(SaveAnswers(open).ok());
-    QVERIFY(MarkPaper(open, 1000, kMarkingDay, kBritish).ok());
+    QVERIFY(SaveAnswers(open, 0).ok());
+    QVERIFY(MarkPaper(open, 1000, kMarkingDay).ok());
     QCOMPARE(marksRecord("FSE").mid(0, 2), (QStringList{"0", ""}));
     QCOMPARE(marksRecord("FST").mid(0, 2), (QStringList{"1", "0"}));
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "102").value(), "#102#>>");
     QCOMPARE(trendLine(), "#TRD#>0");
 }
 
-void TestMarking::datesTheFilesCannotHoldAreWrittenInDigits()
+void TestMarking::datesMeanTheSameDayEverywhere_data()
 {
+    QTest::addColumn<QLocale>("writer");
+    QTest::addColumn<QLocale>("reader");
+    QTest::addColumn<QString>("shown");
+
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // clang-format off
+    QTest::newRow("American, then British") << american << kBritish << "04/03/2026";
+    QTest::newRow("American, then German") << american << german << "04.03.26";
+    QTest::newRow("American, then American") << american << american << "3/4/26";
+    QTest::newRow("Arabic digits, then British") << QLocale(QLocale::Arabic, QLocale::Egypt) << kBritish << "04/03/2026";
+    // clang-format on
+}
+
+void TestMarking::datesMeanTheSameDayEverywhere()
+{
+    QFETCH(QLocale, writer);
+    QFETCH(QLocale, reader);
+    QFETCH(QString, shown);
     PracticeState state = load(113);
     state.StorePageAnswers(1, {"7", "5.70", "18"});
-    QVERIFY(MarkPaper(state, 1000, kMarkingDay, QLocale(QLocale::Arabic, QLocale::Egypt)).ok());
-    QCOMPARE(marksRecord("CDD")[12], "30/12/2025");
-    QCOMPARE(state.ETime, "30/12/2025");
+    const QLocale before;
+    QLocale::setDefault(writer);
+    const bool marked = MarkPaper(state, 1000, QDate(2026, 3, 4)).ok();
+    QLocale::setDefault(before);
+    QVERIFY(marked);
+    QCOMPARE(marksRecord("CDD")[12], "2026-03-04");
+
+    // The practice window's date completed and the report card's date.
+    QCOMPARE(ShownDateText(load(113).ETime, reader), shown);
+    const PrintLine line = cardLine(113, reader);
+    QCOMPARE(line.value(1).text, "Paper 3");
+    QCOMPARE(line.value(5).text, shown);
+}
+
+void TestMarking::earlierDatesAndTimesStillRead()
+{
+    // Paper 113 as an earlier version recorded it.
+    setMarksField(FSE, 113, "100");
+    setMarksField(LTM, 113, "0:5:3");
+    setMarksField(CDD, 113, "12/12/26");
+    setMarksField(FST, 113, "1");
+
+    const PracticeState reopened = load(113);
+    QVERIFY(reopened.IsMarked());
+    QCOMPARE(ShownTimeTaken(reopened.LTime), "0:05:03");
+    for (const QLocale &locale : {kBritish, QLocale(QLocale::German, QLocale::Germany)}) {
+        QCOMPARE(ShownDateText(reopened.ETime, locale), "12/12/26");
+        const PrintLine line = cardLine(113, locale);
+        QCOMPARE(line.value(4).text, "0:05:03");
+        QCOMPARE(line.value(5).text, "12/12/26");
+    }
 }
 
 void TestMarking::missingTrendFileIsRecreated()
@@ -386,7 +559,7 @@ void TestMarking::failedMarksWriteLeavesPaperUnmarked()
     QVERIFY(QFile::rename(marks, marks + ".kept"));
     QVERIFY(QDir(folder()).mkdir(QFileInfo(marks).fileName()));
 
-    const Status status = MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish);
+    const Status status = MarkPaper(state, kTwelveMinutes, kMarkingDay);
     QVERIFY(!status.ok());
     QCOMPARE(status.error().kind, DataError::Kind::FileNotWritten);
     QVERIFY(!state.IsMarked());
@@ -398,7 +571,7 @@ void TestMarking::failedMarksWriteLeavesPaperUnmarked()
     // Once the file can be written, marking again records the paper once.
     QVERIFY(QDir(folder()).rmdir(QFileInfo(marks).fileName()));
     QVERIFY(QFile::rename(marks + ".kept", marks));
-    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
     QCOMPARE(marksRecord("FSE")[12], "100");
     QCOMPARE(trendLine(), "#TRD#>100");
 }
@@ -411,14 +584,14 @@ void TestMarking::failedTrendWriteLeavesPaperUnmarked()
     QVERIFY(QFile::rename(trend, trend + ".kept"));
     QVERIFY(QDir(folder()).mkdir(QFileInfo(trend).fileName()));
 
-    QVERIFY(!MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(!MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
     QVERIFY(!state.IsMarked());
     QCOMPARE(marksRecord("FST")[12], "0");
     QCOMPARE(marksRecord("FSE")[12], QString());
 
     QVERIFY(QDir(folder()).rmdir(QFileInfo(trend).fileName()));
     QVERIFY(QFile::rename(trend + ".kept", trend));
-    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
     QCOMPARE(marksRecord("FSE")[12], "50");
     QCOMPARE(marksRecord("FST")[12], "1");
     QCOMPARE(trendLine(), "#TRD#>50");
@@ -426,22 +599,109 @@ void TestMarking::failedTrendWriteLeavesPaperUnmarked()
 
 void TestMarking::trendEntryLeftBehindIsReplaced()
 {
-    // An earlier try wrote "50" into the trend, then neither the marks file
-    // nor the old trend line could be written; the pupil changed an answer.
+    // A marking that wrote its trend entry and got no further (its marks
+    // file and the trend's old line could not be written); the pupil changes
+    // an answer and marks again, the program still running.
+    QVERIFY(WriteRecordLines(file(ResultFileKind::Trend), {"#TRD#>40"}).ok());
     PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "5.70", "nine"});
+    StopMarkingAfter(MarkingWrite::Trend);
+    QVERIFY(!MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
+    StopMarkingAfter(std::nullopt);
+    QCOMPARE(trendLine(), "#TRD#>40>50");
     state.StorePageAnswers(1, {"7", "5.70", "18"});
-    QVERIFY(WriteRecordLines(file(ResultFileKind::Trend), {"#TRD#>40>50"}).ok());
-    state.TrendBeforeMarking = "#TRD#>40";
-    state.TrendLeftBehind = "#TRD#>40>50";
-    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
     QCOMPARE(trendLine(), "#TRD#>40>100");
+    QVERIFY(!QFileInfo::exists(underWayPath()));
 
-    // A trend that changed since (results erased) gets the entry appended.
+    // A trend erased since is not given back its old line: the entry left
+    // behind went with it.
     PracticeState other = load(112);
-    other.TrendBeforeMarking = "#TRD#>40";
-    other.TrendLeftBehind = "#TRD#>40>50";
-    QVERIFY(MarkPaper(other, kTwelveMinutes, kMarkingDay, kBritish).ok());
+    StopMarkingAfter(MarkingWrite::Trend);
+    QVERIFY(!MarkPaper(other, kTwelveMinutes, kMarkingDay).ok());
+    StopMarkingAfter(std::nullopt);
     QCOMPARE(trendLine(), "#TRD#>40>100>0");
+    QVERIFY(ResetResultStore(folder(), configuration()).failures.isEmpty());
+    PracticeState afterErasing = load(112);
+    QVERIFY(MarkPaper(afterErasing, kTwelveMinutes, kMarkingDay).ok());
+    QCOMPARE(trendLine(), "#TRD#>0");
+}
+
+void TestMarking::interruptedMarkingIsSettled_data()
+{
+    QTest::addColumn<int>("stopAfter"); // a MarkingWrite; -1: not stopped
+    QTest::addColumn<QString>("trendLeft");
+    QTest::addColumn<bool>("markedOnRecord");
+
+    // clang-format off
+    QTest::newRow("after the results") << int(MarkingWrite::Results) << "#TRD#>100" << false;
+    QTest::newRow("after the marking-under-way file") << int(MarkingWrite::UnderWay) << "#TRD#>100" << false;
+    QTest::newRow("after the trend") << int(MarkingWrite::Trend) << "#TRD#>100>50" << false;
+    QTest::newRow("after the marks") << int(MarkingWrite::Marks) << "#TRD#>100>50" << true;
+    QTest::newRow("not cut short") << -1 << "#TRD#>100>50" << true;
+    // clang-format on
+}
+
+// The program killed at each point of a first attempt's marking, then
+// started again: the paper is either unmarked with no trend entry or marked
+// with exactly one, and marking it again leaves exactly one.
+void TestMarking::interruptedMarkingIsSettled()
+{
+    QFETCH(int, stopAfter);
+    QFETCH(QString, trendLeft);
+    QFETCH(bool, markedOnRecord);
+    answerAndMark(101, load(101).ExpectedAnswers); // 100
+    PracticeState state = load(113);
+    state.StorePageAnswers(1, {"7", "5.70", ""}); // 50
+    if (stopAfter >= 0)
+        StopMarkingAfter(MarkingWrite(stopAfter));
+    QCOMPARE(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok(), stopAfter < 0);
+    StopMarkingAfter(std::nullopt);
+    QCOMPARE(trendLine(), trendLeft);
+
+    QVERIFY(FinishInterruptedMarking(folder(), configuration(), 1).ok());
+    QVERIFY(!QFileInfo::exists(underWayPath()));
+    PracticeState restarted = load(113);
+    QCOMPARE(restarted.IsMarked(), markedOnRecord);
+    QCOMPARE(trendLine(), markedOnRecord ? "#TRD#>100>50" : "#TRD#>100");
+
+    restarted.StorePageAnswers(1, {"7", "5.70", ""});
+    QVERIFY(MarkPaper(restarted, kTwelveMinutes, kMarkingDay).ok());
+    QVERIFY(load(113).IsMarked());
+    QCOMPARE(marksRecord("FSE")[12], "50");
+    QCOMPARE(trendLine(), "#TRD#>100>50");
+}
+
+void TestMarking::unsettledMarkingIsReported_data()
+{
+    QTest::addColumn<QByteArray>("underWay");
+    QTest::addColumn<bool>("marksDamaged");
+    QTest::addColumn<bool>("underWayKept");
+
+    // clang-format off
+    QTest::newRow("paper missing") << QByteArray("#PPR#>\r\n#TRD#>40\r\n") << false << false;
+    QTest::newRow("trend missing") << QByteArray("#PPR#>113>50\r\n") << false << false;
+    QTest::newRow("paper not of the subject") << QByteArray("#PPR#>199>50\r\n#TRD#>40\r\n") << false << false;
+    QTest::newRow("marks file damaged") << QByteArray("#PPR#>113>50\r\n#TRD#>40\r\n") << true << true;
+    // clang-format on
+}
+
+// What cannot be told is told, and the trend stays as it is.
+void TestMarking::unsettledMarkingIsReported()
+{
+    QFETCH(QByteArray, underWay);
+    QFETCH(bool, marksDamaged);
+    QFETCH(bool, underWayKept);
+    QVERIFY(WriteRecordLines(file(ResultFileKind::Trend), {"#TRD#>40>50"}).ok());
+    WriteBytes(underWayPath(), underWay);
+    if (marksDamaged)
+        WriteBytes(file(ResultFileKind::Marks), "#FSE#>\r\n");
+
+    const Status settled = FinishInterruptedMarking(folder(), configuration(), 1);
+    QVERIFY(!settled.ok());
+    QVERIFY(!settled.error().message.isEmpty());
+    QCOMPARE(trendLine(), "#TRD#>40>50");
+    QCOMPARE(QFileInfo::exists(underWayPath()), underWayKept);
 }
 
 void TestMarking::markedAttemptWritesNoAnswers()
@@ -453,7 +713,7 @@ void TestMarking::markedAttemptWritesNoAnswers()
     QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
 
     // The window stays open on the marked paper and the pupil moves on.
-    QVERIFY(SaveAnswers(marked).ok());
+    QVERIFY(SaveAnswers(marked, 0).ok());
     QCOMPARE(ReadBytes(answers), ResourceBytes(30112));
 }
 
@@ -462,7 +722,7 @@ void TestMarking::paperWithoutMarksIsNotMarked()
     PracticeState state = load(113);
     state.SlotMarks = {0, 0, 0};
     state.TotalMarks = 0;
-    const Status status = MarkPaper(state, 0, kMarkingDay, kBritish);
+    const Status status = MarkPaper(state, 0, kMarkingDay);
     QVERIFY(!status.ok());
     QVERIFY(status.error().message.contains("no marks to score"));
     QVERIFY(!state.IsMarked());

@@ -156,7 +156,7 @@ void TestPracticeState::savedAnswersComeBack()
     PracticeState state = load(1, 111);
     state.StorePageAnswers(1, {"took", "many", "into", "found", "the"});
     state.StorePageAnswers(2, {"was", "", "his", "", ""});
-    QVERIFY(SaveAnswers(state).ok());
+    QVERIFY(SaveAnswers(state, 0).ok());
 
     const QString answers = ResultFilePath(folder(), ResultFileKind::FirstAnswers, 1, "QT");
     Result<QString> record = ReadRecordLine(answers, "111");

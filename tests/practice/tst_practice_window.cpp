@@ -8,10 +8,12 @@
 #include "practice/answer_checking.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "results/dates_and_times.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -119,6 +121,18 @@ private:
         Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 25);
         return fields ? fields.value()[paper - 101] : "<unreadable>";
     }
+    qint64 storedTime(int paper) const
+    {
+        return ReadTimeTaken(marksField("LTM", paper)).value_or(-1);
+    }
+    void setStoredTime(int paper, const QString &time)
+    {
+        Result<std::array<QStringList, 6>> read = ReadMarkLists(file(ResultFileKind::Marks), 25);
+        QVERIFY(read.ok());
+        std::array<QStringList, 6> lists = read.value();
+        lists[LTM][paper - 101] = time;
+        QVERIFY(SaveSixRecords(lists, kMarksKeys, 25, file(ResultFileKind::Marks)).ok());
+    }
     // Answers every question: the expected answer, except for the slots listed.
     void answerAll(const QSet<int> &wrongSlots)
     {
@@ -163,7 +177,9 @@ private slots:
     void closingAsksAndKeepsThePageAnswers();
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
+    void clockGoesOnFromEarlierSittings();
     void failedWriteKeepsTheAnswers();
+    void saveFailureIsToldOnceAndMarked();
     void openingAnotherPaperClosesThisOne();
     void erasingResultsClosesTheOpenPaper();
     void pageShowsItsPicture();
@@ -342,8 +358,10 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QCOMPARE(m_home->findChild<QLabel *>("MSA3")->text(), "85"); // at once, beside the paper
     QCOMPARE(marksField("FSE", 108), "85");
     QCOMPARE(marksField("FST", 108), "1");
-    QVERIFY(marksField("LTM", 108).startsWith("0:0:"));
-    QCOMPARE(marksField("CDD", 108), child("ETime")->text());
+    QVERIFY(marksField("LTM", 108).startsWith("0:00:"));
+    QCOMPARE(marksField("CDD", 108), QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(child("ETime")->text(),
+             QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>85");
     QVERIFY(child("LTime")->isVisible());
     QVERIFY(!child("lblClock")->isVisible());
@@ -372,6 +390,41 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QCOMPARE(child("LTime")->text(), marksField("LTM", 108));
     window()->GoToQuestion(4);
     QCOMPARE(firstMark(1)->mark(), MarkWrong);
+}
+
+void TestPracticeWindow::clockGoesOnFromEarlierSittings()
+{
+    constexpr qint64 kEarlier = (41 * 60 + 7) * 1000;
+    open(1, 2, 3);
+    type(1, "3");
+    m_dialogs->answer({true});
+    click("ToolBar01");
+    QCOMPARE(m_dialogs->last(), "Quillmark: Paper saved");
+    QVERIFY(storedTime(108) >= 0 && storedTime(108) < kEarlier);
+    QCOMPARE(marksField("FST", 108), "0");
+    QPointer<PracticeWindow> first = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!first);
+
+    // As a first sitting of 41 minutes would have left it.
+    setStoredTime(108, "0:41:07");
+    open(1, 2, 3);
+    tick();
+    const qint64 shown = ReadTimeTaken(child("lblClock")->text()).value_or(-1);
+    QVERIFY2(shown >= kEarlier && shown < 2 * kEarlier, qPrintable(child("lblClock")->text()));
+    QPointer<PracticeWindow> second = window();
+    m_dialogs->answer({true});
+    click("ToolBar04"); // closing stores the answers, and the time with them
+    QTRY_VERIFY(!second);
+    const qint64 afterTwo = storedTime(108);
+    QVERIFY2(afterTwo >= kEarlier && afterTwo < 2 * kEarlier, qPrintable(marksField("LTM", 108)));
+
+    open(1, 2, 3);
+    markAnswering(true);
+    QTRY_COMPARE(state().Status, true);
+    QVERIFY(storedTime(108) >= afterTwo && storedTime(108) < 2 * kEarlier);
+    QCOMPARE(child("LTime")->text(), marksField("LTM", 108));
 }
 
 void TestPracticeWindow::answeringNoLeavesThePaperUnmarked()
@@ -422,6 +475,74 @@ void TestPracticeWindow::failedWriteKeepsTheAnswers()
     click("ToolBar04");
     QTRY_VERIFY(!open);
     QCOMPARE(answersRecord(108)[0], "3");
+}
+
+// While the answers cannot be saved, every page turn tries again; the pupil
+// hears of each failure once, and a mark in the status strip stays until a
+// save works. A folder or a dangling link in the file's place fails for any
+// user, root too.
+void TestPracticeWindow::saveFailureIsToldOnceAndMarked()
+{
+    open(1, 2, 3);
+    const QString answers = file(ResultFileKind::FirstAnswers);
+    QVERIFY(QFile::rename(answers, answers + ".kept"));
+    QVERIFY(QDir().mkdir(answers));
+    QLabel *mark = child("lblNotSaved");
+    QVERIFY(!mark->isVisible());
+
+    m_dialogs->answer({true});
+    type(1, "3");
+    click("ToolBar06");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->seen().size(), 1);
+    QVERIFY2(m_dialogs->last().contains("a folder of that name is in the way"),
+             qPrintable(m_dialogs->last()));
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->toolTip().contains("a folder of that name is in the way"));
+    QCOMPARE(mark->accessibleDescription(), mark->toolTip());
+
+    // The same failure: not told again, the mark stays.
+    type(1, "1");
+    click("ToolBar06");
+    click("ToolBar05");
+    window()->GoToQuestion(5);
+    QCOMPARE(m_dialogs->seen().size(), 1);
+    QVERIFY(mark->isVisible());
+
+    // Another reason is news.
+    QVERIFY(QDir().rmdir(answers));
+    QVERIFY(QFile::link(QDir(folder()).filePath("gone/answers.txt"), answers));
+    m_dialogs->answer({true});
+    click("ToolBar05");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    QVERIFY(!m_dialogs->last().contains("a folder of that name is in the way"));
+    QVERIFY(!mark->toolTip().contains("a folder of that name is in the way"));
+
+    // Saved: the mark goes; the same failure after that is told again.
+    QVERIFY(QFile::remove(answers));
+    QVERIFY(QFile::rename(answers + ".kept", answers));
+    click("ToolBar06");
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    QVERIFY(!mark->isVisible());
+    QCOMPARE(answersRecord(108).mid(0, 2), (QStringList{"3", "1"}));
+    QVERIFY(QFile::rename(answers, answers + ".kept"));
+    QVERIFY(QDir().mkdir(answers));
+    m_dialogs->answer({true});
+    click("ToolBar06");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->seen().size(), 3);
+    QVERIFY(mark->isVisible());
+
+    // Save is always answered, told before or not.
+    m_dialogs->answer({true});
+    click("ToolBar01");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->seen().size(), 4);
+    QVERIFY(m_dialogs->last().contains("could not be saved"));
+
+    QVERIFY(QDir().rmdir(answers));
+    QVERIFY(QFile::rename(answers + ".kept", answers));
 }
 
 void TestPracticeWindow::openingAnotherPaperClosesThisOne()
@@ -494,6 +615,9 @@ void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
     QCOMPARE(child("QnTitle")->text(), "Question 2");
     auto *viewer = child<PageViewer>("brwWebBrowser");
     QVERIFY(viewer->message().contains("question 2 cannot be shown"));
+    // Why, as the writing found it: what the pupil or a teacher can put right.
+    QVERIFY2(viewer->message().contains("a folder of that name is in the way"),
+             qPrintable(viewer->message()));
     QVERIFY(child<QWidget>("Frame1")->isVisible()); // the boxes still work
     click("ToolBar06");
     QTRY_COMPARE(viewer->message(), QString());
@@ -518,7 +642,9 @@ void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
     // A long paste is cut where no real answer reaches, and the pupil told:
     // a saved paper never grows past what its files are read back with.
     m_dialogs->answer({true});
-    box(1)->insertPlainText(QString(1200000, 'x'));
+    // Pasted as a pupil pastes, so the box sees it before it goes in.
+    QApplication::clipboard()->setText(QString(1200000, 'x'));
+    box(1)->paste();
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QVERIFY(m_dialogs->last().contains("at most 200 letters"));
     QCOMPARE(box(1)->text().size(), 200);
@@ -574,7 +700,8 @@ void TestPracticeWindow::failedMarkingLeavesThePaperOpen()
 {
     open(1, 2, 3);
     answerAll({});
-    const QString marks = file(ResultFileKind::Marks);
+    // The answers and the time still save; the per-answer marks do not.
+    const QString marks = file(ResultFileKind::FirstResults);
     QVERIFY(QFile::rename(marks, marks + ".kept"));
     QVERIFY(QDir().mkdir(marks));
     m_dialogs->answer({true, true});

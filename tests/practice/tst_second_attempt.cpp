@@ -66,8 +66,8 @@ private:
         PracticeState state = loaded.value();
         for (int q = 1; q <= state.QuestionCount(); ++q)
             state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.SlotCounts[q - 1]));
-        QVERIFY(SaveAnswers(state).ok());
-        QVERIFY(MarkPaper(state, 60000, QDate(2026, 12, 1), QLocale::c()).ok());
+        QVERIFY(SaveAnswers(state, 0).ok());
+        QVERIFY(MarkPaper(state, 60000, QDate(2026, 12, 1)).ok());
     }
     void start()
     {

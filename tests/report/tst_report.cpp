@@ -63,6 +63,8 @@ private slots:
     void trendInWords();
     void loadReportReadsTrendFile();
     void reportCardLines();
+    void reportCardShowsStoredDatesAndTimes_data();
+    void reportCardShowsStoredDatesAndTimes();
     void zoneColumns_data();
     void zoneColumns();
 };
@@ -265,7 +267,7 @@ void TestReport::reportCardLines()
                                            "6:Date", "7: ", "8:Second take"}));
     QCOMPARE(Texts(lines[10]), (QStringList{"1: ", "3: ", "4:score", "7: ", "8:score"}));
     QCOMPARE(lines[11], lines[8]);
-    QCOMPARE(Texts(lines[12]), (QStringList{"1: ", "2:Paper 1", "3: ", "4:87.5%", "5:0:12:5",
+    QCOMPARE(Texts(lines[12]), (QStringList{"1: ", "2:Paper 1", "3: ", "4:87.5%", "5:0:12:05",
                                             "6:30/12/2025", "7: ", "8:100%"}));
     QCOMPARE(Texts(lines[13]),
              (QStringList{"1: ", "2:Paper 2", "3: ", "4:%", "5:", "6:", "7: ", "8:%"}));
@@ -275,6 +277,43 @@ void TestReport::reportCardLines()
 
     const QList<PrintLine> comma = ReportCardLines("Quillmark", summary, QLocale(QLocale::German));
     QCOMPARE(comma[12][3].text, "87,5%");
+}
+
+void TestReport::reportCardShowsStoredDatesAndTimes_data()
+{
+    QTest::addColumn<QString>("storedDate");
+    QTest::addColumn<QString>("storedTime");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    // clang-format off
+    QTest::newRow("4 March, British") << "2026-03-04" << "0:01:47" << kBritish << "04/03/2026" << "0:01:47";
+    QTest::newRow("4 March, American") << "2026-03-04" << "0:01:47" << american << "3/4/26" << "0:01:47";
+    QTest::newRow("4 March, German") << "2026-03-04" << "0:01:47" << german << "04.03.26" << "0:01:47";
+    QTest::newRow("earlier locale text stays") << "12/12/26" << "0:5:3" << german << "12/12/26" << "0:05:03";
+    QTest::newRow("not a day of the year") << "2026-02-30" << "1:00:00" << kBritish << "2026-02-30" << "1:00:00";
+    QTest::newRow("sittings past a day") << "2026-03-04" << "27:03:09" << kBritish << "04/03/2026" << "27:03:09";
+    QTest::newRow("unreadable time stays") << "2026-03-04" << "about 5 minutes" << kBritish << "04/03/2026" << "about 5 minutes";
+    // clang-format on
+}
+
+void TestReport::reportCardShowsStoredDatesAndTimes()
+{
+    QFETCH(QString, storedDate);
+    QFETCH(QString, storedTime);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    SubjectSummary summary = Summary({{6, "80"}});
+    summary.dates[5] = storedDate;
+    summary.timesTaken[5] = storedTime;
+    const PrintLine paper = ReportCardLines("Quillmark", summary, locale).value(12 + 12);
+    QCOMPARE(paper.value(1).text, "Paper 1");
+    QCOMPARE(paper.value(4).text, time);
+    QCOMPARE(paper.value(5).text, date);
 }
 
 void TestReport::zoneColumns_data()

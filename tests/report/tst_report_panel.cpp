@@ -249,9 +249,9 @@ void TestReportPanel::reportCardPrintsToPdf()
                  << "RULE";
         for (int k = 1; k <= 5; ++k) {
             if (t == 0 && k == 1)
-                expected << "Paper 1 80% 0:12:5 03/12/2026 %";
+                expected << "Paper 1 80% 0:12:05 03/12/2026 %";
             else if (t == 1 && k == 1)
-                expected << "Paper 1 90% 0:12:5 03/12/2026 100%";
+                expected << "Paper 1 90% 0:12:05 03/12/2026 100%";
             else
                 expected << QStringLiteral("Paper %1 % %").arg(k);
         }

@@ -3,7 +3,14 @@
 #include "shell/web_page.h"
 #include "shell/window_geometry.h"
 
+#include "test_support.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <optional>
 
 using namespace quillmark;
 
@@ -32,7 +39,11 @@ private slots:
     void lengths();
     void pointerShapesNearEdges_data();
     void pointerShapesNearEdges();
+    void webPageFailures_data();
     void webPageFailures();
+    void webPageAddresses();
+    void desktopIsAskedWithoutWaiting_data();
+    void desktopIsAskedWithoutWaiting();
 };
 
 void TestShellRules::pointerOverExcludesRightAndBottom_data()
@@ -270,22 +281,45 @@ void TestShellRules::pointerShapesNearEdges()
     QCOMPARE(int(PointerShapeAt(position, QSize(600, 400))), shape);
 }
 
+void TestShellRules::webPageFailures_data()
+{
+    QTest::addColumn<bool>("hasBrowser");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<WebPageOutcome>("outcome");
+    // clang-format off
+    QTest::newRow("no browser") << false << true << WebPageOutcome::BrowserNotFound;
+    QTest::newRow("browser does not start") << true << false << WebPageOutcome::NotOpened;
+    QTest::newRow("opened") << true << true << WebPageOutcome::Opened;
+    // clang-format on
+}
+
 void TestShellRules::webPageFailures()
 {
+    QFETCH(bool, hasBrowser);
+    QFETCH(bool, opens);
+    QFETCH(WebPageOutcome, outcome);
+    // The desktop answers later: until it has, nothing is opened or told.
+    std::function<void(bool)> answer;
     QList<QUrl> opened;
-    auto launcher = [&opened](bool hasBrowser, bool opens) {
-        return BrowserLauncher{[hasBrowser] { return hasBrowser; },
-                               [&opened, opens](const QUrl &address) {
-                                   opened << address;
-                                   return opens;
-                               }};
-    };
+    const BrowserLauncher launcher{
+        [&answer](const std::function<void(bool)> &later) { answer = later; },
+        [&opened, opens](const QUrl &address) {
+            opened << address;
+            return opens;
+        }};
+    QList<WebPageOutcome> told;
     const QUrl page("https://www.example.org/practice/");
-    QCOMPARE(OpenWebPage(page, launcher(false, true)), WebPageOutcome::BrowserNotFound);
-    QVERIFY(opened.isEmpty());
-    QCOMPARE(OpenWebPage(page, launcher(true, false)), WebPageOutcome::NotOpened);
-    QCOMPARE(OpenWebPage(page, launcher(true, true)), WebPageOutcome::Opened);
-    QCOMPARE(opened.last(), page);
+    OpenWebPage(page, launcher, [&told](WebPageOutcome said) { told << said; });
+    QVERIFY(answer);
+    QVERIFY(told.isEmpty() && opened.isEmpty());
+    answer(hasBrowser);
+    QCOMPARE(told, QList<WebPageOutcome>{outcome});
+    QCOMPARE(opened, hasBrowser ? QList<QUrl>{page} : QList<QUrl>{});
+}
+
+void TestShellRules::webPageAddresses()
+{
+    const QUrl page("https://www.example.org/practice/");
     QCOMPARE(kBrowserNotFoundText, "Could not find associated Browser");
     QCOMPARE(kPageNotOpenedTitle, "URL Failed");
 
@@ -293,6 +327,44 @@ void TestShellRules::webPageFailures()
     QCOMPARE(AboutLinkAddress("www.example.org/practice/", "/home/pupil/guide.html"), page);
     QCOMPARE(AboutLinkAddress(" ", "/home/pupil/guide.html"),
              QUrl("file:///home/pupil/guide.html"));
+}
+
+void TestShellRules::desktopIsAskedWithoutWaiting_data()
+{
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("found");
+    // clang-format off
+    QTest::newRow("a browser") << QByteArray("standin-browser.desktop") << 0 << true;
+    QTest::newRow("none named") << QByteArray() << 0 << false;
+    QTest::newRow("query fails") << QByteArray("standin-browser.desktop") << 4 << false;
+    // clang-format on
+}
+
+// A stand-in xdg-mime that answers only once the test lets it: the window
+// must not be held up while the desktop takes its time.
+void TestShellRules::desktopIsAskedWithoutWaiting()
+{
+    QFETCH(QByteArray, named);
+    QFETCH(int, exitCode);
+    QFETCH(bool, found);
+    QTemporaryDir bin;
+    const QString go = bin.filePath("go");
+    const QString query = bin.filePath("xdg-mime");
+    testing::WriteBytes(query, "#!/bin/sh\nwhile [ ! -e '" + go.toUtf8() +
+                                   "' ]; do sleep 0.02; done\nprintf '%s' '" + named + "'\nexit " +
+                                   QByteArray::number(exitCode) + "\n");
+    QFile::setPermissions(query, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    auto answer = std::make_shared<std::optional<bool>>();
+    DesktopBrowserLauncher().findBrowser([answer](bool browser) { *answer = browser; });
+    QVERIFY(!answer->has_value());
+    testing::WriteBytes(go, "");
+    QTRY_VERIFY(answer->has_value());
+    QCOMPARE(answer->value(), found);
 }
 
 void TestShellRules::practiceLayout()

@@ -6,6 +6,7 @@
 #include "shell/graphics_catalogue.h"
 #include "shell/graphics_files.h"
 #include "shell/pop_up_dialog.h"
+#include "shell/printer_search.h"
 #include "shell/single_copy.h"
 #include "shell/toolbar.h"
 #include "shell/window_skin.h"
@@ -16,6 +17,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +80,9 @@ private slots:
     void toolbarTracksPresses();
     void oneCopyPerFolder();
     void lockOfAKilledCopyIsTakenOver();
+    void printerIsSoughtWithoutWaiting();
+    void printingToAFileNeedsNoPrinter_data();
+    void printingToAFileNeedsNoPrinter();
 };
 
 void TestShellWindows::initTestCase()
@@ -340,6 +346,63 @@ void TestShellWindows::lockOfAKilledCopyIsTakenOver()
     QVERIFY(copy.isFirst());
     SingleCopy later(folder.path());
     QVERIFY(!later.isFirst());
+}
+
+// The printing system answers only when the test lets it: until then the
+// window goes on, and the answer reaches it in its own thread.
+void TestShellWindows::printerIsSoughtWithoutWaiting()
+{
+    auto answerNow = std::make_shared<QSemaphore>();
+    // (Asked in the window's thread by mistake, it would answer after a
+    // while rather than hang the test.)
+    auto slowSystem = [answerNow] { return answerNow->tryAcquire(1, 20000); };
+    QStringList heard;
+    QThread *heardIn = nullptr;
+    QObject owner;
+    auto *search = new PrinterSearch(&owner, slowSystem);
+
+    // Two clicks before the answer: one print.
+    search->find([&heard](bool) { heard << "first click"; });
+    search->find([&heard, &heardIn](bool printer) {
+        heard << (printer ? "printer" : "none");
+        heardIn = QThread::currentThread();
+    });
+    QVERIFY(search->isSearching());
+    QVERIFY(heard.isEmpty());
+    answerNow->release();
+    QTRY_COMPARE(heard, QStringList{"printer"});
+    QCOMPARE(heardIn, QThread::currentThread());
+    QVERIFY(!search->isSearching());
+
+    // Forgotten (the paper is closing): the answer goes to no one.
+    search->find([&heard](bool) { heard << "forgotten"; });
+    search->forget();
+    answerNow->release();
+    QTRY_VERIFY(!search->isSearching());
+    QCOMPARE(heard, QStringList{"printer"});
+}
+
+void TestShellWindows::printingToAFileNeedsNoPrinter_data()
+{
+    QTest::addColumn<bool>("systemPrinter");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("canPrint");
+    // clang-format off
+    QTest::newRow("printer") << true << QString() << true;
+    QTest::newRow("none") << false << QString() << false;
+    QTest::newRow("PDF file chosen in Setup") << false << "card.pdf" << true;
+    // clang-format on
+}
+
+void TestShellWindows::printingToAFileNeedsNoPrinter()
+{
+    QFETCH(bool, systemPrinter);
+    QFETCH(QString, file);
+    QFETCH(bool, canPrint);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file.isEmpty() ? QString() : m_folder.filePath(file));
+    QCOMPARE(CanPrintOn(printer, systemPrinter), canPrint);
 }
 
 QTEST_MAIN(TestShellWindows)
