@@ -15,8 +15,13 @@ namespace quillmark {
 
 namespace {
 
-const QColor kBorderBlue(178, 217, 246);
-const QColor kMarkRed(204, 0, 0);
+// Clearly seen on the white sheet, the box with the focus more so.
+const QColor kBorderBlue(0x5b, 0x88, 0xbf);
+const QColor kFocusOrange(0xf5, 0x8a, 0x07);
+constexpr qreal kBorderWidth = 2;
+constexpr qreal kFocusBorderWidth = 3;
+const QColor kTickGreen(0x1b, 0x8a, 0x3c);
+const QColor kCrossRed(0xc6, 0x28, 0x28);
 
 } // namespace
 
@@ -118,7 +123,7 @@ void AnswerBox::keepWhatFits()
 MarkSign::MarkSign(const QString &name, QWidget *parent) : QLabel(parent)
 {
     setObjectName(name);
-    resize(20, 20);
+    resize(26, 26);
 }
 
 void MarkSign::setMark(const QString &mark)
@@ -137,7 +142,8 @@ void MarkSign::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal side = std::min(width(), height()) - 4.0;
     const QRectF box((width() - side) / 2, (height() - side) / 2, side, side);
-    QPen pen(kMarkRed, std::max(2.0, side / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(right ? kTickGreen : kCrossRed, std::max(2.0, side / 7), Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
     painter.setPen(pen);
     if (right) {
         QPainterPath tick;
@@ -173,21 +179,12 @@ void SlotFrame::paintEvent(QPaintEvent *)
 {
     if (!m_border)
         return;
-    if (m_highlighted) {
-        QPainter focus(this);
-        focus.setPen(QPen(QColor(0x2b, 0x5d, 0x9b), 2));
-        focus.drawRect(m_border->adjusted(0, 0, 1, 1));
-        return;
-    }
-    // Four one-pixel lines; the bottom and right ones reach one pixel further,
-    // closing the corner.
-    const QRect &r = *m_border;
     QPainter painter(this);
-    painter.setPen(kBorderBlue);
-    painter.drawLine(r.left(), r.top(), r.right(), r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
-    painter.drawLine(r.left(), r.bottom(), r.right() + 1, r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom() + 1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal width = m_highlighted ? kFocusBorderWidth : kBorderWidth;
+    painter.setPen(QPen(m_highlighted ? kFocusOrange : kBorderBlue, width));
+    const qreal inside = width / 2;
+    painter.drawRoundedRect(QRectF(*m_border).adjusted(inside, inside, -inside, -inside), 3, 3);
 }
 
 } // namespace quillmark

@@ -52,9 +52,10 @@ private:
 };
 
 // A slot's mark (FR1 .. FR20, SR1 .. SR20): the mark as stored ("ü" right,
-// "û" wrong, empty for none), drawn as a red tick or cross and read out as
-// "right" or "wrong". It has no text of its own: a screen reader would read
-// the stored letter.
+// "û" wrong, empty for none), drawn as a green tick or a red cross and read
+// out as "right" or "wrong". The shapes tell them apart for a pupil who
+// cannot tell the colours. It has no text of its own: a screen reader would
+// read the stored letter.
 class MarkSign : public QLabel
 {
     Q_OBJECT
@@ -72,8 +73,8 @@ private:
     QString m_mark;
 };
 
-// A slot's frame (Frame1 .. Frame20): a borderless panel that draws the light
-// blue border of its answer box (the SlotBorder) and keeps it across repaints.
+// A slot's frame (Frame1 .. Frame20): a borderless panel that draws the
+// border of its answer box (the SlotBorder) and keeps it across repaints.
 class SlotFrame : public QWidget
 {
     Q_OBJECT
@@ -81,10 +82,14 @@ class SlotFrame : public QWidget
 public:
     SlotFrame(const QString &name, QWidget *parent);
 
-    // The border drawn around a box, or none.
+    // The border drawn around a box, or none: its outer edge, the border lying
+    // inside it.
     void setBorder(const std::optional<QRect> &border);
-    // The border of the box with the focus is drawn stronger.
+    std::optional<QRect> border() const { return m_border; }
+    // The border of the box with the focus is drawn thicker, in the orange of
+    // the keyboard's focus.
     void setHighlighted(bool highlighted);
+    bool highlighted() const { return m_highlighted; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

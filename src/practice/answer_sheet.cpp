@@ -8,34 +8,33 @@
 #include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <climits>
 
 namespace quillmark {
 
 namespace {
 
-// Design places in twips, shown in pixels.
-const int kFrameLeft = Pixels(60);
-const int kFrameWidth = Pixels(3975);
-const int kFrameHeight = Pixels(375);
-const int kLongFrameHeight = Pixels(2100);
+constexpr int kTextPadding = 4; // inside a box, around its text
+constexpr int kBorderRoom = 4;  // around a box, for its border
+constexpr int kLetterGap = 6;   // between a letter and its box's border
+constexpr int kMarkGap = 8;     // between a box's border and its mark
+constexpr int kCaptionGap = 6;  // between "Right answer:" and the answer
+constexpr int kSheetMargin = 6; // between the frames and the sheet's sides
+constexpr int kLongAnswerLines = 4;
+// A right answer longer than this wraps rather than widen the sheet further.
+constexpr int kWidestSheet = 420;
 const int kFirstFrameTop = Pixels(50);
 const int kFrameGap = Pixels(105);
-const int kOverlappingFrameGap = Pixels(-10); // 16 or more slotCount: 20 frames fit
-const int kBoxLeft = Pixels(360);
-const int kBoxTop = Pixels(40);
-const int kBoxWidth = Pixels(1575);
-const int kBoxHeight = Pixels(255);
-const int kLongBoxHeight = Pixels(1000);
-const int kLetterLeft = Pixels(30);
-const int kMarkLeft = Pixels(2040);
-const int kModelLeft = Pixels(2400);
-const int kModelWidth = Pixels(1455);
-const int kShortModelTop = Pixels(60);
-const int kMarkSize = 20;
+const int kOverlappingFrameGap = Pixels(-10); // 16 or more slots: 20 frames fit
 constexpr int kSlotsThatOverlap = 16;
 
 const QString kLetters = QStringLiteral("abcdefghijklmnopqrst");
+const QString kRightAnswerCaption = QStringLiteral("Right answer:");
 
 // A box's background: white, or lavender for an answer kept from the first
 // attempt.
@@ -49,15 +48,55 @@ void SetBoxColours(AnswerBox *box, const QColor &background, const QColor &text)
     box->setPalette(palette);
 }
 
+void SetTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 const QColor kWhite(255, 255, 255);
 const QColor kKeptAnswer(192, 192, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kModelBlue(0, 0, 255);
+const QColor kInk(0x17, 0x41, 0x6e); // the pages' letters and headings
 
 bool IsType(const PracticeState &state, int slot, const char *type)
 {
     return state.AnswerTypes.value(slot - 1) == QLatin1String(type);
 }
+
+// The right answer is shown, and so is there at all, only beside a wrong
+// answer of a marked second attempt: a hidden box would still be read out by
+// a screen reader.
+bool ModelShown(const PracticeState &state, bool secondAttempt, int slot)
+{
+    return secondAttempt && state.IsMarked() && state.SlotResults.value(slot - 1) == MarkWrong;
+}
+
+// How many characters a box of the type shows at once: an option number, a
+// number or fraction, a word or two, a sentence (which wraps).
+int BoxCharacters(const QString &type)
+{
+    if (type == QLatin1String("Q"))
+        return 3;
+    if (type == QLatin1String("N") || type == QLatin1String("F") || type == QLatin1String("X"))
+        return 7;
+    if (type == QLatin1String("L"))
+        return 16;
+    return 11;
+}
+
+// The sheet's scrolling, and no more: the keys go on to the window, where
+// Page Up and Page Down turn the page.
+class SheetScroller : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+};
 
 } // namespace
 
@@ -65,58 +104,83 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
     : QWidget(parent), m_secondAttempt(secondAttempt)
 {
     setObjectName(QStringLiteral("AnsBox"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWhite);
-    setPalette(palette);
+    FillBackground(this, kWhite);
+    m_scroll = new SheetScroller(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    FillBackground(m_scroll->viewport(), kWhite);
+    m_rows = new QWidget;
+    FillBackground(m_rows, kWhite);
+    m_scroll->setWidget(m_rows);
+
+    const QFont answerFont = ReadingFont(kAnswerTextPixels);
+    const QFont letterFont = ReadingFont(kAnswerTextPixels, true);
+    const QFontMetrics answer(answerFont);
+    m_letterWidth = QFontMetrics(letterFont).horizontalAdvance(QStringLiteral("(m)"));
+    m_lineHeight = answer.lineSpacing();
+    m_boxHeight = m_lineHeight + 2 * kTextPadding;
+    m_markSize = m_boxHeight - 4;
+    m_captionWidth = answer.horizontalAdvance(kRightAnswerCaption);
 
     for (int n = 1; n <= kAnswerBoxes; ++n) {
-        auto *frame = new SlotFrame(QStringLiteral("Frame%1").arg(n), this);
-        frame->setGeometry(kFrameLeft, kFirstFrameTop, kFrameWidth, kFrameHeight);
+        auto *frame = new SlotFrame(QStringLiteral("Frame%1").arg(n), m_rows);
 
         auto *box = new AnswerBox(QStringLiteral("FA%1").arg(n), frame);
-        box->setFont(ArialFont(9, true));
+        box->setFont(answerFont);
+        box->document()->setDocumentMargin(kTextPadding);
         box->setToolTip(QStringLiteral("Enter your answer"));
-        box->setGeometry(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
         SetBoxColours(box, kWhite, kBlack);
 
         auto *letter = new QLabel(QStringLiteral("(%1)").arg(kLetters[n - 1]), frame);
         letter->setObjectName(QStringLiteral("QL%1").arg(n));
-        letter->setFont(ArialFont(8.25, false));
-        letter->setGeometry(kLetterLeft, kBoxTop, kBoxLeft - kLetterLeft, kBoxHeight);
+        letter->setFont(letterFont);
+        SetTextColour(letter, kInk);
+        letter->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
         auto *mark = new MarkSign(QStringLiteral("FR%1").arg(n), frame);
-        mark->setGeometry(kMarkLeft, (kFrameHeight - kMarkSize) / 2, kMarkSize, kMarkSize);
         mark->hide();
         if (secondAttempt) {
             auto *second = new MarkSign(QStringLiteral("SR%1").arg(n), frame);
-            second->setGeometry(mark->geometry());
             second->hide();
             m_secondMarks[std::size_t(n - 1)] = second;
         }
 
+        auto *caption = new QLabel(kRightAnswerCaption, frame);
+        caption->setObjectName(QStringLiteral("ML%1").arg(n));
+        caption->setFont(answerFont);
+        SetTextColour(caption, kInk);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->hide();
         auto *model = new AnswerBox(QStringLiteral("M%1").arg(n), frame);
         model->setReadOnly(true);
         model->setFocusPolicy(Qt::NoFocus);
-        model->setFont(ArialFont(9, false));
-        model->setGeometry(kModelLeft, kBoxTop, kModelWidth, kBoxHeight);
+        model->setFont(answerFont);
+        model->document()->setDocumentMargin(kTextPadding);
+        model->setLongForm(true); // a long right answer wraps
         SetBoxColours(model, kWhite, kModelBlue);
         model->hide();
 
         connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
         connect(box, &AnswerBox::answerCut, this, &AnswerSheet::answerCut);
+        connect(box, &QPlainTextEdit::textChanged, this, [this] {
+            if (!m_filling)
+                emit answersEdited();
+        });
         box->installEventFilter(this);
         m_frames[std::size_t(n - 1)] = frame;
         m_boxes[std::size_t(n - 1)] = box;
         m_letters[std::size_t(n - 1)] = letter;
         m_firstMarks[std::size_t(n - 1)] = mark;
         m_models[std::size_t(n - 1)] = model;
-        drawborder(box, frame, 0);
+        m_modelCaptions[std::size_t(n - 1)] = caption;
     }
 
     m_instruction = new QLabel(this);
     m_instruction->setObjectName(QStringLiteral("PicInstruction"));
     m_instruction->setPixmap(pixmaps->pixmap(QStringLiteral("instruction.gif")));
+    m_instruction->setScaledContents(true); // smaller on a narrow sheet, never cut
     m_instruction->resize(m_instruction->pixmap().size());
     m_instruction->setToolTip(QStringLiteral("How to type fractions and mixed numbers"));
     m_instruction->hide();
@@ -128,12 +192,8 @@ void AnswerSheet::drawborder(AnswerBox *cntl, SlotFrame *parent, int inout)
         parent->setBorder(std::nullopt);
         return;
     }
-    const QRect box = cntl->geometry();
-    const int left = box.left() - Pixels(30);
-    const int top = box.top() - Pixels(30);
-    const int right = box.left() + box.width() + Pixels(15);
-    const int bottom = box.top() + box.height() + Pixels(15);
-    parent->setBorder(QRect(QPoint(left, top), QPoint(right, bottom)));
+    const int out = kBorderRoom - 1;
+    parent->setBorder(cntl->geometry().adjusted(-out, -out, out, out));
 }
 
 void AnswerSheet::ShowAnswerSlots(const PracticeState &state)
@@ -142,43 +202,14 @@ void AnswerSheet::ShowAnswerSlots(const PracticeState &state)
     const int offset = state.SlotOffset(question);
     const int slotCount = state.SlotCounts.value(question - 1);
     m_instruction->setVisible(state.QuestionNeedsFractionHint(question));
-    if (slotCount >= 1) {
-        FillAnswerSlot(state, 1, offset + 1);
-        // A second attempt keeps slot 1's border where loading drew it.
-        if (!m_secondAttempt)
-            drawborder(m_boxes[0], m_frames[0], 2);
-        sizeFirstSlot(IsType(state, offset + 1, "L"));
-        if (!m_secondAttempt)
-            drawborder(m_boxes[0], m_frames[0], 0);
-    }
-    for (int n = 2; n <= kAnswerBoxes && n <= slotCount; ++n)
+    m_filling = true;
+    if (slotCount >= 1)
+        m_boxes[0]->setLongForm(IsType(state, offset + 1, "L"));
+    for (int n = 1; n <= kAnswerBoxes && n <= slotCount; ++n)
         FillAnswerSlot(state, n, offset + n);
-}
-
-void AnswerSheet::sizeFirstSlot(bool longForm)
-{
-    SlotFrame *frame = m_frames[0];
-    AnswerBox *box = m_boxes[0];
-    AnswerBox *model = m_models[0];
-    QList<MarkSign *> marks{m_firstMarks[0]};
-    if (m_secondMarks[0])
-        marks << m_secondMarks[0];
-    box->setLongForm(longForm);
-    model->setLongForm(longForm);
-    if (longForm) {
-        frame->resize(frame->width(), kLongFrameHeight);
-        box->setGeometry(box->x(), box->y(), frame->width() - Pixels(1000), kLongBoxHeight);
-        for (MarkSign *mark : marks)
-            mark->move(box->x() + box->width() + Pixels(100), box->y());
-        model->setGeometry(box->x(), box->y() + box->height() + Pixels(100),
-                           frame->width() - Pixels(500), kLongBoxHeight);
-    } else {
-        frame->resize(frame->width(), kFrameHeight);
-        box->setGeometry(box->x(), box->y(), kBoxWidth, kBoxHeight);
-        for (MarkSign *mark : marks)
-            mark->move(kMarkLeft, (kFrameHeight - kMarkSize) / 2);
-        model->setGeometry(kModelLeft, kShortModelTop, kModelWidth, kBoxHeight);
-    }
+    m_filling = false;
+    measurePaper(state);
+    arrange();
 }
 
 void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
@@ -188,13 +219,10 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
     MarkSign *first = m_firstMarks[std::size_t(n - 1)];
     MarkSign *second = m_secondMarks[std::size_t(n - 1)];
 
-    // The right answer is shown, and so is there at all, only beside a
-    // wrong answer of a marked second attempt: a hidden box would still be
-    // read out by a screen reader.
-    const bool modelShown =
-        m_secondAttempt && state.IsMarked() && state.SlotResults[slot - 1] == MarkWrong;
+    const bool modelShown = ModelShown(state, m_secondAttempt, slot);
     model->setText(modelShown ? state.ModelAnswer(slot) : QString());
     model->setVisible(modelShown);
+    m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
     box->setMaxLength(IsType(state, slot, "Q") ? 1 : 0);
     box->setText(state.GivenAnswers[slot - 1]);
     // What a screen reader says of the boxes: once marked, the answer and its mark too.
@@ -220,25 +248,140 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
         box->setReadOnly(kept);
         box->setFocusPolicy(kept ? Qt::NoFocus : Qt::StrongFocus);
         first->setVisible(kept);
-        if (kept)
-            first->move(box->x() + box->width() + Pixels(105), first->y());
+    }
+}
+
+void AnswerSheet::measurePaper(const PracticeState &state)
+{
+    // One box width for the whole paper, so the sheet keeps its width from
+    // page to page: the width the paper's widest kind of answer needs.
+    int characters = 0;
+    for (const QString &type : state.AnswerTypes)
+        characters = std::max(characters, BoxCharacters(type));
+    const QFontMetrics answer(m_boxes[0]->font());
+    auto boxFor = [&answer](int count) {
+        return answer.horizontalAdvance(QString(count, QLatin1Char('n'))) + 2 * kTextPadding + 2;
+    };
+    m_boxWidth = boxFor(characters);
+    m_narrowestBox = std::min(m_boxWidth, boxFor(4));
+
+    const int boxLeft = m_letterWidth + kLetterGap + kBorderRoom;
+    const int markRoom = kBorderRoom + kMarkGap + m_markSize;
+    m_widths.preferred = 2 * kSheetMargin + boxLeft + m_boxWidth + markRoom;
+    m_widths.minimum = 2 * kSheetMargin + boxLeft + m_narrowestBox + markRoom;
+    for (int slot = 1; slot <= state.TotalSlots; ++slot) {
+        if (!ModelShown(state, m_secondAttempt, slot))
+            continue;
+        const int modelRow = boxLeft + m_captionWidth + kCaptionGap +
+                             answer.horizontalAdvance(state.ModelAnswer(slot)) + 2 * kTextPadding +
+                             2;
+        m_widths.preferred =
+            std::max(m_widths.preferred, std::min(2 * kSheetMargin + modelRow, kWidestSheet));
     }
 }
 
 void AnswerSheet::ShowSlotFrames(const PracticeState &state)
 {
-    const int slotCount = state.SlotCounts.value(state.QSCount - 1);
-    const int wideGap = m_secondAttempt ? 0 : kOverlappingFrameGap;
-    const int gap = slotCount < kSlotsThatOverlap ? kFrameGap : wideGap;
-    m_frames[0]->move(m_frames[0]->x(), kFirstFrameTop);
-    for (int n = 1; n < kAnswerBoxes; ++n) {
-        const SlotFrame *above = m_frames[std::size_t(n - 1)];
-        m_frames[std::size_t(n)]->move(above->x(), above->y() + above->height() + gap);
-    }
+    m_shownSlots = state.SlotCounts.value(state.QSCount - 1);
     for (int n = 1; n <= kAnswerBoxes; ++n)
-        m_frames[std::size_t(n - 1)]->setVisible(n <= slotCount);
+        m_frames[std::size_t(n - 1)]->setVisible(n <= m_shownSlots);
     // A single box needs no letter.
-    m_letters[0]->setVisible(slotCount >= 2);
+    m_letters[0]->setVisible(m_shownSlots >= 2);
+    arrange();
+}
+
+void AnswerSheet::arrange()
+{
+    // The instructions at the bottom of the sheet, as wide as it allows; the
+    // rows above them, scrolling when they need more room than is left.
+    int rowsHeight = height();
+    if (!m_instruction->isHidden()) {
+        const QSize picture = m_instruction->pixmap().size();
+        const int room = std::max(1, std::min(picture.width(), width() - 2 * kSheetMargin));
+        const QSize shown = picture.scaled(room, picture.height(), Qt::KeepAspectRatio);
+        m_instruction->setGeometry((width() - shown.width()) / 2, height() - shown.height(),
+                                   shown.width(), shown.height());
+        rowsHeight -= shown.height();
+    }
+    m_scroll->setGeometry(0, 0, width(), std::max(0, rowsHeight));
+    int rowsWidth = m_scroll->width();
+    int needed = layOutRows(rowsWidth);
+    if (needed > m_scroll->height()) {
+        rowsWidth -= m_scroll->verticalScrollBar()->sizeHint().width();
+        needed = layOutRows(rowsWidth);
+    }
+    m_rows->resize(std::max(0, rowsWidth), std::max(needed, m_scroll->height()));
+}
+
+int AnswerSheet::layOutRows(int width)
+{
+    for (int n = 1; n <= kAnswerBoxes; ++n)
+        layOutRow(n, width);
+    // With sixteen boxes or more the frames of a first attempt overlap a
+    // little, as they always did; those of a second attempt touch.
+    const int overlapping = m_secondAttempt ? 0 : kOverlappingFrameGap;
+    const int gap = m_shownSlots < kSlotsThatOverlap ? kFrameGap : overlapping;
+    int top = kFirstFrameTop;
+    int bottom = top;
+    for (int n = 1; n <= kAnswerBoxes; ++n) {
+        SlotFrame *frame = m_frames[std::size_t(n - 1)];
+        frame->move(kSheetMargin, top);
+        if (n <= m_shownSlots)
+            bottom = frame->geometry().bottom() + 1;
+        top += frame->height() + gap;
+    }
+    return bottom + kFirstFrameTop;
+}
+
+void AnswerSheet::layOutRow(int n, int width)
+{
+    // (a) [answer box] mark, and under them on a marked second attempt
+    // "Right answer:" and the answer, beside each other where they fit.
+    const auto i = std::size_t(n - 1);
+    AnswerBox *box = m_boxes[i];
+    const int frameWidth = std::max(0, width - 2 * kSheetMargin);
+    const int boxLeft = m_letterWidth + kLetterGap + kBorderRoom;
+    const int markRoom = kBorderRoom + kMarkGap + m_markSize;
+    const int room = std::max(0, frameWidth - boxLeft - markRoom);
+    const int boxWidth = box->longForm() ? room : std::min(m_boxWidth, room);
+    const int boxHeight =
+        box->longForm() ? kLongAnswerLines * m_lineHeight + 2 * kTextPadding : m_boxHeight;
+    box->setGeometry(boxLeft, kBorderRoom, boxWidth, boxHeight);
+    m_letters[i]->setGeometry(0, kBorderRoom, m_letterWidth + kLetterGap, m_boxHeight);
+    const QRect mark(boxLeft + boxWidth + kBorderRoom + kMarkGap,
+                     kBorderRoom + (m_boxHeight - m_markSize) / 2, m_markSize, m_markSize);
+    m_firstMarks[i]->setGeometry(mark);
+    if (m_secondMarks[i])
+        m_secondMarks[i]->setGeometry(mark);
+    int bottom = kBorderRoom + boxHeight + kBorderRoom;
+
+    AnswerBox *model = m_models[i];
+    if (!model->isHidden()) {
+        const QFontMetrics answer(model->font());
+        const int textWidth = answer.horizontalAdvance(model->text()) + 2 * kTextPadding + 2;
+        const bool besideBox = boxLeft + m_captionWidth + kCaptionGap + textWidth <= frameWidth;
+        const int captionLeft = besideBox ? boxLeft : 0;
+        const int top = bottom + 2;
+        m_modelCaptions[i]->setGeometry(captionLeft, top, m_captionWidth, m_boxHeight);
+        // Beside the caption, or under it where too little is left there.
+        int left = captionLeft + m_captionWidth + kCaptionGap;
+        int modelTop = top;
+        if (frameWidth - left < std::min(textWidth, m_narrowestBox)) {
+            left = captionLeft;
+            modelTop = top + m_boxHeight;
+        }
+        const int modelWidth = std::max(0, frameWidth - left);
+        const QRect wrapped = answer.boundingRect(
+            QRect(0, 0, std::max(1, modelWidth - 2 * kTextPadding - 2), INT_MAX),
+            Qt::TextWordWrap | Qt::TextWrapAnywhere, model->text());
+        const int lines = std::max(1, (wrapped.height() + m_lineHeight - 1) / m_lineHeight);
+        const int modelHeight = lines * m_lineHeight + 2 * kTextPadding;
+        model->setGeometry(left, modelTop, modelWidth, modelHeight);
+        bottom = modelTop + modelHeight + 2;
+    }
+    SlotFrame *frame = m_frames[i];
+    frame->resize(frameWidth, bottom);
+    drawborder(box, frame, 0);
 }
 
 int AnswerSheet::NextOpenBox(int n, int slotCount) const
@@ -252,11 +395,16 @@ int AnswerSheet::NextOpenBox(int n, int slotCount) const
 
 bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    // The box with the focus has a stronger border, so the focus is easy to see.
+    // The box with the focus has a stronger border, so the focus is easy to
+    // see, and is scrolled into view.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (int n = 1; n <= kAnswerBoxes; ++n) {
-            if (watched == m_boxes[std::size_t(n - 1)])
-                m_frames[std::size_t(n - 1)]->setHighlighted(event->type() == QEvent::FocusIn);
+            if (watched != m_boxes[std::size_t(n - 1)])
+                continue;
+            SlotFrame *frame = m_frames[std::size_t(n - 1)];
+            frame->setHighlighted(event->type() == QEvent::FocusIn);
+            if (event->type() == QEvent::FocusIn)
+                m_scroll->ensureWidgetVisible(frame, 0, kFirstFrameTop);
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -288,8 +436,7 @@ void AnswerSheet::ShowMarked()
 
 void AnswerSheet::resizeEvent(QResizeEvent *)
 {
-    // The instructions sit at the bottom of the sheet.
-    m_instruction->move((width() - m_instruction->width()) / 2, height() - m_instruction->height());
+    arrange();
 }
 
 } // namespace quillmark

@@ -181,9 +181,14 @@ bool PracticeState::QuestionNeedsFractionHint(int question) const
 
 QStringList PracticeState::RebuildRemainingList() const
 {
+    return RebuildRemainingList(GivenAnswers);
+}
+
+QStringList PracticeState::RebuildRemainingList(const QStringList &answers) const
+{
     QStringList remaining;
     for (int k = 1; k <= TotalSlots; ++k) {
-        if (!TrimSpaces(GivenAnswers[k - 1]).isEmpty())
+        if (!TrimSpaces(answers.value(k - 1)).isEmpty())
             continue;
         const QString question = QString::number(QuestionOfSlot(k));
         if (remaining.isEmpty() || remaining.last() != question)
@@ -194,7 +199,12 @@ QStringList PracticeState::RebuildRemainingList() const
 
 int PracticeState::AnsweredCount() const
 {
-    return int(std::count_if(GivenAnswers.cbegin(), GivenAnswers.cend(),
+    return AnsweredCount(GivenAnswers);
+}
+
+int PracticeState::AnsweredCount(const QStringList &answers)
+{
+    return int(std::count_if(answers.cbegin(), answers.cend(),
                              [](const QString &answer) { return !answer.isEmpty(); }));
 }
 
@@ -209,9 +219,16 @@ bool PracticeState::HasUnansweredSlot() const
 
 void PracticeState::StorePageAnswers(int question, const QStringList &boxTexts)
 {
+    GivenAnswers = AnswersWithPage(question, boxTexts);
+}
+
+QStringList PracticeState::AnswersWithPage(int question, const QStringList &boxTexts) const
+{
+    QStringList answers = GivenAnswers;
     const int offset = SlotOffset(question);
     for (int n = 1; n <= SlotCounts.value(question - 1); ++n)
-        GivenAnswers[offset + n - 1] = MakeFieldSafe(boxTexts.value(n - 1).left(kLongestAnswer));
+        answers[offset + n - 1] = MakeFieldSafe(boxTexts.value(n - 1).left(kLongestAnswer));
+    return answers;
 }
 
 bool PracticeState::RightOnFirstAttempt(int slot) const

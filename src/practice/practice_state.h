@@ -88,10 +88,13 @@ struct PracticeState {
     bool QuestionNeedsFractionHint(int question) const;
 
     // The numbers (as text, ascending, each once) of the questions that still
-    // have a slot whose answer is empty or only spaces.
+    // have a slot whose answer is empty or only spaces, in GivenAnswers or
+    // in answers of the paper's slots given otherwise.
     QStringList RebuildRemainingList() const;
+    QStringList RebuildRemainingList(const QStringList &answers) const;
     // Slots whose answer is not empty; spaces count as an answer.
     int AnsweredCount() const;
+    static int AnsweredCount(const QStringList &answers);
     // Whether marking must warn that not everything is answered. On a second
     // attempt slots right the first time count as answered.
     bool HasUnansweredSlot() const;
@@ -99,6 +102,9 @@ struct PracticeState {
     // Copies the texts of question q's boxes into GivenAnswers, made safe for
     // the result files (a line break or ">" becomes a space).
     void StorePageAnswers(int question, const QStringList &boxTexts);
+    // GivenAnswers as StorePageAnswers would leave them, without storing:
+    // what the pupil sees counted while typing, before the page is left.
+    QStringList AnswersWithPage(int question, const QStringList &boxTexts) const;
 
     // Whether slot k was right on the first attempt (second attempt only).
     bool RightOnFirstAttempt(int slot) const;

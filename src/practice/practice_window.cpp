@@ -93,6 +93,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     connect(m_toolbar, &Toolbar::clicked, this, &PracticeWindow::toolbarClicked);
     buildTitleStrip();
     m_sheet = new AnswerSheet(m_surroundings.pixmaps, second, this);
+    connect(m_sheet, &AnswerSheet::answersEdited, this, &PracticeWindow::RebuildRemainingList);
     m_handleStrip = new SheetHandle(this);
     connect(m_handleStrip, &SheetHandle::clicked, this, &PracticeWindow::slideAnswerSheet);
     m_status = new StatusStrip(m_surroundings.pixmaps, attempt(), this);
@@ -112,8 +113,8 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     connect(m_markingTimer, &QTimer::timeout, this, &PracticeWindow::markingStep);
 
     setUpKeyboard();
-    place();
     load();
+    place();
 }
 
 PracticeWindow::~PracticeWindow()
@@ -153,12 +154,20 @@ void PracticeWindow::buildTitleStrip()
 
 void PracticeWindow::place()
 {
-    // A tenth of the screen in from its top-left corner, four fifths of its size.
+    // A tenth of the screen in from its top-left corner, four fifths of its
+    // size; on a screen so small that this is less than the window needs,
+    // moved in so as to stay on the screen.
     const QRect screen =
         (m_surroundings.opener ? m_surroundings.opener->screen() : QGuiApplication::primaryScreen())
             ->geometry();
-    setGeometry(screen.x() + screen.width() / 10, screen.y() + screen.height() / 10,
-                screen.width() * 8 / 10, screen.height() * 8 / 10);
+    const QSize size =
+        QSize(screen.width() * 8 / 10, screen.height() * 8 / 10).expandedTo(minimumSize());
+    const QPoint corner(screen.x() + screen.width() / 10, screen.y() + screen.height() / 10);
+    const QPoint fits =
+        screen.topLeft() + QPoint(screen.width() - size.width(), screen.height() - size.height());
+    setGeometry(QRect(QPoint(std::max(screen.x(), std::min(corner.x(), fits.x())),
+                             std::max(screen.y(), std::min(corner.y(), fits.y()))),
+                      size));
     layOut();
 }
 
@@ -178,7 +187,9 @@ void PracticeWindow::load()
     m_clock.start();
     m_timer->start();
     m_status->ShowToday();
-    m_status->ShowCounts(m_state.AnsweredCount(), m_state.TotalSlots);
+    if (!m_state.IsMarked())
+        m_status->ShowClock(TimeTakenText(m_state.TimeSoFar(0)));
+    fitToContent();
     EnableButtons();
     if (!m_state.IsMarked())
         focusFirstOpenBox();
@@ -206,7 +217,12 @@ void PracticeWindow::showQuestionPage()
 
 void PracticeWindow::RebuildRemainingList()
 {
-    m_status->ShowRemaining(m_state.RebuildRemainingList(), m_state.QSCount);
+    // What the boxes on show hold counts as the pupil types, though it is
+    // stored only when the page is left, saved or marked.
+    const QStringList answers = m_state.AnswersWithPage(
+        m_state.QSCount, m_sheet->PageTexts(m_state.SlotCounts.value(m_state.QSCount - 1)));
+    m_status->ShowRemaining(m_state.RebuildRemainingList(answers), m_state.QSCount);
+    m_status->ShowCounts(PracticeState::AnsweredCount(answers), m_state.TotalSlots);
 }
 
 void PracticeWindow::StorePageAnswers()
@@ -356,6 +372,8 @@ void PracticeWindow::ShowMarkedPaper()
     m_sheet->ShowSlotFrames(m_state);
     m_band->ShowScore(m_state.PScoring);
     m_status->ShowDone(ShownTimeTaken(m_state.LTime), ShownDateText(m_state.ETime));
+    // The right answers of a second attempt may ask for a wider sheet.
+    fitToContent();
     EnableButtons();
     // The score is the first thing a pupil hears of a marked paper, and
     // Tab goes on from it to the marked boxes.
@@ -503,7 +521,6 @@ void PracticeWindow::tick(const QPoint &pointer)
     m_toolbar->tick(pointer);
     if (!m_state.IsMarked())
         m_status->ShowClock(TimeTakenText(m_state.TimeSoFar(m_clock.elapsed())));
-    m_status->ShowCounts(m_state.AnsweredCount(), m_state.TotalSlots);
     m_skin->tick(pointer);
 }
 
@@ -511,7 +528,7 @@ void PracticeWindow::slideAnswerSheet()
 {
     m_answerSheetShown = !m_answerSheetShown;
     m_handleStrip->ShowSheet(m_answerSheetShown);
-    PracticeLayout layout = LayOutPracticeWindow(size(), m_handleStrip->width());
+    PracticeLayout layout = LayOutPracticeWindow(size(), handleWidth(), m_sheet->widths());
     if (!m_answerSheetShown)
         layout = WithAnswerSheetHidden(layout, size());
     m_sheet->setGeometry(layout.answerSheet);
@@ -522,11 +539,23 @@ void PracticeWindow::slideAnswerSheet()
     m_status->setGeometry(layout.statusStrip);
 }
 
+int PracticeWindow::handleWidth() const
+{
+    return attempt() == Attempt::First ? kFirstAttemptHandleWidth : kSecondAttemptHandleWidth;
+}
+
+void PracticeWindow::fitToContent()
+{
+    // Never so small that a box of the status strip or a row of the sheet
+    // is cut.
+    setMinimumSize(
+        SmallestPracticeWindow(handleWidth(), m_sheet->widths().minimum, m_status->neededWidth()));
+    layOut();
+}
+
 void PracticeWindow::layOut()
 {
-    const int handleWidth =
-        attempt() == Attempt::First ? kFirstAttemptHandleWidth : kSecondAttemptHandleWidth;
-    const PracticeLayout layout = LayOutPracticeWindow(size(), handleWidth);
+    const PracticeLayout layout = LayOutPracticeWindow(size(), handleWidth(), m_sheet->widths());
     m_band->LayOut(layout);
     m_sheet->setGeometry(layout.answerSheet);
     m_handleStrip->setGeometry(layout.handleStrip);
@@ -540,6 +569,12 @@ void PracticeWindow::layOut()
 void PracticeWindow::resizeEvent(QResizeEvent *)
 {
     layOut();
+}
+
+void PracticeWindow::showEvent(QShowEvent *)
+{
+    // Measured again with the styles the widgets have once shown.
+    fitToContent();
 }
 
 bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)

@@ -97,6 +97,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -115,6 +116,8 @@ private:
     void place();
     void load();
     void showQuestionPage();
+    // The list of questions still to answer and the answered count, for the
+    // answers stored and those in the boxes on show.
     void RebuildRemainingList();
     // Save and Mark while the paper is not marked, Back and Next where they lead somewhere.
     void EnableButtons();
@@ -134,6 +137,9 @@ private:
     bool unload();
     void giveBackViewer();
     void slideAnswerSheet();
+    int handleWidth() const;
+    // The smallest size and the layout for what the window now shows.
+    void fitToContent();
     void layOut();
     void tell(const QString &title, const QString &message);
     bool ask(const QString &title, const QString &message, int buttons = 2);

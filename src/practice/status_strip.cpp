@@ -1,9 +1,9 @@
 #include "practice/status_strip.h"
 
+#include "results/dates_and_times.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/practice_layout.h"
 #include "shell/widget_style.h"
-#include "shell/window_geometry.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -14,14 +14,22 @@ namespace quillmark {
 
 namespace {
 
-// A long date in a status box: the type gets smaller until it fits.
-void FitText(QLabel *label)
+// Between a box's text and its edges: the box's picture draws a sunken well
+// a few pixels in from them.
+constexpr int kBoxPadding = 11;
+constexpr int kCaptionGap = 4; // between "Qns left:" and its list
+constexpr int kListInset = 3;  // the list's frame inside the box's well
+constexpr int kMarkingBarWidth = 200;
+constexpr int kNotSavedGap = 4; // between the mark of answers not saved and the boxes
+
+int TextWidth(const QLabel *label, const QString &text)
 {
-    QFont font = label->font();
-    while (font.pointSizeF() > 6 &&
-           QFontMetrics(font).horizontalAdvance(label->text()) > label->width() - 4)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
+    return QFontMetrics(label->font()).horizontalAdvance(text);
+}
+
+QString CountText(int answered, int total)
+{
+    return QStringLiteral("Answered %1 of %2").arg(answered).arg(total);
 }
 
 } // namespace
@@ -33,31 +41,27 @@ StatusStrip::StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *pare
     FillBackground(this, QColor(244, 245, 235));
     buildTimeBoxes(attempt);
 
-    QLabel *countBox =
-        makeBox(QStringLiteral("Bot3"), QStringLiteral("bottombg3.bmp"), Pixels(1920), Pixels(960));
-    m_answered = makeText(countBox, QStringLiteral("lblAnsweredQ"),
-                          QStringLiteral("Number of questions answered"), QRect(0, 0, 30, 25));
-    m_answered->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    makeText(countBox, QString(), QString(), QRect(30, 0, 6, 25))->setText(QStringLiteral("/"));
-    m_total = makeText(countBox, QStringLiteral("lblTotalQ"),
-                       QStringLiteral("Total number of questions"), QRect(36, 0, 28, 25));
-    m_total->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_countBox = makeBox(QStringLiteral("Bot3"), QStringLiteral("bottombg3.bmp"));
+    m_answered = makeText(m_countBox, QStringLiteral("lblAnsweredQ"),
+                          QStringLiteral("How many answers you have given, of all the answers "
+                                         "the paper asks for"));
 
-    m_remainingBox = makeBox(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"),
-                             Pixels(2880), Pixels(1800));
-    makeText(m_remainingBox, QStringLiteral("TxtRemlbl"), QString(), QRect(2, 0, 50, 25))
-        ->setText(QStringLiteral("Qns left:"));
+    m_remainingBox = makeBox(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"));
+    m_remainingCaption = makeText(m_remainingBox, QStringLiteral("TxtRemlbl"), QString());
+    m_remainingCaption->setText(QStringLiteral("Qns left:"));
+    m_remainingCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_remaining = new QComboBox(m_remainingBox);
     m_remaining->setObjectName(QStringLiteral("RemQns"));
-    m_remaining->setFont(ArialFont(8));
+    m_remaining->setFont(ArialFont(9));
     m_remaining->setToolTip(QStringLiteral("Select a remaining question"));
     m_remaining->setAccessibleName(QStringLiteral("Questions still to answer"));
-    m_remaining->setGeometry(54, 3, 62, 19);
+    // As wide for "1" as for "20": the strip does not shift as the list empties.
+    m_remaining->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_remaining->setMinimumContentsLength(2);
     connect(m_remaining, &QComboBox::activated, this,
             [this](int index) { emit questionChosen(m_remaining->itemText(index).toInt()); });
 
-    m_markingBar = makeBox(QStringLiteral("fmeMark"), QStringLiteral("bottombg4.bmp"), Pixels(4680),
-                           Pixels(3000));
+    m_markingBar = makeBox(QStringLiteral("fmeMark"), QStringLiteral("bottombg4.bmp"));
     for (int i = 1; i <= kMarkingCells; ++i) {
         auto *cell = new QLabel(m_markingBar);
         cell->setObjectName(QStringLiteral("imgBar%1").arg(i, 2, 10, QLatin1Char('0')));
@@ -79,14 +83,93 @@ StatusStrip::StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *pare
                        "#c0392b; border-radius: 3px; padding: 0 6px; }"));
     m_notSaved->setAccessibleName(QStringLiteral("Answers not saved"));
     m_notSaved->hide();
+    ShowCounts(0, 0);
 }
 
 void StatusStrip::resizeEvent(QResizeEvent *)
 {
+    layOutBoxes();
+}
+
+void StatusStrip::showEvent(QShowEvent *)
+{
+    // The list's size is known for sure once it has its style, on show.
+    layOutBoxes();
+}
+
+int StatusStrip::timeBoxWidth() const
+{
+    if (m_secondAttempt)
+        return TextWidth(m_secondAttempt, m_secondAttempt->text()) + 2 * kBoxPadding;
+    // Wide enough for ten hours and more, so the box does not grow as the
+    // clock runs.
+    const int widest = std::max({TextWidth(m_clock, QStringLiteral("00:00:00")),
+                                 TextWidth(m_clock, m_clock->text()),
+                                 TextWidth(m_timeTaken, m_timeTaken->text())});
+    return widest + 2 * kBoxPadding;
+}
+
+int StatusStrip::dateBoxWidth() const
+{
+    if (!m_dateBox)
+        return 0;
+    return std::max(TextWidth(m_date, m_date->text()), TextWidth(m_dateDone, m_dateDone->text())) +
+           2 * kBoxPadding;
+}
+
+int StatusStrip::countBoxWidth() const
+{
+    // The widest count of the paper's total, so that typing does not move it.
+    const QString digits(QString::number(m_total).size(), QLatin1Char('0'));
+    return TextWidth(m_answered, QStringLiteral("Answered %1 of %1").arg(digits)) + 2 * kBoxPadding;
+}
+
+int StatusStrip::remainingBoxWidth() const
+{
+    return kBoxPadding + TextWidth(m_remainingCaption, m_remainingCaption->text()) + kCaptionGap +
+           m_remaining->sizeHint().width() + kBoxPadding + kListInset;
+}
+
+int StatusStrip::neededWidth() const
+{
+    return timeBoxWidth() + dateBoxWidth() +
+           std::max(countBoxWidth() + remainingBoxWidth(), kMarkingBarWidth) + kNotSavedGap +
+           m_notSaved->sizeHint().width() + kNotSavedGap;
+}
+
+void StatusStrip::layOutBoxes()
+{
+    const int h = kStatusStripHeight;
+    int left = 0;
+    for (const auto &[box, width] :
+         {std::pair{m_timeBox, timeBoxWidth()}, std::pair{m_dateBox, dateBoxWidth()},
+          std::pair{m_countBox, countBoxWidth()}}) {
+        if (!box)
+            continue;
+        // The marking progress takes the place of the counts while the paper
+        // is marked: they cannot change, nor can a question be chosen.
+        if (box == m_countBox)
+            m_markingBar->setGeometry(left, 0, kMarkingBarWidth, h);
+        box->setGeometry(left, 0, width, h);
+        for (QLabel *text : box->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            text->setGeometry(0, 0, width, h);
+        left += width;
+    }
+    m_remainingBox->setGeometry(left, 0, remainingBoxWidth(), h);
+    const int captionWidth = TextWidth(m_remainingCaption, m_remainingCaption->text());
+    m_remainingCaption->setGeometry(kBoxPadding, 0, captionWidth, h);
+    const QSize list = m_remaining->sizeHint();
+    const int listHeight = std::min(list.height(), h - 2 * kListInset);
+    m_remaining->setGeometry(kBoxPadding + captionWidth + kCaptionGap, (h - listHeight) / 2,
+                             list.width(), listHeight);
+    const int boxesEnd =
+        std::max(m_remainingBox->geometry().right(), m_markingBar->geometry().right()) + 1;
+
     // At the right end, where nothing else of the strip reaches.
     const QSize size = m_notSaved->sizeHint();
-    m_notSaved->setGeometry(width() - size.width() - 4, (height() - size.height()) / 2,
-                            size.width(), size.height());
+    m_notSaved->setGeometry(
+        std::max(width() - size.width() - kNotSavedGap, boxesEnd + kNotSavedGap),
+        (height() - size.height()) / 2, size.width(), size.height());
 }
 
 void StatusStrip::ShowNotSaved(const QString &why)
@@ -102,54 +185,53 @@ void StatusStrip::ShowNotSaved(const QString &why)
 
 void StatusStrip::buildTimeBoxes(Attempt attempt)
 {
-    const QRect inside(0, 0, Pixels(960), kStatusStripHeight);
     if (attempt == Attempt::Second) {
-        QLabel *attemptBox =
-            makeBox(QStringLiteral("Bot1"), QStringLiteral("bottombg1.bmp"), 0, Pixels(1920));
-        makeText(attemptBox, QStringLiteral("lblSecondAttempt"), QString(),
-                 QRect(0, 0, Pixels(1920), kStatusStripHeight))
-            ->setText(QStringLiteral("Second Attempt"));
+        m_timeBox = makeBox(QStringLiteral("Bot1"), QStringLiteral("bottombg1.bmp"));
+        m_secondAttempt = makeText(m_timeBox, QStringLiteral("lblSecondAttempt"), QString());
+        m_secondAttempt->setText(QStringLiteral("Second Attempt"));
         return;
     }
-    QLabel *clockBox =
-        makeBox(QStringLiteral("Bot1"), QStringLiteral("bottombg3.bmp"), 0, Pixels(960));
-    m_clock = makeText(clockBox, QStringLiteral("lblClock"), QStringLiteral("Clock"), inside);
-    m_clock->setText(QStringLiteral("00:00:00"));
-    m_timeTaken = makeText(clockBox, QStringLiteral("LTime"), QStringLiteral("Time taken"), inside);
+    m_timeBox = makeBox(QStringLiteral("Bot1"), QStringLiteral("bottombg3.bmp"));
+    m_clock = makeText(m_timeBox, QStringLiteral("lblClock"), QStringLiteral("Clock"));
+    m_clock->setText(TimeTakenText(0));
+    m_timeTaken = makeText(m_timeBox, QStringLiteral("LTime"), QStringLiteral("Time taken"));
     m_timeTaken->hide();
-    QLabel *dateBox =
-        makeBox(QStringLiteral("Bot2"), QStringLiteral("bottombg3.bmp"), Pixels(960), Pixels(960));
-    m_date = makeText(dateBox, QStringLiteral("lblDate"), QStringLiteral("Date"), inside);
-    m_dateDone =
-        makeText(dateBox, QStringLiteral("ETime"), QStringLiteral("Date completed"), inside);
+    m_dateBox = makeBox(QStringLiteral("Bot2"), QStringLiteral("bottombg3.bmp"));
+    m_date = makeText(m_dateBox, QStringLiteral("lblDate"), QStringLiteral("Date"));
+    m_dateDone = makeText(m_dateBox, QStringLiteral("ETime"), QStringLiteral("Date completed"));
     m_dateDone->hide();
 }
 
-QLabel *StatusStrip::makeBox(const QString &name, const QString &picture, int left, int width)
+QLabel *StatusStrip::makeBox(const QString &name, const QString &picture)
 {
     auto *box = new QLabel(this);
     box->setObjectName(name);
     box->setPixmap(m_pixmaps->pixmap(picture));
-    box->setGeometry(left, 0, width, kStatusStripHeight);
+    // The picture's sunken well stretches to the box's text.
+    box->setScaledContents(true);
+    box->resize(box->pixmap().width(), kStatusStripHeight);
     return box;
 }
 
-QLabel *StatusStrip::makeText(QWidget *box, const QString &name, const QString &toolTip,
-                              const QRect &rect)
+QLabel *StatusStrip::makeText(QWidget *box, const QString &name, const QString &toolTip)
 {
     auto *label = new QLabel(box);
     label->setObjectName(name);
-    label->setFont(ArialFont(8));
+    label->setFont(ArialFont(9));
     label->setToolTip(toolTip);
-    label->setGeometry(rect);
+    label->setGeometry(box->rect());
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
 void StatusStrip::ShowClock(const QString &elapsed)
 {
-    if (m_clock)
-        m_clock->setText(elapsed);
+    if (!m_clock)
+        return;
+    const bool wider = TextWidth(m_clock, elapsed) > TextWidth(m_clock, m_clock->text());
+    m_clock->setText(elapsed);
+    if (wider)
+        layOutBoxes();
 }
 
 void StatusStrip::ShowToday()
@@ -157,7 +239,7 @@ void StatusStrip::ShowToday()
     if (!m_date)
         return;
     m_date->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    FitText(m_date);
+    layOutBoxes();
 }
 
 void StatusStrip::ShowDone(const QString &timeTaken, const QString &dateDone)
@@ -166,17 +248,22 @@ void StatusStrip::ShowDone(const QString &timeTaken, const QString &dateDone)
         return;
     m_timeTaken->setText(timeTaken);
     m_dateDone->setText(dateDone);
-    FitText(m_dateDone);
     m_clock->hide();
     m_timeTaken->show();
     m_date->hide();
     m_dateDone->show();
+    layOutBoxes();
 }
 
 void StatusStrip::ShowCounts(int answered, int total)
 {
-    m_answered->setText(QString::number(answered));
-    m_total->setText(QString::number(total));
+    const QString text = CountText(answered, total);
+    m_answered->setText(text);
+    m_answered->setAccessibleName(text);
+    if (total != m_total) {
+        m_total = total;
+        layOutBoxes();
+    }
 }
 
 void StatusStrip::ShowRemaining(const QStringList &questions, int onShow)
@@ -193,12 +280,15 @@ void StatusStrip::ShowRemaining(const QStringList &questions, int onShow)
 
 void StatusStrip::HideRemaining()
 {
+    m_remainingHidden = true;
     m_remainingBox->hide();
 }
 
 void StatusStrip::ShowMarkingProgress(int cells)
 {
     m_markingBar->setVisible(cells >= 0);
+    m_countBox->setVisible(cells < 0);
+    m_remainingBox->setVisible(cells < 0 && !m_remainingHidden);
     for (int i = 1; i <= kMarkingCells; ++i) {
         QLabel *cell = m_markingCells[std::size_t(i - 1)];
         const bool shown = i <= cells;

@@ -5,7 +5,8 @@
 // date it was marked; on a second attempt "Second Attempt" instead), the
 // count of answered slots, the list of questions still to answer, the
 // fifteen cells of the marking progress bar, and at its right end a mark while
-// the answers are not saved.
+// the answers are not saved. Each box is as wide as its text needs, side by
+// side from the strip's left end.
 
 #include "practice/practice_state.h"
 
@@ -34,6 +35,7 @@ public:
     // of the clock and today's date.
     void ShowDone(const QString &timeTaken, const QString &dateDone);
 
+    // "Answered 3 of 20": slots with an answer, of all the paper's slots.
     void ShowCounts(int answered, int total);
 
     // The questions still to answer, the list starting at the question on
@@ -52,27 +54,44 @@ public:
     // called with no reason: the answers were saved.
     void ShowNotSaved(const QString &why);
 
+    // The least width in which every box of the strip, and the mark of
+    // answers not saved, shows whole.
+    int neededWidth() const;
+
 signals:
     // The pupil chose a question in the list.
     void questionChosen(int question);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *makeBox(const QString &name, const QString &picture, int left, int width);
-    QLabel *makeText(QWidget *box, const QString &name, const QString &toolTip, const QRect &rect);
+    QLabel *makeBox(const QString &name, const QString &picture);
+    QLabel *makeText(QWidget *box, const QString &name, const QString &toolTip);
     void buildTimeBoxes(Attempt attempt);
+    // The boxes' widths for their texts, and their places.
+    void layOutBoxes();
+    int timeBoxWidth() const;
+    int dateBoxWidth() const;
+    int countBoxWidth() const;
+    int remainingBoxWidth() const;
 
     GraphicPixmaps *m_pixmaps;
+    QLabel *m_timeBox;
+    QLabel *m_dateBox = nullptr;
+    QLabel *m_countBox;
     QLabel *m_clock = nullptr;
     QLabel *m_date = nullptr;
     QLabel *m_timeTaken = nullptr;
     QLabel *m_dateDone = nullptr;
+    QLabel *m_secondAttempt = nullptr;
     QLabel *m_answered;
-    QLabel *m_total;
+    int m_total = 0;
     QLabel *m_remainingBox;
+    QLabel *m_remainingCaption;
     QComboBox *m_remaining;
+    bool m_remainingHidden = false; // a marked paper has none
     QLabel *m_markingBar;
     std::array<QLabel *, kMarkingCells> m_markingCells{};
     QLabel *m_notSaved;

@@ -30,9 +30,12 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
 
     m_scoreBox = new QLabel(this);
     m_scoreBox->setObjectName(QStringLiteral("PaperSum"));
-    m_scoreBox->setPixmap(pixmaps->pixmap(QStringLiteral("pen.bmp")));
+    m_scorePicture = pixmaps->pixmap(QStringLiteral("pen.bmp"));
     m_scoreBox->resize(117, 41);
     m_scoreBox->setToolTip(QStringLiteral("Score"));
+    m_scoreBox->setFont(ArialFont(9));
+    m_scoreBox->setAlignment(Qt::AlignCenter);
+    m_scoreBox->setStyleSheet(QStringLiteral("#PaperSum { color: #5f6b7a; }"));
     m_score = new QLabel(m_scoreBox);
     m_score->setObjectName(QStringLiteral("PScoring"));
     m_score->setFont(ArialFont(13, true));
@@ -60,6 +63,10 @@ void ToolbarBand::LayOut(const PracticeLayout &layout)
 void ToolbarBand::ShowScore(const QString &storedPercentage)
 {
     const std::optional<double> percentage = ReadPercentage(storedPercentage);
+    if (percentage)
+        m_scoreBox->setPixmap(m_scorePicture);
+    else
+        m_scoreBox->setText(QStringLiteral("No score yet"));
     m_score->setText(percentage ? ShownPercentageText(*percentage) : QString());
     m_scorePercent->setVisible(percentage.has_value());
     m_score->setFocusPolicy(percentage ? Qt::TabFocus : Qt::NoFocus);

@@ -4,6 +4,7 @@
 // Mark, Print, Close, Back, Next) and, at its right, the score box (PaperSum)
 // showing the attempt's percentage once it is marked.
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -28,14 +29,17 @@ public:
     // Places the band, its buttons and the score box as the layout says.
     void LayOut(const PracticeLayout &layout);
     // The percentage as stored (with a point) shown in the locale's form;
-    // nothing, not even the "%", for an attempt not marked. A score on show
-    // can take the focus, and a screen reader reads it as "Score 75 percent".
+    // for an attempt not marked only the words "No score yet", in grey and
+    // without the box's picture, so that it is not taken for a button. A
+    // score on show can take the focus, and a screen reader reads it as
+    // "Score 75 percent".
     void ShowScore(const QString &storedPercentage);
     QWidget *score() const;
 
 private:
     Toolbar *m_toolbar;
     QLabel *m_scoreBox;
+    QPixmap m_scorePicture;
     QLabel *m_score;
     QLabel *m_scorePercent;
 };

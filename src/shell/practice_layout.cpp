@@ -24,14 +24,30 @@ int TitleStripWidth(int viewerWidth)
     return viewerWidth - PixelsFromHundredthsMm(640);
 }
 
+// The sheet's width in a window w wide: what its rows need where the page
+// keeps its design width beside it, else what is left, but never less than
+// the least the rows can do with.
+int SheetWidthIn(int w, int handleWidth, const SheetWidths &sheet)
+{
+    const int left = w - 2 * kPracticeFrameEdge - handleWidth - kPageDesignWidth;
+    return std::clamp(left, sheet.minimum, std::max(sheet.minimum, sheet.preferred));
+}
+
+// Save, Mark, Print and Close from the band's left end, with the gap after them.
+constexpr int kLeftButtonsEnd = kToolbarButtonGap + 4 * (kToolbarButtonWidth + kToolbarButtonGap);
+
+// Back and Next, with the gaps at the band's right end.
+constexpr int kRightButtonsWidth = 2 * (kToolbarButtonWidth + kToolbarButtonGap);
+
 } // namespace
 
-PracticeLayout LayOutPracticeWindow(const QSize &window, int handleWidth)
+PracticeLayout LayOutPracticeWindow(const QSize &window, int handleWidth, const SheetWidths &sheet)
 {
     const int w = window.width();
     const int h = window.height();
     const int edge = kPracticeFrameEdge;
     const int bodyTop = kPracticeTitleBarHeight + kToolbarBandHeight;
+    const int sheetWidth = SheetWidthIn(w, handleWidth, sheet);
 
     PracticeLayout layout;
     layout.toolbarBand = Sized(edge, kPracticeTitleBarHeight, w - 2 * edge, kToolbarBandHeight);
@@ -49,21 +65,33 @@ PracticeLayout LayOutPracticeWindow(const QSize &window, int handleWidth)
     layout.toolbarButtons[5] = QRect(nextLeft, kToolbarButtonTop, kToolbarButtonWidth, 45);
     layout.toolbarButtons[4] = QRect(nextLeft - kToolbarButtonWidth - kToolbarButtonGap,
                                      kToolbarButtonTop, kToolbarButtonWidth, 45);
-    layout.scoreBox =
-        QRect(w - kAnswerSheetWidth, kToolbarButtonTop, kScoreBoxWidth, kScoreBoxHeight);
+    // Over the answer sheet, yet never on Back or on Close.
+    const int scoreLeft =
+        std::max(kLeftButtonsEnd, std::min(w - sheetWidth, layout.toolbarButtons[4].left() -
+                                                               kToolbarButtonGap - kScoreBoxWidth));
+    layout.scoreBox = QRect(scoreLeft, kToolbarButtonTop, kScoreBoxWidth, kScoreBoxHeight);
 
     const int bodyHeight = h - bodyTop - edge;
-    layout.answerSheet =
-        Sized(w - kAnswerSheetWidth - edge, bodyTop, kAnswerSheetWidth, bodyHeight);
+    layout.answerSheet = Sized(w - sheetWidth - edge, bodyTop, sheetWidth, bodyHeight);
     layout.handleStrip =
         Sized(layout.answerSheet.left() - handleWidth, bodyTop, handleWidth, bodyHeight);
-    layout.pageViewer = Sized(edge, bodyTop, w - kAnswerSheetWidth - handleWidth - 2 * edge,
+    layout.pageViewer = Sized(edge, bodyTop, w - sheetWidth - handleWidth - 2 * edge,
                               bodyHeight - kStatusStripHeight);
     layout.titleStrip = Sized(kTitleStripLeft, bodyTop + PixelsFromHundredthsMm(120),
                               TitleStripWidth(layout.pageViewer.width()), kTitleStripHeight);
     layout.statusStrip = Sized(edge, bodyTop + layout.pageViewer.height(),
                                layout.pageViewer.width(), kStatusStripHeight);
     return layout;
+}
+
+QSize SmallestPracticeWindow(int handleWidth, int sheetMinimum, int statusStripMinimum)
+{
+    // The toolbar's buttons and the score box need less than the grip's least.
+    static_assert(2 * kPracticeFrameEdge + kLeftButtonsEnd + kScoreBoxWidth + kToolbarButtonGap +
+                      kRightButtonsWidth <=
+                  kMinimumResizeWidth);
+    const int body = 2 * kPracticeFrameEdge + handleWidth + sheetMinimum + statusStripMinimum;
+    return {std::max(kMinimumResizeWidth, body), kMinimumResizeHeight};
 }
 
 PracticeLayout WithAnswerSheetHidden(PracticeLayout layout, const QSize &window)

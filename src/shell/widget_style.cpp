@@ -14,6 +14,16 @@ QFont ArialFont(qreal points, bool bold)
     return font;
 }
 
+QFont ReadingFont(int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 void FillBackground(QWidget *widget, const QColor &colour)
 {
     widget->setAutoFillBackground(true);

@@ -13,6 +13,10 @@ namespace quillmark {
 // "Arial" in the given size, or the nearest sans-serif face installed.
 QFont ArialFont(qreal points, bool bold = false);
 
+// The type of the question pages, in pixels: for what a pupil reads and
+// writes beside them, so that an answer looks as its question does.
+QFont ReadingFont(int pixels, bool bold = false);
+
 // The program's own colours: dark text on light grounds, whatever the
 // desktop's theme. The windows are drawn from light pictures, on which a dark
 // theme's white text could not be read.

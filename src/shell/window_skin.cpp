@@ -4,6 +4,7 @@
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
@@ -73,9 +74,8 @@ WindowSkin::WindowSkin(QWidget *host, WindowKind kind, GraphicPixmaps *pixmaps)
         MakeKeyboardButton(m_minimise, QStringLiteral("Minimise"),
                            [this] { m_host->showMinimized(); });
     if (m_maximise)
-        MakeKeyboardButton(m_maximise, QStringLiteral("Maximise or restore"), [this] {
-            m_host->isMaximized() ? m_host->showNormal() : m_host->showMaximized();
-        });
+        MakeKeyboardButton(m_maximise, QStringLiteral("Maximise or restore"),
+                           [this] { toggleMaximised(); });
     if (m_close)
         MakeKeyboardButton(m_close, QStringLiteral("Close"), [this] { emit closeClicked(); });
     host->setWindowFlag(Qt::FramelessWindowHint);
@@ -163,10 +163,20 @@ void WindowSkin::pRoundCorners()
 
 void WindowSkin::MoveForm(QWidget *form)
 {
+    const QPoint grabbed = m_titlePress.value_or(QCursor::pos());
+    m_titlePress.reset();
     if (QWindow *window = form->windowHandle(); window && window->startSystemMove())
         return;
     m_dragging = true;
-    m_dragOffset = QCursor::pos() - form->pos();
+    m_dragOffset = grabbed - form->pos();
+}
+
+void WindowSkin::toggleMaximised()
+{
+    // Only the practice windows can change size; the others keep theirs.
+    if (!m_maximise || m_host->isMinimized())
+        return;
+    m_host->isMaximized() ? m_host->showNormal() : m_host->showMaximized();
 }
 
 void WindowSkin::setActiveLook(bool active)
@@ -255,15 +265,28 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonPress:
         if (isTitleBarPart(watched)) {
-            MoveForm(m_host);
+            m_titlePress = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
             return true;
         }
         if (watched == m_host && m_kind == WindowKind::Practice &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             pressOnSurface(static_cast<QMouseEvent *>(event)->position().toPoint());
         break;
+    case QEvent::MouseButtonDblClick:
+        if (isTitleBarPart(watched)) {
+            m_titlePress.reset();
+            toggleMaximised();
+            return true;
+        }
+        break;
     case QEvent::MouseMove: {
         auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_titlePress && mouse->buttons() != Qt::NoButton &&
+            (mouse->globalPosition().toPoint() - *m_titlePress).manhattanLength() >=
+                QApplication::startDragDistance()) {
+            MoveForm(m_host);
+            return true;
+        }
         if (m_dragging && (mouse->buttons() & Qt::LeftButton)) {
             m_host->move(mouse->globalPosition().toPoint() - m_dragOffset);
             return true;
@@ -280,6 +303,7 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         m_resizing = false;
+        m_titlePress.reset();
         if (m_dragging) {
             m_dragging = false;
             return true;
@@ -292,8 +316,8 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
             emit closeClicked();
         } else if (watched == m_minimise && inside) {
             m_host->showMinimized();
-        } else if (watched == m_maximise && inside && !m_host->isMinimized()) {
-            m_host->isMaximized() ? m_host->showNormal() : m_host->showMaximized();
+        } else if (watched == m_maximise && inside) {
+            toggleMaximised();
         }
         break;
     }

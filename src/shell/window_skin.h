@@ -12,6 +12,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QWidget;
 
@@ -35,6 +37,9 @@ public:
     // Hands the window to the window system's interactive move, or moves it
     // with the pointer where the system offers none.
     void MoveForm(QWidget *form);
+    // Maximises a window that can be resized, or brings a maximised one back:
+    // the maximise button, and a double click on the title bar.
+    void toggleMaximised();
 
     // Active look: blue title bar, white title; inactive: white bar, grey.
     void setActiveLook(bool active);
@@ -73,6 +78,9 @@ private:
     // the grabbed edge, and the bottom-right corner starts a resize.
     void pressOnSurface(const QPoint &position);
 
+    // A press on the title bar becomes a move once the pointer is dragged, so
+    // that a double click can reach the window.
+    std::optional<QPoint> m_titlePress;
     // A drag by hand where the window system does not move the window.
     bool m_dragging = false;
     bool m_resizing = false;

@@ -42,6 +42,8 @@ private slots:
     void captions();
     void slotsOfQuestions();
     void remainingAndAnsweredCounts();
+    void pageAsTypedCountsWithoutStoring_data();
+    void pageAsTypedCountsWithoutStoring();
     void answersAreMadeSafe();
     void savedAnswersComeBack();
     void refusedPapers_data();
@@ -139,6 +141,44 @@ void TestPracticeState::remainingAndAnsweredCounts()
     QCOMPARE(kMarkUnfinishedQuestion, "You have not answered all the questions.  Do you still "
                                       "want to mark your practice?");
     QCOMPARE(state.RebuildRemainingList(), (QStringList{"1", "2", "3"}));
+}
+
+// What the status strip shows while the pupil types: the boxes of the page
+// on show in place of what was stored for it, the other pages as stored.
+void TestPracticeState::pageAsTypedCountsWithoutStoring_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<int>("answered");
+    // Stored before: page 1 whole, page 2 with "was" and "his".
+    // clang-format off
+    QTest::newRow("page 2 finished") << 2 << QStringList{"was", "ran", "his", "up", "and"} << QStringList{"3"} << 10;
+    QTest::newRow("page 1 emptied") << 1 << QStringList(5) << QStringList{"1", "2", "3"} << 2;
+    QTest::newRow("spaces typed") << 2 << QStringList{"was", " ", "his", " ", " "} << QStringList{"2", "3"} << 10;
+    QTest::newRow("a line break is a space") << 1 << QStringList{"\n", "many", "into", "found", "the"} << QStringList{"1", "2", "3"} << 7;
+    QTest::newRow("page 3 begun") << 3 << QStringList{"a"} << QStringList{"2", "3"} << 8;
+    // clang-format on
+}
+
+void TestPracticeState::pageAsTypedCountsWithoutStoring()
+{
+    QFETCH(int, question);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, remaining);
+    QFETCH(int, answered);
+    PracticeState state = load(1, 111); // three pages of five slots
+    state.StorePageAnswers(1, {"took", "many", "into", "found", "the"});
+    state.StorePageAnswers(2, {"was", "", "his", "", ""});
+    const QStringList stored = state.GivenAnswers;
+
+    const QStringList asTyped = state.AnswersWithPage(question, boxes);
+    QCOMPARE(state.RebuildRemainingList(asTyped), remaining);
+    QCOMPARE(PracticeState::AnsweredCount(asTyped), answered);
+    QCOMPARE(state.GivenAnswers, stored);
+    // What a move then stores is what was counted.
+    state.StorePageAnswers(question, boxes);
+    QCOMPARE(state.GivenAnswers, asTyped);
 }
 
 void TestPracticeState::answersAreMadeSafe()

@@ -6,10 +6,13 @@
 #include "home/home_window.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
+#include "practice/answer_sheet.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "practice/status_strip.h"
 #include "results/dates_and_times.h"
 #include "results/result_files.h"
+#include "shell/practice_layout.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +72,17 @@ private:
         return QDir(folder()).entryList({"temppaper*"}, QDir::Files | QDir::Dirs);
     }
     const PracticeState &state() const { return window()->practiceState(); }
+    // Where a widget of the window lies, in the window's coordinates.
+    QRect placeOf(const QWidget *widget) const
+    {
+        return QRect(widget->mapTo(window(), QPoint(0, 0)), widget->size());
+    }
+    // The window as a practice window on a 1366 × 768 screen opens.
+    void sizeAsOn1366x768()
+    {
+        window()->setGeometry(136, 76, 1092, 614);
+        QTRY_COMPARE(window()->size(), QSize(1092, 614));
+    }
     QStringList remaining() const
     {
         QStringList items;
@@ -173,6 +188,13 @@ private slots:
     void opensThePaperChosen();
     void nextAndBackMoveAndStore();
     void remainingListAndAnsweredCount();
+    void answerSheetIsSizedForAChild_data();
+    void answerSheetIsSizedForAChild();
+    void marksAreToldApartByColourAndShape_data();
+    void marksAreToldApartByColourAndShape();
+    void sheetGivesWayWhenTheWindowIsMadeSmall();
+    void smallestWindowKeepsEveryControlWhole();
+    void titleBarDoubleClickMaximises();
     void savedPaperReopensWithItsAnswers();
     void closingAsksAndKeepsThePageAnswers();
     void markingRecordsAndLocks();
@@ -202,8 +224,16 @@ void TestPracticeWindow::opensThePaperChosen()
     QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 3");
     QCOMPARE(child("Title")->text(), "Vocabulary - Paper 3");
     QCOMPARE(child("QnTitle")->text(), "Question 1");
-    QCOMPARE(child("lblTotalQ")->text(), "20");
+    QCOMPARE(child("lblAnsweredQ")->text(), "Answered 0 of 20");
+    // The clock reads as every time does, before its first tick too.
+    QVERIFY2(QRegularExpression("^[0-9]:[0-5][0-9]:[0-5][0-9]$")
+                 .match(child("lblClock")->text())
+                 .hasMatch(),
+             qPrintable(child("lblClock")->text()));
     QCOMPARE(child("PScoring")->text(), QString());
+    // Not marked: words, not an empty box that looks like a button.
+    QVERIFY(child("PaperSum")->pixmap().isNull());
+    QCOMPARE(child("PaperSum")->text(), "No score yet");
     QCOMPARE(state().Status, false);
     QCOMPARE(remaining().size(), 20);
     QVERIFY(child<QWidget>("Frame1")->isVisible());
@@ -212,13 +242,16 @@ void TestPracticeWindow::opensThePaperChosen()
     QCOMPARE(box(1)->maxLength(), 1);      // an option number
     QCOMPARE(model(1)->text(), QString()); // no answer key, not even hidden
     QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
+    // Four fifths of the screen a tenth in from its corner, never smaller than
+    // all it shows needs, nor off the screen.
     const QRect screen = window()->screen()->geometry();
-    QCOMPARE(window()->geometry(), QRect(screen.width() / 10, screen.height() / 10,
-                                         screen.width() * 8 / 10, screen.height() * 8 / 10));
+    const int width = std::max(screen.width() * 8 / 10, window()->minimumWidth());
+    QCOMPARE(window()->geometry(), QRect(std::min(screen.width() / 10, screen.width() - width),
+                                         screen.height() / 10, width, screen.height() * 8 / 10));
 
     open(1, 3, 1); // Grammar Cloze, paper 1: three pages of five gaps
     QCOMPARE(window()->windowTitle(), "Grammar Cloze - Paper 1");
-    QCOMPARE(child("lblTotalQ")->text(), "15");
+    QCOMPARE(child("lblAnsweredQ")->text(), "Answered 0 of 15");
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
     for (int n = 1; n <= 20; ++n)
         QCOMPARE(child<QWidget>(QStringLiteral("Frame%1").arg(n))->isVisible(), n <= 5);
@@ -268,17 +301,31 @@ void TestPracticeWindow::nextAndBackMoveAndStore()
 void TestPracticeWindow::remainingListAndAnsweredCount()
 {
     open(1, 3, 1); // 3 pages of 5 gaps
-    for (int n = 1; n <= 5; ++n)
+    QLabel *count = child("lblAnsweredQ");
+    QTest::keyClicks(box(1), "went");
+    // Counted as it is typed, though stored only when the page is left.
+    QCOMPARE(count->text(), "Answered 1 of 15");
+    QCOMPARE(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Name),
+             "Answered 1 of 15");
+    QCOMPARE(state().GivenAnswers[0], QString());
+    for (int n = 2; n <= 5; ++n)
         type(n, "word");
+    QCOMPARE(count->text(), "Answered 5 of 15");
+    QCOMPARE(remaining(), (QStringList{"2", "3"}));
     type(3, "   "); // only spaces: still to do, yet answered
+    QCOMPARE(count->text(), "Answered 5 of 15");
+    QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
+    QTest::keyClick(box(5), Qt::Key_Backspace);
+    QTest::keyClick(box(5), Qt::Key_Backspace);
+    QCOMPARE(count->text(), "Answered 5 of 15"); // "wo" is an answer still
+    QCOMPARE(answersRecord(111), QStringList(15));
     auto *list = child<QComboBox>("RemQns");
-    QCOMPARE(remaining(), (QStringList{"1", "2", "3"})); // typing shows after a move
-    emit list->activated(1);                             // question 2 from the list
+    emit list->activated(1); // question 2 from the list
     QCOMPARE(state().QSCount, 2);
+    QCOMPARE(state().GivenAnswers.mid(0, 5), (QStringList{"went", "word", "   ", "word", "wo"}));
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
     tick();
-    QCOMPARE(child("lblAnsweredQ")->text(), "5");
-    QCOMPARE(child("lblTotalQ")->text(), "15");
+    QCOMPARE(count->text(), "Answered 5 of 15");
 
     window()->GoToQuestion(1);
     type(3, "went");
@@ -288,6 +335,212 @@ void TestPracticeWindow::remainingListAndAnsweredCount()
     type(2, "");
     window()->GoToQuestion(3);
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
+}
+
+void TestPracticeWindow::answerSheetIsSizedForAChild_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("row");
+    // clang-format off
+    QTest::newRow("an option number") << 1 << 2 << 3;
+    QTest::newRow("five gaps") << 1 << 3 << 1;
+    QTest::newRow("a sentence") << 1 << 5 << 1;
+    QTest::newRow("a number") << 2 << 1 << 1;
+    QTest::newRow("questions on a graph") << 2 << 4 << 1;
+    // clang-format on
+}
+
+// The boxes, their letters and borders as a child of seven needs them, in
+// the window a 1366 × 768 screen gets.
+void TestPracticeWindow::answerSheetIsSizedForAChild()
+{
+    QFETCH(int, tab);
+    QFETCH(int, topic);
+    QFETCH(int, row);
+    open(tab, topic, row);
+    sizeAsOn1366x768();
+    auto *sheet = child<QWidget>("AnsBox");
+    const int slotCount = state().SlotCounts[0];
+    for (int n = 1; n <= slotCount; ++n) {
+        const QString which = QStringLiteral("box %1").arg(n);
+        AnswerBox *answer = box(n);
+        QVERIFY2(answer->height() >= 26, qPrintable(which));
+        QVERIFY2(QFontInfo(answer->font()).pixelSize() >= kAnswerTextPixels, qPrintable(which));
+        // The text fills a line of the box rather than sitting in a corner of it.
+        const int line = QFontMetrics(answer->font()).height();
+        QVERIFY2(answer->longForm() || line * 10 >= answer->height() * 6, qPrintable(which));
+        QVERIFY2(sheet->rect().contains(QRect(answer->mapTo(sheet, QPoint()), answer->size())),
+                 qPrintable(which));
+
+        auto *frame = child<SlotFrame>(QStringLiteral("Frame%1").arg(n));
+        QVERIFY2(frame->border() &&
+                     frame->border()->contains(answer->geometry().adjusted(-1, -1, 1, 1)),
+                 qPrintable(which));
+        QLabel *letter = child(QStringLiteral("QL%1").arg(n));
+        QCOMPARE(letter->isVisible(), slotCount > 1);
+        QCOMPARE(QFontInfo(letter->font()).pixelSize(), QFontInfo(answer->font()).pixelSize());
+        QVERIFY2(letter->x() + QFontMetrics(letter->font()).horizontalAdvance(letter->text()) <
+                     frame->border()->left(),
+                 qPrintable(which)); // not touching the box
+        QVERIFY2(firstMark(n)->x() > frame->border()->right(), qPrintable(which));
+        if (n > 1) {
+            const QRect above = child<QWidget>(QStringLiteral("Frame%1").arg(n - 1))->geometry();
+            QVERIFY2(frame->y() > above.bottom(), qPrintable(which));
+        }
+    }
+
+    // A border is seen, that of the box with the focus most.
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    auto borderColour = [this](int n) {
+        auto *frame = child<SlotFrame>(QStringLiteral("Frame%1").arg(n));
+        const QImage drawn = frame->grab().toImage();
+        const QRect border = *frame->border();
+        return drawn.pixelColor(border.left() + 1, border.center().y());
+    };
+    QVERIFY(child<SlotFrame>("Frame1")->highlighted());
+    const QColor focused = borderColour(1);
+    QVERIFY2(focused.red() > 200 && focused.blue() < 100, qPrintable(focused.name()));
+    if (slotCount > 1) {
+        QVERIFY(!child<SlotFrame>("Frame2")->highlighted());
+        QVERIFY2(borderColour(2).lightness() < 170, qPrintable(borderColour(2).name()));
+    }
+}
+
+void TestPracticeWindow::marksAreToldApartByColourAndShape_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("green");
+    QTest::addColumn<bool>("red");
+    // clang-format off
+    QTest::newRow("right") << MarkRight << "right" << true << false;
+    QTest::newRow("wrong") << MarkWrong << "wrong" << false << true;
+    QTest::newRow("not marked") << QString() << QString() << false << false;
+    // clang-format on
+}
+
+void TestPracticeWindow::marksAreToldApartByColourAndShape()
+{
+    QFETCH(QString, mark);
+    QFETCH(QString, said);
+    QFETCH(bool, green);
+    QFETCH(bool, red);
+    auto drawn = [](const QString &stored) {
+        MarkSign sign(QStringLiteral("FR1"), nullptr);
+        sign.setMark(stored);
+        return sign.grab().toImage();
+    };
+    auto count = [](const QImage &image, auto test) {
+        int found = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                found += test(image.pixelColor(x, y));
+        }
+        return found;
+    };
+    const QImage image = drawn(mark);
+    const int greens = count(image, [](QColor c) { return c.green() > c.red() + 60; });
+    const int reds = count(image, [](QColor c) { return c.red() > c.green() + 80; });
+    QCOMPARE(greens > 20, green);
+    QCOMPARE(reds > 20, red);
+
+    MarkSign sign(QStringLiteral("FR1"), nullptr);
+    sign.setMark(mark);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&sign)->text(QAccessible::Name), said);
+
+    // Without their colours, the tick and the cross still differ in shape.
+    const QImage tick = drawn(MarkRight).convertToFormat(QImage::Format_Grayscale8);
+    const QImage cross = drawn(MarkWrong).convertToFormat(QImage::Format_Grayscale8);
+    const QColor paper = tick.pixelColor(0, 0);
+    const int differ = count(tick, [&, x = 0, y = 0](QColor c) mutable {
+        const bool inkHere = c != paper;
+        const bool inkThere = cross.pixelColor(x, y) != paper;
+        if (++x == tick.width())
+            x = 0, ++y;
+        return inkHere != inkThere;
+    });
+    QVERIFY2(differ > 40, qPrintable(QString::number(differ)));
+}
+
+void TestPracticeWindow::sheetGivesWayWhenTheWindowIsMadeSmall()
+{
+    open(1, 3, 1); // five gaps
+    sizeAsOn1366x768();
+    auto *sheet = child<QWidget>("AnsBox");
+    auto *viewer = child<QWidget>("brwWebBrowser");
+    const int sheetWidth = sheet->width();
+    QVERIFY(viewer->width() >= kPageDesignWidth);
+
+    // A little smaller: the mostly empty sheet gives way, not the page.
+    window()->resize(1000, 614);
+    QVERIFY2(sheet->width() < sheetWidth, qPrintable(QString::number(sheet->width())));
+    QCOMPARE(viewer->width(), kPageDesignWidth);
+    QCOMPARE(box(1)->width() + placeOf(box(1)).left() < placeOf(sheet).right(), true);
+
+    // Larger: the sheet as its rows need it, the page has the rest.
+    window()->resize(1400, 614);
+    QCOMPARE(sheet->width(), sheetWidth);
+    QCOMPARE(placeOf(sheet).right(), window()->width() - 1 - kPracticeFrameEdge);
+}
+
+// At the least size the grip allows, every control shows whole: nothing of
+// the status strip, the toolbar or the answer sheet cut or overlapping.
+void TestPracticeWindow::smallestWindowKeepsEveryControlWhole()
+{
+    open(1, 3, 1);
+    window()->findChild<StatusStrip *>()->ShowNotSaved(QStringLiteral("The disk is full."));
+    window()->resize(100, 100);
+    QCOMPARE(window()->size(), window()->minimumSize());
+    QVERIFY(window()->width() <= 800); // still fits a small screen
+
+    const QRect inside = window()->rect().adjusted(4, 0, -4, -4);
+    auto *strip = child<QWidget>("RemQnsBG");
+    QRect previous;
+    for (const char *name : {"Bot1", "Bot2", "Bot3", "TxtRem"}) {
+        const QRect box = placeOf(child<QWidget>(name));
+        QVERIFY2(placeOf(strip).contains(box), name);
+        QVERIFY2(!box.intersects(previous), name);
+        previous = box;
+    }
+    QVERIFY(placeOf(child<QWidget>("RemQns")).intersected(placeOf(child<QWidget>("TxtRem"))) ==
+            placeOf(child<QWidget>("RemQns")));
+    QVERIFY(placeOf(strip).contains(placeOf(child<QWidget>("lblNotSaved"))));
+    QVERIFY(!placeOf(child<QWidget>("lblNotSaved")).intersects(previous));
+    // Each text with room either side, clear of its box's edges.
+    for (const char *name : {"lblClock", "lblDate", "lblAnsweredQ", "TxtRemlbl"}) {
+        QLabel *label = child(name);
+        const int text = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const QRect box = placeOf(label->parentWidget());
+        QVERIFY2(text + 8 <= box.width(), name);
+        QVERIFY2(placeOf(label).left() +
+                         (label->alignment() & Qt::AlignLeft ? 0 : (label->width() - text) / 2) >=
+                     box.left() + 4,
+                 name);
+    }
+    for (const char *name : {"ToolBar01", "ToolBar04", "ToolBar05", "ToolBar06", "PaperSum"})
+        QVERIFY2(inside.contains(placeOf(child<QWidget>(name))), name);
+    QVERIFY(placeOf(child<QWidget>("PaperSum")).left() >
+            placeOf(child<QWidget>("ToolBar04")).right());
+    QVERIFY(placeOf(child<QWidget>("PaperSum")).right() <
+            placeOf(child<QWidget>("ToolBar05")).left());
+    auto *sheet = child<QWidget>("AnsBox");
+    QVERIFY(inside.contains(placeOf(sheet)));
+    for (int n = 1; n <= 5; ++n) {
+        QVERIFY(placeOf(sheet).contains(placeOf(box(n)).adjusted(-3, 0, 3, 0)));
+        QVERIFY(placeOf(sheet).contains(placeOf(firstMark(n))));
+    }
+}
+
+void TestPracticeWindow::titleBarDoubleClickMaximises()
+{
+    open(1, 2, 3);
+    const QRect normal = window()->geometry();
+    QTest::mouseDClick(child("BTopCentre"), Qt::LeftButton);
+    QTRY_VERIFY(window()->isMaximized());
+    QTest::mouseDClick(child("Title"), Qt::LeftButton);
+    QTRY_VERIFY(!window()->isMaximized());
+    QCOMPARE(window()->size(), normal.size());
 }
 
 void TestPracticeWindow::savedPaperReopensWithItsAnswers()
@@ -355,6 +608,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
 
     QCOMPARE(state().Status, true);
     QCOMPARE(child("PScoring")->text(), "85");
+    QVERIFY(!child("PaperSum")->pixmap().isNull());
     QCOMPARE(m_home->findChild<QLabel *>("MSA3")->text(), "85"); // at once, beside the paper
     QCOMPARE(marksField("FSE", 108), "85");
     QCOMPARE(marksField("FST", 108), "1");
@@ -410,6 +664,9 @@ void TestPracticeWindow::clockGoesOnFromEarlierSittings()
     // As a first sitting of 41 minutes would have left it.
     setStoredTime(108, "0:41:07");
     open(1, 2, 3);
+    // At once, not from the clock's first tick.
+    QVERIFY2(ReadTimeTaken(child("lblClock")->text()).value_or(-1) >= kEarlier,
+             qPrintable(child("lblClock")->text()));
     tick();
     const qint64 shown = ReadTimeTaken(child("lblClock")->text()).value_or(-1);
     QVERIFY2(shown >= kEarlier && shown < 2 * kEarlier, qPrintable(child("lblClock")->text()));
@@ -766,8 +1023,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     QCOMPARE(child<QWidget>("PicHideAns")->width(), 8);
     QCOMPARE(child<QComboBox>("RemQns")->count(), 3);
     QCOMPARE(child<QComboBox>("RemQns")->itemText(2), "17");
-    window()->tick(QPoint(-100, -100));
-    QCOMPARE(child("lblAnsweredQ")->text(), "17");
+    QCOMPARE(child("lblAnsweredQ")->text(), "Answered 17 of 20");
     for (int q = 1; q <= 20; ++q) {
         window()->GoToQuestion(q);
         const bool kept = q != 4 && q != 9 && q != 17;
@@ -779,7 +1035,10 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
         QVERIFY(!secondMark(1)->isVisible());
         QVERIFY(!model(1)->isVisible());
     }
-    QCOMPARE(firstMark(1)->x(), box(1)->geometry().right() + 1 + 7); // beside the box
+    // Beside the box, clear of its border.
+    const QRect border = *child<SlotFrame>("Frame1")->border();
+    QVERIFY(firstMark(1)->x() > border.right() && firstMark(1)->x() < border.right() + 20);
+    QVERIFY(firstMark(1)->geometry().bottom() < border.bottom());
 
     m_dialogs->answer({false});
     click("ToolBar02");
@@ -812,12 +1071,14 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
         QVERIFY(secondMark(1)->isVisible());
         QCOMPARE(secondMark(1)->mark(), MarkWrong);
         QVERIFY(!firstMark(1)->isVisible());
-        QVERIFY(model(1)->isVisible()); // the expected answer in blue beside it
+        QVERIFY(model(1)->isVisible()); // the expected answer in blue, labelled
         QCOMPARE(model(1)->text(), expected[16]);
+        QVERIFY(child("ML1")->isVisible());
         QCOMPARE(model(1)->palette().color(QPalette::Text), QColor(0, 0, 255));
         window()->GoToQuestion(4);
         QCOMPARE(secondMark(1)->mark(), MarkRight);
         QVERIFY(!model(1)->isVisible());
+        QVERIFY(!child("ML1")->isVisible());
         QVERIFY(!shaded(box(1)));
         window()->GoToQuestion(1);
         QVERIFY(shaded(box(1)));

@@ -90,6 +90,28 @@ private:
         QVERIFY(window());
     }
     void click(const QString &name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    // "Right answer:" and the answer, under the pupil's wrong one, as large
+    // as it, whole and within the sheet.
+    void checkRightAnswerIsLabelled(int n)
+    {
+        QLabel *caption = child(QStringLiteral("ML%1").arg(n));
+        AnswerBox *answer = model(n);
+        QVERIFY(caption->isVisible());
+        QCOMPARE(caption->text(), "Right answer:");
+        QCOMPARE(QFontInfo(caption->font()).pixelSize(), QFontInfo(box(n)->font()).pixelSize());
+        QCOMPARE(QFontInfo(answer->font()).pixelSize(), QFontInfo(box(n)->font()).pixelSize());
+        QVERIFY(caption->y() > box(n)->geometry().bottom());
+        // Beside the caption, or under it on a narrow sheet.
+        const int captionEnd =
+            caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        QVERIFY((answer->y() == caption->y() && answer->x() > captionEnd) ||
+                answer->y() > caption->geometry().bottom());
+        const int text = QFontMetrics(answer->font()).horizontalAdvance(answer->text());
+        QVERIFY(text < answer->width());
+        auto *sheet = child<QWidget>("AnsBox");
+        QVERIFY(sheet->rect().contains(QRect(answer->mapTo(sheet, QPoint()), answer->size())));
+        QVERIFY(answer->parentWidget()->rect().contains(answer->geometry()));
+    }
     void closeWindow()
     {
         QPointer<PracticeWindow> open = window();
@@ -144,11 +166,21 @@ void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
     QCOMPARE(secondMark(1)->mark(), MarkWrong);
     QCOMPARE(model(1)->text(), "fish"); // the choice no box of the group used
     QVERIFY(model(1)->isVisible());
+    checkRightAnswerIsLabelled(1);
+    // In the window a 1366 × 768 screen gets, the sheet makes room for it
+    // on one line.
+    window()->setGeometry(136, 76, 1092, 614);
+    QTRY_COMPARE(window()->width(), 1092);
+    checkRightAnswerIsLabelled(1);
+    QCOMPARE(model(1)->y(), child("ML1")->y());
     for (int n : {2, 3, 4}) {
         QCOMPARE(secondMark(n)->mark(), MarkRight);
         QCOMPARE(box(n)->text(), n == 2 ? "cat" : n == 3 ? "dog" : "red");
         QVERIFY(!model(n)->isVisible());
+        QVERIFY(!child(QStringLiteral("ML%1").arg(n))->isVisible());
     }
+    // Nothing of the rows below runs into the right answer.
+    QVERIFY(child<QWidget>("Frame2")->y() > child<QWidget>("Frame1")->geometry().bottom());
 }
 
 void TestSecondAttempt::erasedResultsLeaveNothingToTryAgain()

@@ -31,6 +31,11 @@ private slots:
     void practiceLayout();
     void practiceLayoutFollowsTheSize();
     void practiceLayoutWithSheetHidden();
+    void sheetGivesWayBeforeThePage_data();
+    void sheetGivesWayBeforeThePage();
+    void sheetShrinksFirstAsTheWindowDoes();
+    void smallestPracticeWindow_data();
+    void smallestPracticeWindow();
     void popUpLayout_data();
     void popUpLayout();
     void popUpCentresOnMasterOffScreen();
@@ -424,6 +429,91 @@ void TestShellRules::practiceLayoutWithSheetHidden()
     QCOMPARE(hidden.pageViewer.width(), 1092 - 8 - 8);
     QCOMPARE(hidden.statusStrip.width(), hidden.pageViewer.width());
     QCOMPARE(hidden.pageViewer.height(), shown.pageViewer.height());
+}
+
+void TestShellRules::sheetGivesWayBeforeThePage_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("preferred");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<int>("page");
+    // The page's design width is 805; the handle strip 7, the frame's edges 4 each.
+    // clang-format off
+    QTest::newRow("wide: the sheet as its rows need") << 1400 << 300 << 160 << 300 << 1400 - 300 - 7 - 8;
+    QTest::newRow("1366 x 768: a narrow sheet leaves more") << 1092 << 250 << 160 << 250 << 827;
+    QTest::newRow("1366 x 768: a wide sheet gives way") << 1092 << 300 << 160 << 272 << 805;
+    QTest::newRow("smaller: the sheet between its widths") << 1000 << 300 << 160 << 180 << 805;
+    QTest::newRow("smaller still: the sheet at its least") << 900 << 300 << 160 << 160 << 900 - 160 - 7 - 8;
+    QTest::newRow("a sheet that cannot shrink") << 1092 << 273 << 273 << 273 << 804;
+    // clang-format on
+}
+
+void TestShellRules::sheetGivesWayBeforeThePage()
+{
+    QFETCH(int, window);
+    QFETCH(int, preferred);
+    QFETCH(int, minimum);
+    QFETCH(int, sheet);
+    QFETCH(int, page);
+    const PracticeLayout layout =
+        LayOutPracticeWindow({window, 614}, kFirstAttemptHandleWidth, {preferred, minimum});
+    QCOMPARE(layout.answerSheet.width(), sheet);
+    QCOMPARE(layout.pageViewer.width(), page);
+    QCOMPARE(layout.statusStrip.width(), page);
+    QCOMPARE(layout.answerSheet.right(), window - 1 - kPracticeFrameEdge);
+    QCOMPARE(layout.pageViewer.right() + 1, layout.handleStrip.left());
+    QCOMPARE(layout.handleStrip.right() + 1, layout.answerSheet.left());
+}
+
+void TestShellRules::sheetShrinksFirstAsTheWindowDoes()
+{
+    // From a wide window to the smallest, a pixel at a time: while the sheet
+    // can still give way, the page keeps its width; the score box stays
+    // between Close and Back.
+    const SheetWidths sheet{340, 150};
+    const int smallest = SmallestPracticeWindow(kFirstAttemptHandleWidth, 150, 420).width();
+    PracticeLayout wider = LayOutPracticeWindow({1500, 614}, kFirstAttemptHandleWidth, sheet);
+    for (int w = 1499; w >= smallest; --w) {
+        const PracticeLayout layout =
+            LayOutPracticeWindow({w, 614}, kFirstAttemptHandleWidth, sheet);
+        const int sheetLost = wider.answerSheet.width() - layout.answerSheet.width();
+        const int pageLost = wider.pageViewer.width() - layout.pageViewer.width();
+        QVERIFY2(sheetLost + pageLost == 1 && sheetLost >= 0 && pageLost >= 0,
+                 qPrintable(QString::number(w)));
+        if (pageLost > 0 && layout.pageViewer.width() < kPageDesignWidth)
+            QVERIFY2(layout.answerSheet.width() == sheet.minimum, qPrintable(QString::number(w)));
+        QVERIFY(layout.scoreBox.left() > layout.toolbarButtons[3].right() + kToolbarButtonGap);
+        QVERIFY(layout.scoreBox.right() < layout.toolbarButtons[4].left());
+        wider = layout;
+    }
+}
+
+void TestShellRules::smallestPracticeWindow_data()
+{
+    QTest::addColumn<int>("sheetMinimum");
+    QTest::addColumn<int>("statusStrip");
+    QTest::addColumn<QSize>("smallest");
+    // clang-format off
+    QTest::newRow("the status strip decides") << 160 << 500 << QSize(4 + 500 + 7 + 160 + 4, kMinimumResizeHeight);
+    QTest::newRow("a wider sheet") << 260 << 500 << QSize(4 + 500 + 7 + 260 + 4, kMinimumResizeHeight);
+    QTest::newRow("never below the grip's least") << 50 << 100 << QSize(kMinimumResizeWidth, kMinimumResizeHeight);
+    // clang-format on
+}
+
+void TestShellRules::smallestPracticeWindow()
+{
+    QFETCH(int, sheetMinimum);
+    QFETCH(int, statusStrip);
+    QFETCH(QSize, smallest);
+    QCOMPARE(SmallestPracticeWindow(kFirstAttemptHandleWidth, sheetMinimum, statusStrip), smallest);
+    // At that size the strip and the sheet have what they need.
+    const PracticeLayout layout =
+        LayOutPracticeWindow(smallest, kFirstAttemptHandleWidth, {sheetMinimum + 80, sheetMinimum});
+    QVERIFY(layout.statusStrip.width() >= statusStrip);
+    QCOMPARE(layout.answerSheet.width(), sheetMinimum);
+    QVERIFY(layout.scoreBox.right() < layout.toolbarButtons[4].left());
+    QVERIFY(layout.scoreBox.left() > layout.toolbarButtons[3].right());
 }
 
 QTEST_GUILESS_MAIN(TestShellRules)

@@ -77,6 +77,9 @@ private slots:
     void dialogButtonsFollowThePointer();
     void skinLooksActiveAndInactive();
     void skinOutlineAndMinimumSize();
+    void titleBarDoubleClick_data();
+    void titleBarDoubleClick();
+    void titleBarDragMovesTheWindow();
     void toolbarTracksPresses();
     void oneCopyPerFolder();
     void lockOfAKilledCopyIsTakenOver();
@@ -273,6 +276,67 @@ void TestShellWindows::skinOutlineAndMinimumSize()
     // The outline follows the new size.
     QVERIFY(!window.mask().contains(QPoint(499, 0)));
     QVERIFY(window.mask().contains(QPoint(499, 599)));
+}
+
+void TestShellWindows::titleBarDoubleClick_data()
+{
+    QTest::addColumn<WindowKind>("kind");
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<bool>("maximises");
+    // clang-format off
+    QTest::newRow("practice, title bar") << WindowKind::Practice << "BTopCentre" << true;
+    QTest::newRow("practice, title") << WindowKind::Practice << "Title" << true;
+    QTest::newRow("practice, left end") << WindowKind::Practice << "BTopLeft" << true;
+    QTest::newRow("home: one size") << WindowKind::Home << "BTopCentre" << false;
+    QTest::newRow("dialog") << WindowKind::Dialog << "lblTitle" << false;
+    // clang-format on
+}
+
+// A double click on the title bar maximises a window that can change size,
+// and a second one brings it back, as on any desktop.
+void TestShellWindows::titleBarDoubleClick()
+{
+    QFETCH(WindowKind, kind);
+    QFETCH(QString, part);
+    QFETCH(bool, maximises);
+    QWidget window;
+    WindowSkin skin(&window, kind, m_pixmaps.get());
+    skin.setTitle("Grammar - Paper 1");
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseDClick(child(&window, part), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.isMaximized(), maximises);
+    if (!maximises) {
+        QCOMPARE(window.geometry(), QRect(100, 100, 600, 400)); // nor is a click a drag
+        return;
+    }
+    QTest::mouseDClick(child(&window, part), Qt::LeftButton);
+    QTRY_VERIFY(!window.isMaximized());
+}
+
+void TestShellWindows::titleBarDragMovesTheWindow()
+{
+    QWidget window;
+    WindowSkin skin(&window, WindowKind::Practice, m_pixmaps.get());
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel *bar = child(&window, "BTopCentre");
+    const QPoint start = CentreOnScreen(bar);
+    SendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseMove, start + QPoint(1, 0), Qt::LeftButton);
+    QCOMPARE(window.pos(), QPoint(100, 100)); // a hand that shakes a little moves nothing
+    // Offscreen the window system moves nothing: the skin moves the window,
+    // keeping the point grabbed under the pointer.
+    SendMouse(bar, QEvent::MouseMove, start + QPoint(40, 30), Qt::LeftButton);
+    SendMouse(bar, QEvent::MouseMove, start + QPoint(60, 50), Qt::LeftButton);
+    QCOMPARE(window.pos(), QPoint(160, 150));
+    SendMouse(bar, QEvent::MouseButtonRelease, start + QPoint(60, 50), Qt::NoButton);
+    SendMouse(bar, QEvent::MouseMove, start + QPoint(90, 90), Qt::NoButton);
+    QCOMPARE(window.pos(), QPoint(160, 150));
 }
 
 void TestShellWindows::toolbarTracksPresses()
