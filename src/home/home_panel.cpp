@@ -9,14 +9,28 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quillmark {
 
 namespace {
 
 constexpr int kPercentLeft = 372;
 constexpr int kScoreWidth = 44;
-constexpr int kRowTop = 58;
+// The chosen topic's name has room for two lines above the first paper.
+constexpr QRect kHeadingPlace{172, 30, 224, 32};
+constexpr int kRowTop = 66;
 constexpr int kRowHeight = 60;
+// Topic rows run from below their column's heading to the panel's foot;
+// even two-line names keep clear space between them.
+constexpr int kTopicsTop = 32;
+constexpr int kTopicsBottom = kHomePanelHeight - 4;
+constexpr int kTopicLeastHeight = 24;
+constexpr int kTopicGap = 8;
+constexpr int kTopicLeastGap = 3;
+const QMargins kTopicPadding{3, 2, 3, 2};
+// White on it reads at 6.9 : 1, well over the 4.5 : 1 that small type needs.
+const QColor kChosenTopic(90, 90, 90);
 
 int RowLineTop(int row, int line)
 {
@@ -63,13 +77,13 @@ HomePanel::HomePanel(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
 void HomePanel::buildTopics()
 {
     for (int i = 1; i <= 10; ++i) {
-        const int y = 34 + (i - 1) * 30;
         QLabel *bullet = MakePicture(this, m_pixmaps, QStringLiteral("Bullet%1").arg(i),
-                                     QStringLiteral("bullet.bmp"), QPoint(6, y + 9));
+                                     QStringLiteral("bullet.bmp"), QPoint(6, 0));
         bullet->resize(13, 11);
-        QLabel *topic =
-            MakeText(this, QStringLiteral("Topic%1").arg(i), QString(), QRect(22, y, 140, 29));
+        QLabel *topic = MakeText(this, QStringLiteral("Topic%1").arg(i), QString(),
+                                 QRect(22, 0, 140, kTopicLeastHeight));
         topic->setWordWrap(true);
+        topic->setContentsMargins(kTopicPadding);
         QFont small = topic->font();
         small.setPointSizeF(8.5);
         topic->setFont(small);
@@ -84,8 +98,7 @@ void HomePanel::buildTopics()
 
 void HomePanel::buildPaperRows()
 {
-    // Long topic names take two lines, in smaller type, rather than being cut.
-    m_heading = MakeText(this, QStringLiteral("SubH1"), QString(), QRect(172, 29, 224, 29));
+    m_heading = MakeText(this, QStringLiteral("SubH1"), QString(), kHeadingPlace);
     m_heading->setFont(HomeBold(9));
     m_heading->setWordWrap(true);
     m_heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,6 +133,51 @@ void HomePanel::buildPaperRows()
             (first ? m_firstButtons : m_secondButtons)[std::size_t(k - 1)] = button;
             (first ? m_firstScores : m_secondScores)[std::size_t(k - 1)] = score;
         }
+        // Where the score will stand once marked: a paper begun and saved.
+        QLabel *badge = MakeText(this, QStringLiteral("Progress%1").arg(k),
+                                 QStringLiteral("in progress"), QRect());
+        badge->setFont(HomeBold(8));
+        badge->setAlignment(Qt::AlignCenter);
+        StyleOnly(badge, QStringLiteral("background: rgb(255, 231, 163); color: rgb(74, 51, 0); "
+                                        "border: 1px solid rgb(201, 154, 46); "
+                                        "border-radius: 7px; padding: 0 5px;"));
+        badge->ensurePolished();
+        const QLabel *button = m_firstButtons[std::size_t(k - 1)];
+        badge->setGeometry(button->geometry().right() + 6, RowLineTop(k - 1, 0) + 1,
+                           badge->sizeHint().width(), 16);
+        badge->setToolTip(
+            QStringLiteral("You have started paper %1. Your answers are saved, but it is not "
+                           "marked yet.")
+                .arg(k));
+        badge->hide();
+        m_badges[std::size_t(k - 1)] = badge;
+    }
+}
+
+void HomePanel::LayOutTopics()
+{
+    QList<QLabel *> shown;
+    int needed = 0;
+    for (QLabel *topic : m_topics) {
+        if (topic->isHidden())
+            continue;
+        topic->resize(topic->width(),
+                      std::max(kTopicLeastHeight, topic->heightForWidth(topic->width())));
+        needed += topic->height();
+        shown << topic;
+    }
+    const int gaps = std::max(1, int(shown.size()) - 1);
+    const int gap =
+        std::clamp((kTopicsBottom - kTopicsTop - needed) / gaps, kTopicLeastGap, kTopicGap);
+    int y = kTopicsTop;
+    for (std::size_t i = 0; i < m_topics.size(); ++i) {
+        QLabel *topic = m_topics[i];
+        if (topic->isHidden())
+            continue;
+        topic->move(topic->x(), y);
+        QLabel *bullet = m_bullets[i];
+        bullet->move(bullet->x(), y + (topic->height() - bullet->height()) / 2);
+        y += topic->height() + gap;
     }
 }
 
@@ -132,6 +190,7 @@ void HomePanel::ShowTopics(const QStringList &names, int count)
         topic->setVisible(i <= count);
         m_bullets[std::size_t(i - 1)]->setVisible(i <= count);
     }
+    LayOutTopics();
 }
 
 void HomePanel::Topicbuttoncolour(int topic)
@@ -140,18 +199,28 @@ void HomePanel::Topicbuttoncolour(int topic)
         const bool chosen = i == topic;
         SetButtonSelected(m_topics[std::size_t(i - 1)], chosen);
         StyleOnly(m_topics[std::size_t(i - 1)],
-                  QStringLiteral("background: %1; color: %2; padding-left: 3px;")
-                      .arg(chosen ? QStringLiteral("rgb(128, 128, 128)") : HomeHighlight().name(),
+                  QStringLiteral("background: %1; color: %2;")
+                      .arg(chosen ? kChosenTopic.name() : HomeHighlight().name(),
                            chosen ? HomeHighlight().name() : QStringLiteral("black")));
     }
 }
 
 void HomePanel::ShowHeading(const QString &heading)
 {
-    m_heading->setText(heading);
-    const QFont oneLine = HomeBold(9);
-    const bool fits = QFontMetrics(oneLine).horizontalAdvance(heading) <= m_heading->width();
-    m_heading->setFont(fits ? oneLine : HomeBold(8));
+    // A name longer than two lines is cut after its last word that fits: the
+    // whole of it is in the topic list, and in the tooltip.
+    const QFontMetrics metrics(m_heading->font());
+    auto fits = [&](const QString &text) {
+        return metrics.boundingRect(m_heading->contentsRect(), Qt::TextWordWrap, text).height() <=
+               m_heading->contentsRect().height();
+    };
+    QString shown = heading;
+    for (QStringList words = heading.split(QLatin1Char(' ')); !fits(shown) && words.size() > 1;) {
+        words.removeLast();
+        shown = words.join(QLatin1Char(' ')) + QStringLiteral("\u2026");
+    }
+    m_heading->setText(shown);
+    m_heading->setToolTip(shown == heading ? QString() : heading);
 }
 
 void HomePanel::ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading)
@@ -169,8 +238,15 @@ void HomePanel::ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString
         m_secondButtons[std::size_t(k)]->setVisible(row.secondAttemptOffered);
         // What a screen reader says of the buttons: the paper and how it went.
         const QString paper = QStringLiteral("%1, paper %2").arg(heading).arg(k + 1);
-        m_firstButtons[std::size_t(k)]->setAccessibleName(
-            row.firstScore.isEmpty()
+        QLabel *first = m_firstButtons[std::size_t(k)];
+        QLabel *badge = m_badges[std::size_t(k)];
+        badge->setVisible(row.inProgress);
+        badge->setAccessibleName(QStringLiteral("%1, first attempt, in progress").arg(paper));
+        first->setToolTip(row.inProgress ? QStringLiteral("Carry on with paper %1").arg(k + 1)
+                                         : QStringLiteral("Load paper %1").arg(k + 1));
+        first->setAccessibleName(
+            row.inProgress ? badge->accessibleName()
+            : row.firstScore.isEmpty()
                 ? QStringLiteral("%1, first attempt, not done yet").arg(paper)
                 : QStringLiteral("%1, first attempt, scored %2 %").arg(paper, row.firstScore));
         m_secondButtons[std::size_t(k)]->setAccessibleName(

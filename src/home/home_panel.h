@@ -29,7 +29,7 @@ public:
     void ShowTopics(const QStringList &names, int count);
     // The chosen topic stands out in grey.
     void Topicbuttoncolour(int topic);
-    // The name over the paper rows; a long one takes smaller type.
+    // The name over the paper rows, in two lines at most.
     void ShowHeading(const QString &heading);
     // The five paper rows of the topic named `heading`.
     void ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading);
@@ -45,6 +45,8 @@ signals:
 private:
     void buildTopics();
     void buildPaperRows();
+    // Each topic row as high as its name, with space between the rows.
+    void LayOutTopics();
 
     GraphicPixmaps *m_pixmaps;
     std::array<QLabel *, 10> m_topics{};
@@ -55,6 +57,7 @@ private:
     std::array<QLabel *, 5> m_secondScores{};
     std::array<QLabel *, 5> m_firstButtons{};
     std::array<QLabel *, 5> m_secondButtons{};
+    std::array<QLabel *, 5> m_badges{}; // "in progress"
 };
 
 } // namespace quillmark

@@ -2,6 +2,8 @@
 
 #include "results/percentages.h"
 
+#include <algorithm>
+
 namespace quillmark {
 
 std::array<int, 4> TabLefts(const ProductConfiguration &configuration)
@@ -41,6 +43,7 @@ std::array<PaperRow, 5> PaperRows(const SubjectSummary &summary, int topicFirstP
         rows[std::size_t(k)].secondScore = shown(summary.secondScores.value(i));
         const std::optional<double> value = ReadPercentage(first, locale);
         rows[std::size_t(k)].secondAttemptOffered = value && *value <= 99;
+        rows[std::size_t(k)].inProgress = summary.inProgress.value(i);
     }
     return rows;
 }
@@ -82,6 +85,31 @@ HomeCommand HomeToolbarCommand(int button, int tab)
     default:
         return HomeCommand::None;
     }
+}
+
+QPoint HomeWindowPlace(const std::optional<QPoint> &lastClosedAt, const QSize &size,
+                       int titleBarHeight, const QList<QRect> &screens)
+{
+    if (screens.isEmpty())
+        return lastClosedAt.value_or(QPoint());
+    if (lastClosedAt) {
+        // Where the pupil can take hold of it: the title bar, all of it.
+        const QRect titleBar(*lastClosedAt, QSize(size.width(), titleBarHeight));
+        qint64 onScreens = 0;
+        QList<QRect> counted;
+        for (const QRect &screen : screens) {
+            if (counted.contains(screen)) // a screen mirrored on another
+                continue;
+            counted << screen;
+            const QRect part = titleBar.intersected(screen);
+            onScreens += qint64(part.width()) * part.height();
+        }
+        if (onScreens == qint64(titleBar.width()) * titleBar.height())
+            return *lastClosedAt;
+    }
+    const QRect &own = screens.first();
+    return {own.x() + std::max(0, (own.width() - size.width()) / 2),
+            own.y() + std::max(0, (own.height() - size.height()) / 2)};
 }
 
 PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder)

@@ -9,10 +9,15 @@
 #include "practice/practice_state.h"
 #include "results/result_store.h"
 
+#include <QList>
 #include <QLocale>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quillmark {
 
@@ -32,6 +37,7 @@ struct PaperRow {
     QString firstScore; // as shown, in the locale's form; empty when unmarked
     QString secondScore;
     bool secondAttemptOffered = false; // a first score of at most 99
+    bool inProgress = false;           // saved first-attempt answers, not marked yet
 };
 
 // The five rows of the topic whose first paper is `topicFirstPaper`.
@@ -50,6 +56,13 @@ ToolbarButtonLook HomeToolbarButton(int button, int tab);
 // The command a toolbar button runs on a tab.
 enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Setup };
 HomeCommand HomeToolbarCommand(int button, int tab);
+
+// Where the home window of `size` goes among the screens (their available
+// areas, its own screen first): back where it was last closed while its title
+// bar is still wholly on them, else centred on its own screen, its top-left
+// corner kept on that screen should the window be the larger.
+QPoint HomeWindowPlace(const std::optional<QPoint> &lastClosedAt, const QSize &size,
+                       int titleBarHeight, const QList<QRect> &screens);
 
 // The paper the home window's fields name, as the practice window reads
 // them: subject LChose, code lblCOD, paper PaperNum of the topic whose first

@@ -18,8 +18,9 @@ namespace quillmark {
 
 class GraphicPixmaps;
 
-inline constexpr int kHomeWindowWidth = 405;  // 6070 twips
-inline constexpr int kHomeWindowHeight = 492; // 7380 twips
+inline constexpr int kHomeWindowWidth = 405;   // 6070 twips
+inline constexpr int kHomeWindowHeight = 492;  // 7380 twips
+inline constexpr int kHomeTitleBarHeight = 28; // the title-bar pictures
 // The strip under the tabs, and the panels below it.
 inline constexpr QRect kHomeStrip{4, 108, 397, 8};
 inline constexpr int kHomePanelHeight = kHomeWindowHeight - 4 - (108 + 8);

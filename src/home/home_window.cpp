@@ -27,8 +27,11 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
+#include <QSettings>
 #include <QTimer>
 
 namespace quillmark {
@@ -36,6 +39,38 @@ namespace quillmark {
 namespace {
 
 constexpr int kToolbarTop = 32;
+
+// Left edge of the toolbar button standing in the slot (0 for the first).
+int ToolbarButtonLeft(int slot)
+{
+    return 10 + slot * 48;
+}
+
+// Where the window was last closed, kept in the data folder between runs.
+const QString kPlaceFile = QStringLiteral("window.ini");
+const QString kPlaceKey = QStringLiteral("home/position");
+
+std::optional<QPoint> LastClosedAt(const QString &folder)
+{
+    const QSettings kept(FileInFolder(folder, kPlaceFile), QSettings::IniFormat);
+    const QVariant at = kept.value(kPlaceKey);
+    if (at.metaType() != QMetaType::fromType<QPoint>())
+        return std::nullopt;
+    return at.toPoint();
+}
+
+// The available areas of the screens, the window's own first.
+QList<QRect> ScreenAreas(const QScreen *own)
+{
+    QList<QRect> areas;
+    if (own)
+        areas << own->availableGeometry();
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen != own)
+            areas << screen->availableGeometry();
+    }
+    return areas;
+}
 
 } // namespace
 
@@ -104,7 +139,8 @@ void HomeWindow::buildFrame()
     // The window has one size: the window manager is told so and may neither
     // resize nor maximise it.
     setFixedSize(kHomeWindowWidth, kHomeWindowHeight);
-    move(Pixels(60), Pixels(60));
+    move(HomeWindowPlace(LastClosedAt(m_folder), size(), kHomeTitleBarHeight,
+                         ScreenAreas(screen())));
     QApplication::setWindowIcon(ProgramIcon());
     m_skin->setTitle(m_configuration.productName);
     m_skin->pRoundCorners();
@@ -124,7 +160,7 @@ void HomeWindow::buildFrame()
     m_toolbar = new Toolbar(this, &m_pixmaps);
     for (int n = 1; n <= 4; ++n) {
         const ToolbarButtonLook look = HomeToolbarButton(n, 1);
-        m_toolbar->addButton({10 + (n - 1) * 48, kToolbarTop}, look.stem, look.caption,
+        m_toolbar->addButton({ToolbarButtonLeft(n - 1), kToolbarTop}, look.stem, look.caption,
                              look.toolTip);
     }
     connect(m_toolbar, &Toolbar::clicked, this, &HomeWindow::ClickToolbar);
@@ -289,6 +325,22 @@ void HomeWindow::MarkTab(int tab)
         label->move(label->x(), kHomeStrip.top() - label->height() + (n == tab ? 0 : 1));
         SetButtonSelected(label, n == tab);
     }
+    ShowToolbar(tab);
+}
+
+void HomeWindow::ShowToolbar(int tab)
+{
+    // The buttons of the tab stand side by side: one it lacks leaves no gap.
+    int slot = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const ToolbarButtonLook look = HomeToolbarButton(n, tab);
+        QLabel *button = m_toolbar->button(n);
+        button->setVisible(!look.stem.isEmpty());
+        if (look.stem.isEmpty())
+            continue;
+        m_toolbar->setButton(n, look.stem, look.caption, look.toolTip);
+        button->move(ToolbarButtonLeft(slot++), kToolbarTop);
+    }
 }
 
 void HomeWindow::ClickToolbar(int button)
@@ -444,6 +496,12 @@ void HomeWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Where it is put back at the next start. Should the file not be
+    // written, the window is merely centred then.
+    if (isStarted()) {
+        QSettings kept(FileInFolder(m_folder, kPlaceFile), QSettings::IniFormat);
+        kept.setValue(kPlaceKey, pos());
+    }
     event->accept();
 }
 
@@ -467,12 +525,6 @@ void HomeWindow::tick(const QPoint &pointer)
     for (int n = 1; n <= 4; ++n) {
         QLabel *label = m_tabs[std::size_t(n - 1)];
         label->setPixmap(m_pixmaps.pixmap(TabPicture(n, tab, PointerOverWidget(label, pointer))));
-    }
-    for (int n = 1; n <= 4; ++n) {
-        const ToolbarButtonLook look = HomeToolbarButton(n, tab);
-        m_toolbar->button(n)->setVisible(!look.stem.isEmpty());
-        if (!look.stem.isEmpty())
-            m_toolbar->setButton(n, look.stem, look.caption, look.toolTip);
     }
     m_toolbar->tick(pointer);
     m_home->tick(pointer);

@@ -76,6 +76,8 @@ private:
 
     void ClickTab(int tab);
     void MarkTab(int tab);
+    // The toolbar buttons of the tab, with their captions.
+    void ShowToolbar(int tab);
     void ClickToolbar(int button);
     // Carries out the command of the current tab and button; false when a
     // subject's results could not be read.

@@ -447,6 +447,31 @@ std::optional<DataError> CheckSubjectStore(const QString &folder,
     return std::nullopt;
 }
 
+Result<QList<bool>> ReadPapersInProgress(const QString &folder, int subject,
+                                         const QString &productCode, int paperCount)
+{
+    Result<std::array<QStringList, 6>> marks = ReadMarkLists(
+        ResultFilePath(folder, ResultFileKind::Marks, subject, productCode), paperCount);
+    if (!marks)
+        return marks.error();
+    Result<QStringList> answers = ReadPaperLines(
+        ResultFilePath(folder, ResultFileKind::FirstAnswers, subject, productCode), paperCount);
+    if (!answers)
+        return answers.error();
+    const QStringList &firstStates = marks.value()[4]; // "FST"
+    QList<bool> inProgress(kMaxPapers);
+    for (int i = 0; i < paperCount; ++i) {
+        if (MarkedOnRecord(firstStates.value(i)))
+            continue;
+        const QString line = answers->value(i);
+        const Result<QStringList> given = SplitFields80(line, CountFields(line));
+        inProgress[i] =
+            given && std::any_of(given->cbegin(), given->cend(),
+                                 [](const QString &answer) { return !answer.trimmed().isEmpty(); });
+    }
+    return inProgress;
+}
+
 Result<SubjectSummary> ReadSubjectSummary(const QString &folder,
                                           const ProductConfiguration &configuration, int subject,
                                           const QString &productCode,
@@ -473,6 +498,11 @@ Result<SubjectSummary> ReadSubjectSummary(const QString &folder,
             summary.timesTaken[i].clear();
     }
     summary.dates = marks.value()[3];
+    // Only a mark beside a paper's button hangs on the answers file: one that
+    // cannot be read is told when its paper is opened, and shows no mark.
+    const Result<QList<bool>> inProgress =
+        ReadPapersInProgress(folder, subject, productCode, summary.paperCount);
+    summary.inProgress = inProgress ? inProgress.value() : QList<bool>(kMaxPapers);
     return summary;
 }
 

@@ -118,7 +118,16 @@ struct SubjectSummary {
     QStringList secondScores = QStringList(kMaxPapers); // "SSE"
     QStringList timesTaken = QStringList(kMaxPapers);   // "LTM"
     QStringList dates = QStringList(kMaxPapers);        // "CDD"
+    // Papers whose first attempt holds saved answers not marked yet.
+    QList<bool> inProgress = QList<bool>(kMaxPapers);
 };
+
+// Which of a subject's papers are in progress: entry i, for the paper at
+// position i + 1, is true when its first-attempt answers record holds an
+// answer while its "FST" is not "1". Saving a paper keeps its answers there
+// (and its time so far in "LTM"); marking it ends the progress.
+Result<QList<bool>> ReadPapersInProgress(const QString &folder, int subject,
+                                         const QString &productCode, int paperCount);
 
 // Reads the summary of a subject. For a subject number 1 to 3 its topic and
 // paper data come from the configuration; for any other number they are kept

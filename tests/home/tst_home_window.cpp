@@ -3,6 +3,7 @@
 
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
+#include "home/home_panel.h"
 #include "home/home_rules.h"
 #include "home/home_window.h"
 #include "practice/page_viewer.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,8 +27,45 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace quillmark;
 using namespace quillmark::testing;
+
+namespace {
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &colour) {
+        auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The contrast of a label's text on its ground, as drawn: the ground from
+// the given point beside the text, the text from its pixel that differs
+// most from it.
+double DrawnContrast(QWidget *label, const QPoint &ground = QPoint(1, 1))
+{
+    const QImage image = label->grab().toImage();
+    const QColor groundColour = image.pixelColor(ground);
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, ContrastRatio(groundColour, image.pixelColor(x, y)));
+    }
+    return best;
+}
+
+} // namespace
 
 class TestHomeWindow : public QObject
 {
@@ -43,6 +82,7 @@ private:
         return ResultFilePath(folder(), kind, subject, "QT");
     }
     QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }
+    HomePanel *homePanel() const { return m_home->findChild<HomePanel *>("Body_Home"); }
     void start()
     {
         m_home = std::make_unique<HomeWindow>(folder());
@@ -103,6 +143,19 @@ private slots:
     void darkDesktopThemeLeavesTextReadable();
     void windowKeepsItsSize();
     void aboutLinkOpensTheBrowser();
+    void topicRowsKeepApart_data();
+    void topicRowsKeepApart();
+    void headingFitsAboveTheFirstPaper_data();
+    void headingFitsAboveTheFirstPaper();
+    void chosenTopicReadsClearly();
+    void toolbarButtonsCloseUp_data();
+    void toolbarButtonsCloseUp();
+    void windowPlace_data();
+    void windowPlace();
+    void windowCentredThenWhereClosed();
+    void paperInProgressIsShown_data();
+    void paperInProgressIsShown();
+    void closingABegunPaperShowsItInProgress();
 };
 
 void TestHomeWindow::firstStartCreatesEveryResultFile()
@@ -545,6 +598,263 @@ void TestHomeWindow::aboutLinkOpensTheBrowser()
     answering.start(10);
     click("lbl_QMURL");
     QTRY_COMPARE_WITH_TIMEOUT(told, "Browser Not Found: Could not find associated Browser", 10000);
+}
+
+void TestHomeWindow::topicRowsKeepApart_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("names"); // none: the subject's own
+    // clang-format off
+    QTest::newRow("English") << "Tab01" << QStringList();
+    QTest::newRow("Mathematics, as in the product's bank") << "Tab02" << QStringList();
+    QTest::newRow("ten two-line names") << "Tab01" << QStringList(10, "Addition and Subtraction within 100");
+    // clang-format on
+}
+
+// Each name whole in its row, and clear space between the rows, so the
+// chosen topic's grey never reaches the next name.
+void TestHomeWindow::topicRowsKeepApart()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, names);
+    start();
+    click(tab);
+    if (!names.isEmpty())
+        homePanel()->ShowTopics(names, int(names.size()));
+    const QRect panel = homePanel()->rect();
+    QRect above;
+    int shown = 0;
+    for (int i = 1; i <= 10 && label(QStringLiteral("Topic%1").arg(i))->isVisible(); ++i) {
+        ++shown;
+        click(QStringLiteral("Topic%1").arg(i));
+        QLabel *topic = label(QStringLiteral("Topic%1").arg(i));
+        const QRect row = topic->geometry();
+        const QByteArray what =
+            QStringLiteral("topic %1 at %2..%3").arg(i).arg(row.top()).arg(row.bottom()).toUtf8();
+        QVERIFY2(topic->heightForWidth(row.width()) <= row.height(), what);
+        QVERIFY2(panel.contains(row), what);
+        const int bullet = label(QStringLiteral("Bullet%1").arg(i))->geometry().center().y();
+        QVERIFY2(bullet > row.top() && bullet < row.bottom(), what);
+        if (i > 1)
+            QVERIFY2(row.top() - above.bottom() - 1 >= 3, what);
+        above = row;
+    }
+    QCOMPARE(shown, names.isEmpty()
+                        ? m_home->configuration().subject(tab.right(1).toInt()).topicCount
+                        : int(names.size()));
+}
+
+void TestHomeWindow::headingFitsAboveTheFirstPaper_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    // clang-format off
+    QTest::newRow("one line") << "Grammar" << true;
+    QTest::newRow("two lines") << "Addition and Subtraction within 100" << true;
+    QTest::newRow("more than two lines") << "Addition and Subtraction of Numbers up to One Hundred, with and without Regrouping" << false;
+    // clang-format on
+}
+
+// The heading keeps the size of the paper names under it, and space above them.
+void TestHomeWindow::headingFitsAboveTheFirstPaper()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    start();
+    homePanel()->ShowHeading(name);
+    QLabel *heading = label("SubH1");
+    QLabel *paper = label("LblP1");
+    QVERIFY(heading->heightForWidth(heading->width()) <= heading->height());
+    QVERIFY2(paper->y() - heading->geometry().bottom() - 1 >= 2,
+             qPrintable(
+                 QStringLiteral("%1 above %2").arg(heading->geometry().bottom()).arg(paper->y())));
+    QVERIFY(heading->font().pointSizeF() >= paper->font().pointSizeF());
+    QCOMPARE(heading->text() == name, whole);
+    // A name cut short ends in "…", and the tooltip has all of it.
+    QCOMPARE(heading->toolTip(), whole ? QString() : name);
+    QCOMPARE(heading->text().endsWith(QChar(0x2026)), !whole);
+}
+
+void TestHomeWindow::chosenTopicReadsClearly()
+{
+    start();
+    click("Tab02");
+    click("Topic2");
+    QVERIFY2(DrawnContrast(label("Topic2")) >= 4.5,
+             qPrintable(QString::number(DrawnContrast(label("Topic2")))));
+    QVERIFY(DrawnContrast(label("Topic1")) >= 4.5);
+}
+
+void TestHomeWindow::toolbarButtonsCloseUp_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("captions");
+    // clang-format off
+    QTest::newRow("subject") << "Tab01" << QStringList{"Home", "Report", "Print", "Close"};
+    QTest::newRow("help") << "Tab04" << QStringList{"About", "Trash", "Setup"};
+    // clang-format on
+}
+
+// The buttons a tab has stand at even steps from the first, none missing
+// between them.
+void TestHomeWindow::toolbarButtonsCloseUp()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, captions);
+    start();
+    click("Tab02");
+    click(tab);
+    QList<QLabel *> shown;
+    for (int n = 1; n <= 4; ++n) {
+        if (QLabel *button = label(QStringLiteral("ToolBar0%1").arg(n)); button->isVisible())
+            shown << button;
+    }
+    std::sort(shown.begin(), shown.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+    QStringList order;
+    for (QLabel *button : shown)
+        order << button->findChild<QLabel *>()->text();
+    QCOMPARE(order, captions);
+    const int step = shown[1]->x() - shown[0]->x();
+    QVERIFY(step > shown[0]->width());
+    for (qsizetype i = 1; i < shown.size(); ++i) {
+        QCOMPARE(shown[i]->x() - shown[i - 1]->x(), step);
+        QCOMPARE(shown[i]->y(), shown[0]->y());
+    }
+    QCOMPARE(shown[0]->x(), label("ToolBar01")->x());
+}
+
+void TestHomeWindow::windowPlace_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<bool>("closedBefore");
+    QTest::addColumn<QPoint>("closedAt");
+    QTest::addColumn<QPoint>("place");
+    const QRect laptop(0, 0, 1366, 768);
+    const QRect wide(1366, 0, 1920, 1080);
+    const QList<QRect> one{laptop}, two{laptop, wide};
+    // clang-format off
+    QTest::newRow("first start") << one << false << QPoint() << QPoint(480, 138);
+    QTest::newRow("first start, own screen the wide one") << QList<QRect>{wide, laptop} << false << QPoint() << QPoint(2123, 294);
+    QTest::newRow("closed on the screen") << one << true << QPoint(30, 40) << QPoint(30, 40);
+    QTest::newRow("closed in the bottom-right corner") << one << true << QPoint(961, 276) << QPoint(961, 276);
+    QTest::newRow("title bar on, the rest below") << one << true << QPoint(100, 740) << QPoint(100, 740);
+    QTest::newRow("title bar partly off the right") << one << true << QPoint(962, 40) << QPoint(480, 138);
+    QTest::newRow("title bar partly above the top") << one << true << QPoint(100, -1) << QPoint(480, 138);
+    QTest::newRow("title bar partly below the bottom") << one << true << QPoint(100, 741) << QPoint(480, 138);
+    QTest::newRow("screen taken away") << one << true << QPoint(1500, 100) << QPoint(480, 138);
+    QTest::newRow("on the second screen") << two << true << QPoint(1500, 100) << QPoint(1500, 100);
+    QTest::newRow("across two screens") << two << true << QPoint(1200, 100) << QPoint(1200, 100);
+    QTest::newRow("under the narrow screen's foot") << two << true << QPoint(1200, 900) << QPoint(480, 138);
+    QTest::newRow("mirrored screens") << QList<QRect>{laptop, laptop} << true << QPoint(30, 40) << QPoint(30, 40);
+    QTest::newRow("mirrored screens, partly off") << QList<QRect>{laptop, laptop} << true << QPoint(962, 40) << QPoint(480, 138);
+    QTest::newRow("screen smaller than the window") << QList<QRect>{QRect(0, 0, 400, 300)} << false << QPoint() << QPoint(0, 0);
+    QTest::newRow("panel at the screen's top") << QList<QRect>{QRect(0, 24, 1366, 744)} << true << QPoint(30, 10) << QPoint(480, 150);
+    // clang-format on
+}
+
+void TestHomeWindow::windowPlace()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(bool, closedBefore);
+    QFETCH(QPoint, closedAt);
+    QFETCH(QPoint, place);
+    const std::optional<QPoint> last = closedBefore ? std::optional(closedAt) : std::nullopt;
+    QCOMPARE(HomeWindowPlace(last, QSize(405, 492), 28, screens), place);
+}
+
+void TestHomeWindow::windowCentredThenWhereClosed()
+{
+    start();
+    const QRect screen = m_home->screen()->availableGeometry();
+    const QPoint off = m_home->geometry().center() - screen.center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 from the centre").arg(off.x()).arg(off.y())));
+    const QPoint corner = m_home->pos();
+
+    m_home->move(screen.topLeft() + QPoint(30, 40));
+    QVERIFY(m_home->close());
+    m_home.reset();
+    start();
+    QCOMPARE(m_home->pos(), screen.topLeft() + QPoint(30, 40));
+
+    // Closed where no screen is now: centred again.
+    m_home->move(screen.right() + 50, screen.top() + 40);
+    QVERIFY(m_home->close());
+    m_home.reset();
+    start();
+    QCOMPARE(m_home->pos(), corner);
+}
+
+void TestHomeWindow::paperInProgressIsShown_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("timeSoFar");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("inProgress");
+    // clang-format off
+    QTest::newRow("saved, not marked") << "cat" << "0:3:12" << false << true;
+    QTest::newRow("marked") << "cat" << "0:3:12" << true << false;
+    QTest::newRow("untouched") << "" << "" << false << false;
+    QTest::newRow("saved with nothing typed") << "" << "0:0:40" << false << false;
+    QTest::newRow("saved with spaces only") << "  " << "0:0:40" << false << false;
+    // clang-format on
+}
+
+// Paper 2 of English, as a first attempt left it; paper 1 is untouched.
+void TestHomeWindow::paperInProgressIsShown()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, timeSoFar);
+    QFETCH(bool, marked);
+    QFETCH(bool, inProgress);
+    MakeFixtureStore(folder());
+    const QString answers = file(ResultFileKind::FirstAnswers, 1);
+    Result<QStringList> lines = ReadPaperLines(answers, 15);
+    QVERIFY(lines.ok());
+    QStringList records = lines.value().mid(0, 15);
+    records[1].insert(records[1].indexOf('>') + 1, answer);
+    QVERIFY(WriteRecordLines(answers, records).ok());
+    writeEnglishScores(marked ? QMap<int, QString>{{2, "50"}} : QMap<int, QString>{});
+    Result<std::array<QStringList, 6>> marks = ReadMarkLists(file(ResultFileKind::Marks, 1), 15);
+    QVERIFY(marks.ok());
+    std::array<QStringList, 6> lists = marks.value();
+    lists[2][1] = timeSoFar; // "LTM"
+    QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks, 1)).ok());
+
+    start();
+    QLabel *badge = label("Progress2");
+    QCOMPARE(badge->isVisible(), inProgress);
+    QVERIFY(!label("Progress1")->isVisible());
+    QCOMPARE(label("P2a")->accessibleName().endsWith("first attempt, in progress"), inProgress);
+    if (!inProgress)
+        return;
+    QCOMPARE(badge->accessibleName(), "Grammar, paper 2, first attempt, in progress");
+    QVERIFY(!badge->toolTip().isEmpty());
+    QVERIFY(!label("P2a")->toolTip().isEmpty());
+    // Where a score would stand: clear of the button, within the panel, readable.
+    QVERIFY(!badge->geometry().intersects(label("P2a")->geometry()));
+    QVERIFY(homePanel()->rect().contains(badge->geometry()));
+    QVERIFY(badge->fontMetrics().horizontalAdvance(badge->text()) <= badge->contentsRect().width());
+    QVERIFY(DrawnContrast(badge, QPoint(3, badge->height() / 2)) >= 4.5); // inside its border
+}
+
+// A pupil types an answer and closes the paper: it is in progress on the
+// home panel at once.
+void TestHomeWindow::closingABegunPaperShowsItInProgress()
+{
+    start();
+    click("P3a");
+    PracticeWindow *paper = m_home->practiceWindow();
+    QVERIFY(paper);
+    QVERIFY(!label("Progress3")->isVisible());
+    auto *box = paper->findChild<QWidget *>("FA1");
+    QVERIFY(box);
+    box->setFocus();
+    QTest::keyClicks(box, "dog");
+    QVERIFY(paper->CloseWithoutAsking());
+    QVERIFY(label("Progress3")->isVisible());
+    QCOMPARE(label("P3a")->accessibleName(), "Grammar, paper 3, first attempt, in progress");
+    QVERIFY(!label("Progress2")->isVisible());
 }
 
 QTEST_MAIN(TestHomeWindow)
