@@ -77,7 +77,8 @@ double TopicScore(const Tally &first, const Tally &second)
 
 // The weakest or strongest topic. The scan starts from the first attempted
 // topic that may be named, so a topic without attempts is never named; on
-// equal scores the later topic wins; "Mock Examination" is never named.
+// equal scores the later topic wins; "Mock Examination" is never named. The
+// name comes bare: its label indents it as it does every other value.
 QString ExtremeTopic(const SubjectSummary &summary, const TopicTallies &tallies, bool strongest)
 {
     int candidate = 0;
@@ -94,8 +95,7 @@ QString ExtremeTopic(const SubjectSummary &summary, const TopicTallies &tallies,
             candidateScore = score;
         }
     }
-    return candidate == 0 ? QStringLiteral("-")
-                          : QLatin1Char(' ') + summary.topicNames.value(candidate - 1);
+    return candidate == 0 ? QStringLiteral("-") : summary.topicNames.value(candidate - 1);
 }
 
 } // namespace

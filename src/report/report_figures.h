@@ -32,8 +32,8 @@ struct ReportFigures {
     QString OScore1; // "First Attempt Average Score"
     QString OScore2; // "Second Attempt Average Score"
     QString PCNum;   // "Number of Papers Completed", "7 / 25"
-    QString WT;      // "Weakest Topic": " " + name, or "-"
-    QString ST;      // "Strongest Topic": " " + name, or "-"
+    QString WT;      // "Weakest Topic": the name, or "-"
+    QString ST;      // "Strongest Topic": the name, or "-"
     std::array<TopicRow, kMaxTopics> rows;
     QList<double> TrendValues; // the latest first-attempt scores, oldest first
 };

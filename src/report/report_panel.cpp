@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace quillmark {
 
@@ -22,8 +24,9 @@ const QColor kGrid(224, 224, 224);
 const QColor kTrendBlue(0, 0, 255);
 
 // Design places in twips, shown in pixels.
-const int kRowTop = Pixels(720);
-const int kRowStep = Pixels(360);
+const int kHeadTop = Pixels(120);
+const int kHeadHeight = Pixels(330);
+const int kRowGap = Pixels(90);
 const int kNameLeft = Pixels(120);
 const int kNameWidth = Pixels(2895);
 const int kFirstCellLeft = Pixels(3120);
@@ -37,7 +40,30 @@ QString Colour(const QColor &colour)
     return colour.name();
 }
 
+// Colours through the palette rather than a style sheet, so that what is
+// drawn is what the palette says.
+void Paint(QWidget *widget, const QColor &ground, const QColor &text)
+{
+    FillBackground(widget, ground);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+// Big enough for a child to see, even when it is the only one.
+const double kDotRadius = 4;
+
 } // namespace
+
+QList<QPointF> TrendPoints(const QList<double> &values, const QSizeF &size)
+{
+    const double stepX = size.width() / (kTrendLength + 1);
+    const double stepY = size.height() / 100;
+    QList<QPointF> points;
+    for (qsizetype i = std::max<qsizetype>(0, values.size() - kTrendLength); i < values.size(); ++i)
+        points << QPointF(double(points.size() + 1) * stepX, (100 - values[i]) * stepY);
+    return points;
+}
 
 QImage TrendChart(const QList<double> &values, const QSize &size)
 {
@@ -46,31 +72,23 @@ QImage TrendChart(const QList<double> &values, const QSize &size)
     QPainter painter(&chart);
     const double w = size.width();
     const double h = size.height();
-    const double stepX = w / 21;
-    const double stepY = h / 100;
     painter.setPen(kGrid);
     for (int k = 10; k <= 90; k += 10)
-        painter.drawLine(QPointF(0, k * stepY), QPointF(w, k * stepY));
+        painter.drawLine(QPointF(0, k * h / 100), QPointF(w, k * h / 100));
 
-    QPointF previous(0, h);
-    const int count = std::min(int(values.size()), kTrendLength);
-    for (int i = 1; i <= count; ++i) {
-        const QPointF point(i * stepX, (100 - values[i - 1]) * stepY);
-        // The drop line crisp, the dot and the trend line smooth.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(Qt::black, 1));
+    const QList<QPointF> points = TrendPoints(values, size);
+    // The drop lines crisp, the trend line and the dots smooth and over them.
+    painter.setPen(QPen(Qt::black, 1));
+    for (const QPointF &point : points)
         painter.drawLine(point, QPointF(point.x(), h));
-        painter.setRenderHint(QPainter::Antialiasing);
-        // The dot: circles of radius 1 to 30 twips, a disc of 2 pixels.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kTrendBlue);
-        const double radius = 30.0 / kTwipsPerPixel;
-        painter.drawEllipse(point, radius, radius);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(kTrendBlue, 1.5));
-        painter.drawLine(previous, point);
-        previous = point;
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTrendBlue, 2));
+    if (points.size() > 1)
+        painter.drawPolyline(points.constData(), int(points.size()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTrendBlue);
+    for (const QPointF &point : points)
+        painter.drawEllipse(point, kDotRadius, kDotRadius);
     return chart;
 }
 
@@ -131,8 +149,8 @@ void ReportPanel::buildSummaryPage()
 {
     QWidget *page = m_pages[0];
     const std::array<std::array<QString, 3>, 5> rows = {{
-        {"SumyL1", "First Attempt Average Score:", "OScore1"},
-        {"SumyL2", "Second Attempt Average Score:", "OScore2"},
+        {"SumyL1", "1st Attempt Average Score:", "OScore1"},
+        {"SumyL2", "2nd Attempt Average Score:", "OScore2"},
         {"SumyL5", "Number of Papers Completed:", "PCNum"},
         {"SumyL3", "Weakest Topic:", "WT"},
         {"SumyL4", "Strongest Topic:", "ST"},
@@ -160,36 +178,61 @@ void ReportPanel::buildSummaryPage()
 void ReportPanel::buildTopicalPage()
 {
     QWidget *page = m_pages[1];
-    const std::array<std::tuple<QString, QString, int, QColor>, 2> headings = {{
-        {"Label5", "First Attempt results", kFirstCellLeft, QColor(255, 128, 255)},
-        {"Label6", "Second Attempt Score", kSecondCellLeft, QColor(192, 0, 192)},
+    // Each head in the colour of its bars, in the black of the percentages.
+    const std::array<std::tuple<QString, QString, int, QColor>, 2> heads = {{
+        {"Label5", "1st Attempt", kFirstCellLeft, kFirstBar},
+        {"Label6", "2nd Attempt", kSecondCellLeft, kSecondBar},
     }};
-    for (const auto &[name, text, left, colour] : headings) {
-        QLabel *heading = makeLabel(page, name, text, QRect(left, 6, kCellWidth, 38));
-        heading->setFont(ArialFont(7, true));
-        heading->setWordWrap(true);
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(Colour(colour)));
+    // A face wider than planned wraps the heads rather than cutting them.
+    std::array<QLabel *, 2> headLabels{};
+    int headHeight = kHeadHeight;
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        const auto &[name, text, left, colour] = heads[i];
+        QLabel *head = makeLabel(page, name, text, QRect(left, kHeadTop, kCellWidth, kHeadHeight));
+        head->setFont(ArialFont(8.25, true));
+        head->setAlignment(Qt::AlignCenter);
+        head->setWordWrap(true);
+        Paint(head, colour, Qt::black);
+        headHeight = std::max(headHeight, head->heightForWidth(kCellWidth) + 4);
+        headLabels[i] = head;
     }
+    for (QLabel *head : headLabels)
+        head->resize(kCellWidth, headHeight);
+
+    // The rows scroll under the heads only when ten long names outgrow the page.
+    m_topicArea = new QScrollArea(page);
+    m_topicArea->setObjectName(QStringLiteral("TopicRows"));
+    m_topicArea->setFrameShape(QFrame::NoFrame);
+    m_topicArea->setFocusPolicy(Qt::NoFocus);
+    m_topicArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_topicArea->viewport()->setBackgroundRole(QPalette::Window);
+    FillBackground(m_topicArea->viewport(), kNavy);
+    auto *rows = new QWidget;
+    FillBackground(rows, kNavy);
+    auto *stack = new QVBoxLayout(page);
+    stack->setContentsMargins(0, kHeadTop + headHeight + kRowGap, 0, 0);
+    stack->addWidget(m_topicArea);
+
     for (int n = 1; n <= kMaxTopics; ++n) {
-        const int top = kRowTop + kRowStep * (n - 1);
-        QLabel *name = makeLabel(page, QStringLiteral("TopLab%1").arg(n), QString(),
-                                 QRect(kNameLeft, top, kNameWidth, kCellHeight));
+        // A long name wraps onto more lines and its row grows (layTopicRows).
+        QLabel *name = makeLabel(rows, QStringLiteral("TopLab%1").arg(n), QString(),
+                                 QRect(kNameLeft, 0, kNameWidth, kCellHeight));
         name->setFont(ArialFont(8.25));
-        name->setStyleSheet(QStringLiteral("color: white; background: %1;").arg(Colour(kNavy)));
+        name->setWordWrap(true);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Paint(name, kNavy, Qt::white);
         TopicCells &row = m_topicRows[std::size_t(n - 1)];
         row.name = name;
         std::size_t attempt = 0;
         for (const auto &[column, left, colour] : {std::tuple{'A', kFirstCellLeft, kFirstBar},
                                                    std::tuple{'B', kSecondCellLeft, kSecondBar}}) {
-            auto *cell = new QWidget(page);
+            auto *cell = new QWidget(rows);
             cell->setObjectName(QStringLiteral("TBack%1%2").arg(n).arg(column));
-            cell->setGeometry(left, top, kCellWidth, kCellHeight);
+            cell->setGeometry(left, 0, kCellWidth, kCellHeight);
             FillBackground(cell, Qt::white);
             QLabel *bar = makeLabel(cell, QStringLiteral("TBar%1%2").arg(n).arg(column), QString(),
                                     QRect(0, 0, 0, kCellHeight));
-            bar->setAutoFillBackground(true);
-            bar->setStyleSheet(QStringLiteral("background: %1;").arg(Colour(colour)));
+            FillBackground(bar, colour);
             // The percentage lies over its bar, readable in black.
             QLabel *mark = makeLabel(cell, QStringLiteral("TMark%1%2").arg(n).arg(column),
                                      QString(), QRect(Pixels(240), 0, Pixels(690), kCellHeight));
@@ -203,6 +246,24 @@ void ReportPanel::buildTopicalPage()
             ++attempt;
         }
     }
+    m_topicArea->setWidget(rows);
+    layTopicRows();
+}
+
+void ReportPanel::layTopicRows()
+{
+    // Each row as high as its name needs, the bars centred beside it.
+    int top = 0;
+    for (const TopicCells &row : m_topicRows) {
+        if (row.name->isHidden())
+            continue;
+        const int height = std::max(kCellHeight, row.name->heightForWidth(kNameWidth));
+        row.name->setGeometry(kNameLeft, top, kNameWidth, height);
+        for (QWidget *cell : row.cells)
+            cell->move(cell->x(), top + (height - kCellHeight) / 2);
+        top += height + kRowGap;
+    }
+    m_topicArea->widget()->resize(kSecondCellLeft + kCellWidth + kNameLeft, top);
 }
 
 void ReportPanel::buildTrendPage()
@@ -253,6 +314,7 @@ void ReportPanel::ShowFigures(const ReportFigures &figures)
                                   cell->height());
         }
     }
+    layTopicRows();
     m_plot->setPixmap(QPixmap::fromImage(TrendChart(figures.TrendValues, m_plot->size())));
     m_plot->setAccessibleName(QStringLiteral("Trend chart"));
     m_plot->setAccessibleDescription(TrendInWords(figures.TrendValues));

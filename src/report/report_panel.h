@@ -8,11 +8,13 @@
 #include "report/report_figures.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QWidget>
 
 #include <array>
 
 class QLabel;
+class QScrollArea;
 
 namespace quillmark {
 
@@ -41,6 +43,7 @@ private:
     void buildSummaryPage();
     void buildTopicalPage();
     void buildTrendPage();
+    void layTopicRows();
     QLabel *makeLabel(QWidget *page, const QString &name, const QString &text, const QRect &rect);
 
     // The figures of a topic's row, first and second attempt.
@@ -55,13 +58,20 @@ private:
     std::array<QLabel *, 3> m_bars{};
     std::array<QLabel *, 5> m_summaryValues{}; // OScore1, OScore2, PCNum, WT, ST
     std::array<TopicCells, kMaxTopics> m_topicRows{};
+    QScrollArea *m_topicArea = nullptr;
     QLabel *m_plot = nullptr;
 };
 
-// The trend chart for the values (oldest first, at most 20) on a white
-// picture of the given size: nine grey grid lines at the 10 % steps, and for
-// each value a black line down to the bottom, a blue dot and a blue line
-// from the point before it (the first from the bottom-left corner).
+// Where the trend chart puts the values (oldest first; of more than 20 the
+// newest 20) on a chart of the given size: a step of 1/21 of the width apart
+// from the left edge, 100 % at the top edge and 0 % at the bottom one.
+QList<QPointF> TrendPoints(const QList<double> &values, const QSizeF &size);
+
+// The trend chart for the values on a white picture of the given size: nine
+// grey grid lines at the 10 % steps, and at each of the TrendPoints a black
+// line down to the bottom and a blue dot, the dots joined in order by a blue
+// line. Only marked papers are drawn: one paper is a dot, not a climb from an
+// invented 0 %.
 QImage TrendChart(const QList<double> &values, const QSize &size);
 
 } // namespace quillmark

@@ -76,8 +76,8 @@ void TestReport::figuresOfTwoTopics()
     QCOMPARE(figures.OScore1, "76.7%");
     QCOMPARE(figures.OScore2, "100%");
     QCOMPARE(figures.PCNum, "3 / 15");
-    QCOMPARE(figures.ST, " Vocabulary"); // (90 + 100) / 2 = 95
-    QCOMPARE(figures.WT, " Grammar");    // 70
+    QCOMPARE(figures.ST, "Vocabulary"); // (90 + 100) / 2 = 95
+    QCOMPARE(figures.WT, "Grammar");    // 70
 
     const TopicRow &grammar = figures.rows[0];
     QCOMPARE(grammar.name, "Grammar");
@@ -106,25 +106,16 @@ void TestReport::weakestAndStrongest_data()
     QTest::addColumn<QString>("strongest");
 
     const QStringList three{"Grammar", "Vocabulary", "Grammar Cloze"};
-    QTest::newRow("equal scores: the later topic")
-        << three << QStringList{"80", "", "", "", "", "80"} << " Vocabulary"
-        << " Vocabulary";
-    QTest::newRow("one topic attempted") << three << QStringList{"80", "90"} << "-"
-                                         << "-";
-    QTest::newRow("topic 1 not attempted is never named")
-        << three << QStringList{"", "", "", "", "", "70", "", "", "", "", "90"} << " Vocabulary"
-        << " Grammar Cloze";
-    QTest::newRow("topic 1 not attempted, others at 0")
-        << three << QStringList{"", "", "", "", "", "0", "", "", "", "", "0"} << " Grammar Cloze"
-        << " Grammar Cloze";
-    QTest::newRow("mock examination never named")
-        << QStringList{"Grammar", "Mock Examination", "Vocabulary"}
-        << QStringList{"60", "", "", "", "", "10", "", "", "", "", "90"} << " Grammar"
-        << " Vocabulary";
-    QTest::newRow("mock examination as topic 1")
-        << QStringList{"Mock Examination", "Grammar", "Vocabulary"}
-        << QStringList{"100", "", "", "", "", "60", "", "", "", "", "90"} << " Grammar"
-        << " Vocabulary";
+    const QStringList mockSecond{"Grammar", "Mock Examination", "Vocabulary"};
+    const QStringList mockFirst{"Mock Examination", "Grammar", "Vocabulary"};
+    // clang-format off
+    QTest::newRow("equal scores: the later topic") << three << QStringList{"80", "", "", "", "", "80"} << "Vocabulary" << "Vocabulary";
+    QTest::newRow("one topic attempted") << three << QStringList{"80", "90"} << "-" << "-";
+    QTest::newRow("topic 1 not attempted is never named") << three << QStringList{"", "", "", "", "", "70", "", "", "", "", "90"} << "Vocabulary" << "Grammar Cloze";
+    QTest::newRow("topic 1 not attempted, others at 0") << three << QStringList{"", "", "", "", "", "0", "", "", "", "", "0"} << "Grammar Cloze" << "Grammar Cloze";
+    QTest::newRow("mock examination never named") << mockSecond << QStringList{"60", "", "", "", "", "10", "", "", "", "", "90"} << "Grammar" << "Vocabulary";
+    QTest::newRow("mock examination as topic 1") << mockFirst << QStringList{"100", "", "", "", "", "60", "", "", "", "", "90"} << "Grammar" << "Vocabulary";
+    // clang-format on
 }
 
 void TestReport::weakestAndStrongest()

@@ -5,6 +5,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "report/report_panel.h"
 #include "results/result_files.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,8 +92,16 @@ private slots:
 
     void figuresReachThePanel();
     void pagesOpenLikeAnAccordion();
+    void attemptsNamedAsOnTheHomePanel();
+    void headsInTheColoursOfTheirBars_data();
+    void headsInTheColoursOfTheirBars();
+    void tenLongNamesStayWhole();
+    void trendPoints_data();
+    void trendPoints();
     void trendChartPixels_data();
     void trendChartPixels();
+    void trendChartDrawsOnlyItsPoints_data();
+    void trendChartDrawsOnlyItsPoints();
     void reportCardPrintsToPdf();
 };
 
@@ -105,8 +116,8 @@ void TestReportPanel::figuresReachThePanel()
     QCOMPARE(label("OScore1")->text(), "76.7%");
     QCOMPARE(label("OScore2")->text(), "100%");
     QCOMPARE(label("PCNum")->text(), "3 / 15");
-    QCOMPARE(label("WT")->text(), " Grammar");
-    QCOMPARE(label("ST")->text(), " Vocabulary");
+    QCOMPARE(label("WT")->text(), "Grammar");
+    QCOMPARE(label("ST")->text(), "Vocabulary");
     QCOMPARE(label("TopLab1")->text(), "Grammar");
     QCOMPARE(label("TMark1A")->text(), "70%");
     QCOMPARE(label("TMark1B")->text(), QString());
@@ -173,6 +184,123 @@ void TestReportPanel::pagesOpenLikeAnAccordion()
     QCOMPARE(top("RC2Topical"), 34);
 }
 
+void TestReportPanel::attemptsNamedAsOnTheHomePanel()
+{
+    // The home panel's "1st Attempt:" and "2nd Attempt:", without the colon.
+    start();
+    QStringList homeWords;
+    for (const QLabel *each : widget("Body_Home")->findChildren<QLabel *>()) {
+        if (each->text().contains("Attempt") && !homeWords.contains(each->text().chopped(1)))
+            homeWords << each->text().chopped(1);
+    }
+    QCOMPARE(homeWords.size(), 2); // first attempts, then second ones
+    QCOMPARE(label("Label5")->text(), homeWords[0]);
+    QCOMPARE(label("Label6")->text(), homeWords[1]);
+    QVERIFY(label("SumyL1")->text().startsWith(homeWords[0] + " "));
+    QVERIFY(label("SumyL2")->text().startsWith(homeWords[1] + " "));
+    for (const QLabel *each : widget("Body_Report")->findChildren<QLabel *>()) {
+        QVERIFY2(!each->text().contains("First") && !each->text().contains("Second"),
+                 qPrintable(each->text()));
+    }
+}
+
+void TestReportPanel::headsInTheColoursOfTheirBars_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("bar");
+    // clang-format off
+    QTest::newRow("1st attempt") << "Label5" << "TBar1A";
+    QTest::newRow("2nd attempt") << "Label6" << "TBar1B";
+    // clang-format on
+}
+
+void TestReportPanel::headsInTheColoursOfTheirBars()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, bar);
+    writeEnglishMarks({{1, {"80", "90"}}});
+    start();
+    click("ToolBar02");
+    click("lblRCBar2");
+    QLabel *heading = label(head);
+    QVERIFY2(WhyNotWhole(heading).isEmpty(), qPrintable(WhyNotWhole(heading)));
+    const QColor ground = heading->grab().toImage().pixelColor(1, 1);
+    QCOMPARE(ground, label(bar)->grab().toImage().pixelColor(1, 1));
+    // The colours the head is given, and what they come to on the screen.
+    const QPalette palette = heading->palette();
+    QCOMPARE(palette.color(heading->backgroundRole()), ground);
+    const double given = ContrastRatio(palette.color(heading->foregroundRole()), ground);
+    QVERIFY2(given >= 4.5, qPrintable(QString::number(given)));
+    QVERIFY2(DrawnContrast(heading) >= 4.5, qPrintable(QString::number(DrawnContrast(heading))));
+}
+
+void TestReportPanel::tenLongNamesStayWhole()
+{
+    start();
+    click("ToolBar02");
+    click("lblRCBar2");
+    ReportFigures figures;
+    for (int n = 0; n < kMaxTopics; ++n) {
+        figures.rows[n].name =
+            QStringLiteral("Addition and Subtraction of Numbers within %1 Thousand").arg(n + 1);
+        figures.rows[n].visible = true;
+        figures.rows[n].firstText = "50%";
+        figures.rows[n].firstFraction = 0.5;
+    }
+    m_home->findChild<ReportPanel *>()->ShowFigures(figures);
+    auto *rows = m_home->findChild<QScrollArea *>("TopicRows");
+    QVERIFY(rows->verticalScrollBar()->maximum() > 0); // more than the page holds
+
+    QRect above;
+    for (int n = 1; n <= kMaxTopics; ++n) {
+        QLabel *name = label(QStringLiteral("TopLab%1").arg(n));
+        rows->ensureWidgetVisible(name, 0, 0);
+        QVERIFY2(WhyNotWhole(name).isEmpty(), qPrintable(WhyNotWhole(name)));
+        QVERIFY(name->y() >= above.y() + above.height());
+        // Both bars in sight beside their name, within its lines.
+        for (QChar column : {'A', 'B'}) {
+            QWidget *back = widget(QStringLiteral("TBack%1%2").arg(n).arg(column));
+            QVERIFY(WhollyInSight(back));
+            const QRect cell = back->geometry();
+            QVERIFY(cell.left() > name->geometry().right());
+            QVERIFY(cell.top() >= name->y() && cell.bottom() <= name->geometry().bottom());
+        }
+        above = name->geometry();
+    }
+}
+
+void TestReportPanel::trendPoints_data()
+{
+    // On a chart of 210 x 100: x steps of 10, one y step a percent.
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<QPointF>>("points");
+    QList<double> twenty, twentyOne;
+    QList<QPointF> twentyPoints, newestTwenty;
+    for (int i = 1; i <= 21; ++i) {
+        twentyOne << i;
+        if (i <= 20) {
+            twenty << i;
+            twentyPoints << QPointF(10 * i, 100 - i);
+            newestTwenty << QPointF(10 * i, 100 - (i + 1));
+        }
+    }
+    // clang-format off
+    QTest::newRow("no paper") << QList<double>() << QList<QPointF>();
+    QTest::newRow("one paper: a point") << QList<double>{73} << QList<QPointF>{{10, 27}};
+    QTest::newRow("two papers") << QList<double>{73, 85} << QList<QPointF>{{10, 27}, {20, 15}};
+    QTest::newRow("100 and 0 on the edges") << QList<double>{100, 0} << QList<QPointF>{{10, 0}, {20, 100}};
+    QTest::newRow("twenty") << twenty << twentyPoints;
+    QTest::newRow("twenty-one: the newest twenty") << twentyOne << newestTwenty;
+    // clang-format on
+}
+
+void TestReportPanel::trendPoints()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(QList<QPointF>, points);
+    QCOMPARE(TrendPoints(values, QSizeF(210, 100)), points);
+}
+
 void TestReportPanel::trendChartPixels_data()
 {
     QTest::addColumn<QList<double>>("values");
@@ -210,8 +338,8 @@ void TestReportPanel::trendChartPixels()
     // 0: the dot on the bottom edge; its line has no length.
     QVERIFY(blueish(colour(2 * stepX, size.height() - 1)));
     QCOMPARE(colour(2 * stepX, size.height() * 0.35), QColor(Qt::white));
-    // The blue line from the bottom-left corner to the first point.
-    QVERIFY(blueish(colour(stepX / 2, size.height() / 2)));
+    // No line from an invented 0 % at the bottom-left corner to the first point.
+    QVERIFY(!blueish(colour(stepX / 2, size.height() / 2)));
     // Nothing right of the last point.
     QCOMPARE(colour(3 * stepX, size.height() * 0.55), QColor(Qt::white));
 }
@@ -261,6 +389,59 @@ void TestReportPanel::reportCardPrintsToPdf()
             line = "RULE";
     }
     QCOMPARE(lines, expected);
+}
+
+void TestReportPanel::trendChartDrawsOnlyItsPoints_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    // clang-format off
+    QTest::newRow("one paper at 73") << QList<double>{73};
+    QTest::newRow("two papers") << QList<double>{73, 85};
+    QTest::newRow("a fall and a rise") << QList<double>{90, 40, 100, 0, 65};
+    // clang-format on
+}
+
+void TestReportPanel::trendChartDrawsOnlyItsPoints()
+{
+    QFETCH(QList<double>, values);
+    const QSize size(337, 265);
+    const QImage chart = TrendChart(values, size);
+    const QList<QPointF> points = TrendPoints(values, size);
+    auto blueish = [](const QColor &c) {
+        return c.blue() > 200 && c.red() < 120 && c.green() < 120;
+    };
+    auto at = [&chart](const QPointF &p) {
+        return chart.pixelColor(std::clamp(int(p.x()), 0, chart.width() - 1),
+                                std::clamp(int(p.y()), 0, chart.height() - 1));
+    };
+    // A dot at every point, a line between each point and the next.
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        QVERIFY(blueish(at(points[i])));
+        if (i > 0)
+            QVERIFY(blueish(at((points[i - 1] + points[i]) / 2)));
+    }
+    // And no blue anywhere else: near a dot, or near a line between two points.
+    auto distanceToSegment = [](const QPointF &p, const QPointF &a, const QPointF &b) {
+        const QPointF ab = b - a;
+        const double t =
+            std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
+        const QPointF d = p - (a + t * ab);
+        return std::hypot(d.x(), d.y());
+    };
+    for (int y = 0; y < chart.height(); ++y) {
+        for (int x = 0; x < chart.width(); ++x) {
+            if (!blueish(chart.pixelColor(x, y)))
+                continue;
+            const QPointF pixel(x + 0.5, y + 0.5);
+            bool explained = false;
+            for (qsizetype i = 0; i < points.size() && !explained; ++i) {
+                const QPointF d = pixel - points[i];
+                explained = std::hypot(d.x(), d.y()) <= 6 ||
+                            (i > 0 && distanceToSegment(pixel, points[i - 1], points[i]) <= 2);
+            }
+            QVERIFY2(explained, qPrintable(QStringLiteral("blue at %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TestReportPanel)
