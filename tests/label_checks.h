@@ -30,11 +30,12 @@ inline double ContrastRatio(const QColor &a, const QColor &b)
 }
 
 // The contrast of a label's text on its ground, as drawn: the ground from
-// a corner, the text from its pixel that differs most from it.
-inline double DrawnContrast(QWidget *label)
+// the given point beside the text (a corner unless told), the text from its
+// pixel that differs most from it.
+inline double DrawnContrast(QWidget *label, const QPoint &groundAt = QPoint(1, 1))
 {
     const QImage image = label->grab().toImage();
-    const QColor ground = image.pixelColor(1, 1);
+    const QColor ground = image.pixelColor(groundAt);
     double best = 1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)

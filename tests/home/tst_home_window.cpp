@@ -6,6 +6,7 @@
 #include "home/home_panel.h"
 #include "home/home_rules.h"
 #include "home/home_window.h"
+#include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/result_files.h"
@@ -32,40 +33,6 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
-
-namespace {
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-double ContrastRatio(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &colour) {
-        auto linear = [](double c) {
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-// The contrast of a label's text on its ground, as drawn: the ground from
-// the given point beside the text, the text from its pixel that differs
-// most from it.
-double DrawnContrast(QWidget *label, const QPoint &ground = QPoint(1, 1))
-{
-    const QImage image = label->grab().toImage();
-    const QColor groundColour = image.pixelColor(ground);
-    double best = 1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            best = std::max(best, ContrastRatio(groundColour, image.pixelColor(x, y)));
-    }
-    return best;
-}
-
-} // namespace
 
 class TestHomeWindow : public QObject
 {
