@@ -27,6 +27,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -52,7 +53,13 @@ const QString kPlaceKey = QStringLiteral("home/position");
 
 std::optional<QPoint> LastClosedAt(const QString &folder)
 {
-    const QSettings kept(FileInFolder(folder, kPlaceFile), QSettings::IniFormat);
+    // Read only when it is a small plain file: a pipe in its place would
+    // hang the start, and anything else there is not ours.
+    const QString path = FileInFolder(folder, kPlaceFile);
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > 64 * 1024)
+        return std::nullopt;
+    const QSettings kept(path, QSettings::IniFormat);
     const QVariant at = kept.value(kPlaceKey);
     if (at.metaType() != QMetaType::fromType<QPoint>())
         return std::nullopt;

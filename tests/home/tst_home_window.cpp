@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -750,6 +751,16 @@ void TestHomeWindow::windowCentredThenWhereClosed()
     m_home.reset();
     start();
     QCOMPARE(m_home->pos(), corner);
+
+    // A pipe where the place is kept is not read: the start goes on, centred.
+    m_home.reset();
+    const QString place = QDir(folder()).filePath("window.ini");
+    QVERIFY(QFile::remove(place));
+    QCOMPARE(::mkfifo(QFile::encodeName(place).constData(), 0600), 0);
+    start();
+    QCOMPARE(m_home->pos(), corner);
+    m_home.reset();
+    QVERIFY(QFile::remove(place));
 }
 
 void TestHomeWindow::paperInProgressIsShown_data()
