@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -120,7 +121,15 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                 m_timer.stop();
-                dialog->selectFile(m_path);
+                // selectFile leaves the name alone once the name field has
+                // the focus, which it takes when the dialog is activated: the
+                // name is typed in, as a pupil would.
+                const QFileInfo file(m_path);
+                dialog->setDirectory(file.absolutePath());
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(file.fileName());
+                else
+                    dialog->selectFile(m_path);
                 QMetaObject::invokeMethod(dialog, "accept");
             }
         });

@@ -6,8 +6,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -25,10 +27,41 @@ QSet<QUrl> &ShownPages()
     return pages;
 }
 
+// The empty page a viewer shows between papers.
+const QUrl &BlankPage()
+{
+    static const QUrl blank(QStringLiteral("about:blank"));
+    return blank;
+}
+
 bool IsAllowed(const QUrl &url)
 {
-    return url.scheme() == QLatin1String("cid") || ShownPages().contains(url);
+    return url.scheme() == QLatin1String("cid") || ShownPages().contains(url) || url == BlankPage();
 }
+
+// True once the page has been drawn, false until then. The first animation
+// frame comes before the page is painted, the second only after that paint.
+// The engine hands back a promise unresolved, so the answer is asked for
+// again until it is true; the first asking sets the frames going.
+const QString &PaintedYet()
+{
+    static const QString script =
+        QStringLiteral("(() => {"
+                       "  if (!('quillmarkPainted' in window)) {"
+                       "    window.quillmarkPainted = false;"
+                       "    requestAnimationFrame(() => requestAnimationFrame(() => {"
+                       "      window.quillmarkPainted = true;"
+                       "    }));"
+                       "  }"
+                       "  return window.quillmarkPainted;"
+                       "})()");
+    return script;
+}
+
+// How long a page that never draws (its window not on screen) keeps its
+// cover: then there is no frame of another page on show either.
+constexpr int kPaintAskMs = 8;
+constexpr int kPaintAsks = 250;
 
 // Lets through the page on show and its "cid:" parts; nothing else leaves.
 class PageRequestFilter : public QWebEngineUrlRequestInterceptor
@@ -163,7 +196,7 @@ PageViewer *PageViewer::Borrow(QWidget *window)
     QPointer<PageViewer> &viewer = RunViewer();
     if (!viewer) {
         viewer = new PageViewer;
-        viewer->load(QUrl(QStringLiteral("about:blank")));
+        viewer->load(BlankPage());
     }
     viewer->setParent(window);
     return viewer;
@@ -173,9 +206,23 @@ void PageViewer::giveBack()
 {
     hide();
     setParent(nullptr);
-    ++*m_shown; // words still on their way belong to no window now
-    // Whatever the next window shows first, it is not this page.
+    ++*m_shown; // words and paints still on their way belong to no window now
+    // Whatever the next window shows first, it is not this page: covered,
+    // and under the cover nothing of it is left for a frame to show.
     showMessage(QString());
+    m_settled = false;
+    ShownPages().remove(QUrl::fromLocalFile(m_path));
+    m_path.clear();
+    // A page still printing is blanked once the print is done.
+    if (!m_printing)
+        load(BlankPage());
+}
+
+void PageViewer::printingDone()
+{
+    m_printing = false;
+    if (m_path.isEmpty())
+        load(BlankPage());
 }
 
 PageViewer::PageViewer()
@@ -197,27 +244,64 @@ PageViewer::PageViewer()
 
     // Connected before anyone else is told, so that whoever hears of the
     // end of a print finds the viewer free.
-    connect(this, &QWebEngineView::printFinished, this, [this] { m_printing = false; });
-    connect(page(), &QWebEnginePage::pdfPrintingFinished, this, [this] { m_printing = false; });
+    connect(this, &QWebEngineView::printFinished, this, &PageViewer::printingDone);
+    connect(page(), &QWebEnginePage::pdfPrintingFinished, this, &PageViewer::printingDone);
 
-    connect(page(), &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        m_settled = true;
-        if (!ok) {
-            showMessage(QStringLiteral("This question page cannot be shown. Please answer the "
+    connect(page(), &QWebEnginePage::loadingChanged, this,
+            [this](const QWebEngineLoadingInfo &info) {
+                // The blank page between papers is nobody's page: it stays covered,
+                // and cut short by the next paper's page it is no failure either.
+                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                    info.url() == BlankPage())
+                    return;
+                if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus) {
+                    m_settled = true;
+                    showMessage(
+                        QStringLiteral("This question page cannot be shown. Please answer the "
                                        "other questions, or close the paper and open it again."));
-            emit pageShown(false);
-            return;
-        }
-        m_message->hide();
-        emit pageShown(true);
-        // The words arrive later: by then another page may be on show, or
-        // the viewer may be going (the engine answers every request even
-        // then, with nothing).
-        page()->toPlainText([viewer = this, asked = std::weak_ptr<int>(m_shown),
-                             shown = *m_shown](const QString &text) {
-            if (const std::shared_ptr<int> now = asked.lock(); now && *now == shown)
-                emit viewer->pageTextRead(text.simplified());
-        });
+                    emit pageShown(false);
+                    return;
+                }
+                // Until the page has drawn itself, the view still holds the frame of
+                // the page before: the cover stays on until then.
+                uncoverWhenPainted(*m_shown, kPaintAsks);
+            });
+}
+
+void PageViewer::uncoverWhenPainted(int shown, int asksLeft)
+{
+    page()->runJavaScript(PaintedYet(), QWebEngineScript::ApplicationWorld,
+                          [viewer = QPointer<PageViewer>(this), asked = std::weak_ptr<int>(m_shown),
+                           shown, asksLeft](const QVariant &painted) {
+                              // An answer for a page no longer asked for, or from a viewer
+                              // gone, changes nothing.
+                              const std::shared_ptr<int> now = asked.lock();
+                              if (!viewer || !now || *now != shown)
+                                  return;
+                              if (painted.toBool() || asksLeft <= 0) {
+                                  viewer->uncover();
+                                  return;
+                              }
+                              QTimer::singleShot(kPaintAskMs, viewer, [viewer, shown, asksLeft] {
+                                  viewer->uncoverWhenPainted(shown, asksLeft - 1);
+                              });
+                          });
+}
+
+void PageViewer::uncover()
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    m_message->hide();
+    emit pageShown(true);
+    // The words arrive later: by then another page may be on show, or
+    // the viewer may be going (the engine answers every request even
+    // then, with nothing).
+    page()->toPlainText([viewer = this, asked = std::weak_ptr<int>(m_shown),
+                         shown = *m_shown](const QString &text) {
+        if (const std::shared_ptr<int> now = asked.lock(); now && *now == shown)
+            emit viewer->pageTextRead(text.simplified());
     });
 }
 

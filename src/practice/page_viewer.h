@@ -29,7 +29,8 @@ public:
 
     // The run's viewer, made on first use, shown inside `window`.
     static PageViewer *Borrow(QWidget *window);
-    // Gives the viewer back: hidden, out of the window, its page covered.
+    // Gives the viewer back: hidden, out of the window, covered, and its
+    // page replaced by a blank one.
     void giveBack();
 
     // Opens the page file at path. A page that does not load is replaced by
@@ -40,7 +41,8 @@ public:
 
     // The message on show instead of a page; empty while a page shows.
     QString message() const;
-    // Whether the page last asked for has finished loading, or failed to.
+    // Whether the page last asked for is on screen uncovered, or has failed
+    // to load.
     bool pageSettled() const { return m_settled; }
 
     // Prints the page on show on the printer, or writes it to a PDF file; how
@@ -64,6 +66,11 @@ protected:
 
 private:
     PageViewer();
+    // Takes the cover off page number `shown` once it has been drawn.
+    void uncoverWhenPainted(int shown, int asksLeft);
+    // Takes the cover off the page, now drawn.
+    void uncover();
+    void printingDone();
 
     QLabel *m_message;
     QString m_path;

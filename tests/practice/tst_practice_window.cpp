@@ -20,15 +20,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 
 using namespace quillmark;
@@ -205,6 +208,7 @@ private slots:
     void openingAnotherPaperClosesThisOne();
     void erasingResultsClosesTheOpenPaper();
     void pageShowsItsPicture();
+    void newPaperNeverShowsTheLastPapersPage();
     void pageThatCannotBeWrittenIsExplained();
     void answerBoxesKeepWhatTheFilesHold();
     void printingWithoutPrinterSavesAPdf();
@@ -860,6 +864,104 @@ void TestPracticeWindow::pageShowsItsPicture()
     };
     QTRY_VERIFY_WITH_TIMEOUT(skyBluePixels() > 500, 10000);
     QCOMPARE(viewer->message(), QString());
+}
+
+namespace {
+
+// The answer of the page's isolated script world to `script`, which is how
+// the program itself reads its pages; an invalid value if none comes.
+QVariant PageAnswer(QWebEnginePage *page, const QString &script)
+{
+    auto answer = std::make_shared<QVariant>();
+    auto answered = std::make_shared<bool>(false);
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                        [answer, answered](const QVariant &value) {
+                            *answer = value;
+                            *answered = true;
+                        });
+    if (!QTest::qWaitFor([answered] { return *answered; }, 10000))
+        return QVariant();
+    return *answer;
+}
+
+const QString kPageWords = QStringLiteral("document.body ? document.body.innerText : ''");
+// How many colours a picture holds, up to `enough`.
+int Colours(const QImage &image, int enough)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height() && seen.size() < enough; ++y)
+        for (int x = 0; x < image.width() && seen.size() < enough; ++x)
+            seen.insert(image.pixel(x, y));
+    return seen.size();
+}
+
+} // namespace
+
+// The viewer is the same for every paper: what the last paper showed must
+// be gone before the next paper's window is on screen, and the new page is
+// uncovered only once it has been drawn.
+void TestPracticeWindow::newPaperNeverShowsTheLastPapersPage()
+{
+    open(1, 2, 3);
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
+    auto *cover = viewer->findChild<QLabel *>("lblPageMessage");
+    QVERIFY(cover);
+    QVERIFY(cover->isHidden());
+    const QUrl firstPage = viewer->url();
+    const QString firstWords = PageAnswer(viewer->page(), kPageWords).toString().simplified();
+    QVERIFY(!firstWords.isEmpty());
+    // The page as drawn: words in more than a couple of colours.
+    QTRY_VERIFY_WITH_TIMEOUT(Colours(viewer->grab().toImage(), 3) >= 3, 10000);
+    const QImage firstPicture = viewer->grab().toImage();
+
+    QPointer<PracticeWindow> first = window();
+    m_dialogs->answer({true});
+    click("ToolBar04");
+    QTRY_VERIFY(!first);
+    // Given back: covered, and nothing of the page is left under the cover.
+    QVERIFY(!cover->isHidden());
+    QVERIFY(!viewer->pageSettled());
+    QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), QUrl("about:blank"), 10000);
+    QCOMPARE(PageAnswer(viewer->page(), kPageWords).toString().simplified(), QString());
+
+    // What is on show when the cover comes off the next paper's page.
+    QUrl uncoveredUrl;
+    bool coverOff = false;
+    QImage uncoveredPicture;
+    auto words = std::make_shared<QVariant>();
+    QObject context;
+    connect(viewer, &PageViewer::pageShown, &context, [&, viewer, cover](bool ok) {
+        QVERIFY(ok);
+        uncoveredUrl = viewer->url();
+        coverOff = cover->isHidden();
+        uncoveredPicture = viewer->grab().toImage();
+        viewer->page()->runJavaScript(kPageWords, QWebEngineScript::ApplicationWorld,
+                                      [words](const QVariant &value) { *words = value; });
+    });
+    clickHome("Tab01");
+    clickHome("Topic2");
+    clickHome("P4a");
+    QVERIFY(window());
+    QCOMPARE(child<PageViewer>("brwWebBrowser"), viewer);
+    // The window is on screen before its page is: covered until then.
+    QVERIFY(!cover->isHidden());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(words->isValid(), 10000);
+
+    QVERIFY(coverOff);
+    QVERIFY(uncoveredUrl.isLocalFile());
+    QVERIFY(uncoveredUrl != firstPage);
+    QVERIFY2(uncoveredUrl.fileName().contains(state().QuestionIds[0]),
+             qPrintable(uncoveredUrl.toString()));
+    const QString secondWords = words->toString().simplified();
+    QVERIFY(!secondWords.isEmpty());
+    QVERIFY(secondWords != firstWords);
+    // Uncovered, the viewer shows the new page drawn: not the last paper's
+    // picture, nor a bare ground.
+    QVERIFY(uncoveredPicture != firstPicture);
+    QVERIFY(Colours(uncoveredPicture, 3) >= 3);
 }
 
 void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
