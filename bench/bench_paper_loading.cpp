@@ -25,7 +25,8 @@ private slots:
         Result<ProductConfiguration> configuration = LoadProductConfiguration(m_dir.path());
         QVERIFY(configuration.ok());
         m_configuration = configuration.value();
-        QVERIFY(EnsureResultStore(m_dir.path(), m_configuration).failures.isEmpty());
+        for (int subject : m_configuration.existingSubjects())
+            QVERIFY(MendMissingFiles(m_dir.path(), m_configuration, subject).failures.isEmpty());
     }
 
     void paperContent()

@@ -49,6 +49,28 @@ inline QByteArray DecodeQuotedPrintable(const QByteArray &encoded)
     return decoded;
 }
 
+struct StoreCheck {
+    bool wasReset = false;
+    QList<DataError> failures; // of the mending, when any ran
+    QString keptIn;            // where the files it replaced are kept
+};
+
+// MendMissingFiles for every existing subject, as a start does before it
+// reads anything: on a first start it makes every file.
+inline StoreCheck EnsureResultStore(const QString &folder,
+                                    const ProductConfiguration &configuration)
+{
+    StoreCheck check;
+    for (int subject : configuration.existingSubjects()) {
+        const SubjectMend mend = MendMissingFiles(folder, configuration, subject);
+        check.wasReset = check.wasReset || mend.done != Mended::Nothing;
+        check.failures << mend.failures;
+        if (!mend.keptIn.isEmpty())
+            check.keptIn = mend.keptIn;
+    }
+    return check;
+}
+
 // Makes the fixture bank's result store in the folder, as a first start does.
 inline void MakeFixtureStore(const QString &folder)
 {

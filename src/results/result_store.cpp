@@ -295,19 +295,6 @@ SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &
     return mend;
 }
 
-StoreCheck EnsureResultStore(const QString &folder, const ProductConfiguration &configuration)
-{
-    StoreCheck check;
-    for (int subject : configuration.existingSubjects()) {
-        const SubjectMend mend = MendMissingFiles(folder, configuration, subject);
-        check.wasReset = check.wasReset || mend.done != Mended::Nothing;
-        check.failures << mend.failures;
-        if (!mend.keptIn.isEmpty())
-            check.keptIn = mend.keptIn;
-    }
-    return check;
-}
-
 BankFollowing FollowBank(const QString &folder, const ProductConfiguration &configuration,
                          int subject, const QDateTime &when)
 {

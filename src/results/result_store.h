@@ -66,16 +66,6 @@ struct SubjectMend {
 SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &configuration,
                              int subject, const QDateTime &when = QDateTime::currentDateTime());
 
-struct StoreCheck {
-    bool wasReset = false;
-    QList<DataError> failures; // of the mending, when any ran
-    QString keptIn;            // where the files it replaced are kept
-};
-
-// MendMissingFiles for every existing subject: on a first start it makes
-// every file.
-StoreCheck EnsureResultStore(const QString &folder, const ProductConfiguration &configuration);
-
 // When a version of the program whose bank has more or fewer papers in a
 // subject than the one that wrote the results starts: every paper's results
 // are kept under its key (101, 102, ...), new papers start empty, and the
