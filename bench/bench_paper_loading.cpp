@@ -22,7 +22,7 @@ private:
 private slots:
     void initTestCase()
     {
-        Result<ProductConfiguration> configuration = LoadProductConfiguration(m_dir.path());
+        Result<ProductConfiguration> configuration = LoadProductConfiguration();
         QVERIFY(configuration.ok());
         m_configuration = configuration.value();
         for (int subject : m_configuration.existingSubjects())

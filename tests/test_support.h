@@ -74,7 +74,7 @@ inline StoreCheck EnsureResultStore(const QString &folder,
 // Makes the fixture bank's result store in the folder, as a first start does.
 inline void MakeFixtureStore(const QString &folder)
 {
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder);
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     QVERIFY(EnsureResultStore(folder, configuration.value()).failures.isEmpty());
 }

@@ -97,14 +97,17 @@ DataError DataError::overCapacity(const QString &key, int fieldsAsked, int capac
 
 DataError DataError::resourceMissing(int resourceNumber, const QString &path, int errorCode)
 {
-    return {Kind::ResourceMissing,
-            path,
-            QString::number(resourceNumber),
-            QStringLiteral("The program's built-in data number %1 could not be written to \"%2\" "
-                           "(%3).")
-                .arg(resourceNumber)
-                .arg(shown(path), ExtractErrorText(errorCode)),
-            {}};
+    // Without a path the data was to be read in place, not written out.
+    const QString message =
+        path.isEmpty()
+            ? QStringLiteral("The program's built-in data number %1 could not be read (%2).")
+                  .arg(resourceNumber)
+                  .arg(ExtractErrorText(errorCode))
+            : QStringLiteral("The program's built-in data number %1 could not be written to "
+                             "\"%2\" (%3).")
+                  .arg(resourceNumber)
+                  .arg(shown(path), ExtractErrorText(errorCode));
+    return {Kind::ResourceMissing, path, QString::number(resourceNumber), message, {}};
 }
 
 DataError DataError::badData(const QString &path, const QString &key, const QString &message)

@@ -17,7 +17,7 @@ struct DataError {
         RecordMissing,   // no line holds the key
         RecordTooShort,  // the record has fewer fields than asked for
         OverCapacity,    // more fields asked for than the list can hold
-        ResourceMissing, // a built-in data resource could not be written out
+        ResourceMissing, // a built-in data resource could not be read or written out
         BadData,         // a value in a data file makes no sense
     };
 

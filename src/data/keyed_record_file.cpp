@@ -78,19 +78,26 @@ QStringList PaddedTo(QStringList fields, int size)
     return fields;
 }
 
-Result<QStringList> ReadFieldsPadded(const QString &path, const QString &key, int n, int capacity)
+Result<QStringList> FieldsPaddedIn(const QStringList &lines, const QString &key, int n,
+                                   int capacity, const QString &source)
 {
     if (n > capacity)
         return DataError::overCapacity(key, n, capacity);
     if (n <= 0)
         return PaddedTo({}, capacity);
-    Result<QString> line = FindRecordLine(path, key);
-    if (!line)
-        return line.error();
-    Result<QStringList> fields = CutFields(line.value(), n, kShortKeyColumn, path, key);
+    Result<QStringList> fields =
+        CutFields(RecordLineIn(lines, key), n, kShortKeyColumn, source, key);
     if (!fields)
         return fields.error();
     return PaddedTo(std::move(fields).value(), capacity);
+}
+
+Result<QStringList> ReadFieldsPadded(const QString &path, const QString &key, int n, int capacity)
+{
+    Result<QStringList> lines = ReadRecordFileLines(path);
+    if (!lines)
+        return lines.error();
+    return FieldsPaddedIn(lines.value(), key, n, capacity, path);
 }
 
 Result<QStringList> SplitFieldsPadded(const QString &line, int n, int capacity)
@@ -172,12 +179,24 @@ int CountFields(const QString &line)
     return int(line.count(kSeparator));
 }
 
+QString RecordValueIn(const QStringList &lines, const QString &key)
+{
+    const QString line = RecordLineIn(lines, key);
+    return line.size() <= kShortKeyColumn ? QString() : line.mid(kShortKeyColumn);
+}
+
 Result<QString> ReadRecordValue(const QString &path, const QString &key)
 {
-    Result<QString> line = FindRecordLine(path, key);
-    if (!line)
-        return line.error();
-    return line->size() <= kShortKeyColumn ? QString() : line->mid(kShortKeyColumn);
+    Result<QStringList> lines = ReadRecordFileLines(path);
+    if (!lines)
+        return lines.error();
+    return RecordValueIn(lines.value(), key);
+}
+
+Result<QStringList> Fields10In(const QStringList &lines, const QString &key, int n,
+                               const QString &source)
+{
+    return FieldsPaddedIn(lines, key, n, kFields10, source);
 }
 
 Result<QString> ReadRecordLine(const QString &path, const QString &key)

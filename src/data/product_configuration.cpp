@@ -2,56 +2,79 @@
 
 #include "data/keyed_record_file.h"
 #include "data/resources.h"
-#include "data/working_folder.h"
-
-#include <QFile>
 
 namespace quillmark {
 
 namespace {
 
-const QString kConfigurationFile = QStringLiteral("temptext30000.txt");
 const std::array<QString, kMaxSubjects> kHeadingKeys = {
     QStringLiteral("LAH"), QStringLiteral("LBH"), QStringLiteral("LCH")};
 
+// The lines of a configuration and what its errors call them: the file on
+// disk, or the built-in data they were read from in place.
+struct ConfigurationText {
+    const QStringList &lines;
+    const QString &source;
+};
+
 // A count record of a subject, which must be a whole number in [1, limit].
-Result<int> ReadCount(const QString &path, const QString &key, const QString &what, int limit)
+Result<int> ReadCount(const ConfigurationText &text, const QString &key, const QString &what,
+                      int limit)
 {
-    Result<QString> text = ReadRecordValue(path, key);
-    if (!text)
-        return text.error();
+    const QString value = RecordValueIn(text.lines, key);
     bool isNumber = false;
-    const int count = text->trimmed().toInt(&isNumber);
+    const int count = value.trimmed().toInt(&isNumber);
     if (!isNumber || count < 1 || count > limit)
-        return DataError::badData(path, key,
+        return DataError::badData(text.source, key,
                                   QStringLiteral("The product configuration gives \"%1\" as the "
                                                  "number of %2 (record %3); it must be a whole "
                                                  "number from 1 to %4.")
-                                      .arg(text.value(), what, key)
+                                      .arg(value, what, key)
                                       .arg(limit));
     return count;
 }
 
-Result<Subject> ReadSubject(const QString &path, int s, const QString &heading)
+Result<Subject> ReadSubject(const ConfigurationText &text, int s, const QString &heading)
 {
     Subject subject;
     subject.heading = heading;
     const QString digit = QString::number(s);
-    Result<int> topics = ReadCount(path, QStringLiteral("TT") + digit,
+    Result<int> topics = ReadCount(text, QStringLiteral("TT") + digit,
                                    QStringLiteral("topics of %1").arg(heading), kMaxTopics);
     if (!topics)
         return topics.error();
-    Result<int> papers = ReadCount(path, QStringLiteral("TP") + digit,
+    Result<int> papers = ReadCount(text, QStringLiteral("TP") + digit,
                                    QStringLiteral("papers of %1").arg(heading), kMaxPapers);
     if (!papers)
         return papers.error();
-    Result<QStringList> names = ReadFields10(path, QStringLiteral("TN") + digit, topics.value());
+    Result<QStringList> names =
+        Fields10In(text.lines, QStringLiteral("TN") + digit, topics.value(), text.source);
     if (!names)
         return names.error();
     subject.topicCount = topics.value();
     subject.paperCount = papers.value();
     subject.topicNames = names.value();
     return subject;
+}
+
+// The one parser of a configuration, wherever its lines came from. The
+// subject records of a subject without a heading are never looked at.
+Result<ProductConfiguration> ParseProductConfiguration(const ConfigurationText &text)
+{
+    ProductConfiguration configuration;
+    configuration.productName = RecordValueIn(text.lines, QStringLiteral("NME"));
+    configuration.productCode = RecordValueIn(text.lines, QStringLiteral("COD"));
+    configuration.webAddress = RecordValueIn(text.lines, QStringLiteral("WEB")).trimmed();
+    for (int s = 1; s <= kMaxSubjects; ++s) {
+        const QString heading = RecordValueIn(text.lines, kHeadingKeys[std::size_t(s - 1)]);
+        if (heading.isEmpty())
+            continue;
+        Result<Subject> subject = ReadSubject(text, s, heading);
+        if (!subject)
+            return subject.error();
+        configuration.subject(s) = subject.value();
+    }
+    return configuration;
 }
 
 } // namespace
@@ -68,48 +91,19 @@ QList<int> ProductConfiguration::existingSubjects() const
 
 Result<ProductConfiguration> ReadProductConfiguration(const QString &path)
 {
-    ProductConfiguration configuration;
-    Result<QString> name = ReadRecordValue(path, QStringLiteral("NME"));
-    if (!name)
-        return name.error();
-    Result<QString> code = ReadRecordValue(path, QStringLiteral("COD"));
-    if (!code)
-        return code.error();
-    configuration.productName = name.value();
-    configuration.productCode = code.value();
-    Result<QString> web = ReadRecordValue(path, QStringLiteral("WEB"));
-    if (!web)
-        return web.error();
-    configuration.webAddress = web->trimmed();
-
-    std::array<QString, kMaxSubjects> headings;
-    for (int s = 1; s <= kMaxSubjects; ++s) {
-        Result<QString> heading = ReadRecordValue(path, kHeadingKeys[std::size_t(s - 1)]);
-        if (!heading)
-            return heading.error();
-        headings[std::size_t(s - 1)] = heading.value();
-    }
-    for (int s = 1; s <= kMaxSubjects; ++s) {
-        const QString &heading = headings[std::size_t(s - 1)];
-        if (heading.isEmpty())
-            continue;
-        Result<Subject> subject = ReadSubject(path, s, heading);
-        if (!subject)
-            return subject.error();
-        configuration.subject(s) = subject.value();
-    }
-    return configuration;
+    Result<QStringList> lines = ReadRecordFileLines(path);
+    if (!lines)
+        return lines.error();
+    return ParseProductConfiguration({lines.value(), path});
 }
 
-Result<ProductConfiguration> LoadProductConfiguration(const QString &folder)
+Result<ProductConfiguration> LoadProductConfiguration()
 {
-    const QString path = FileInFolder(folder, OwnWorkingFileName(kConfigurationFile));
-    if (Status written = WriteResourceFile(kConfigurationResource, path, FileUse::Working);
-        !written)
-        return written.error();
-    Result<ProductConfiguration> configuration = ReadProductConfiguration(path);
-    QFile::remove(path);
-    return configuration;
+    Result<QByteArray> bytes = ReadResource(kConfigurationResource);
+    if (!bytes)
+        return bytes.error();
+    const QStringList lines = SplitRecordLines(bytes.value());
+    return ParseProductConfiguration({lines, ResourceName(kConfigurationResource)});
 }
 
 int TopicFirstPaper(int topic)

@@ -41,14 +41,15 @@ struct ProductConfiguration {
     QList<int> existingSubjects() const;
 };
 
-// Reads an extracted configuration file. Subject records are read only for
-// subjects whose heading is not empty. Counts out of range or too few topic
-// names are reported.
+// Reads a configuration file on disk, whole and once. Subject records are
+// read only for subjects whose heading is not empty. Counts out of range or
+// too few topic names are reported.
 Result<ProductConfiguration> ReadProductConfiguration(const QString &path);
 
-// Writes resource 30000 to "temptext30000.txt" (made the process's own) in
-// the folder, reads it and deletes the file again.
-Result<ProductConfiguration> LoadProductConfiguration(const QString &folder);
+// The built-in configuration, resource 30000, parsed where it lies in the
+// program, by the same rules: loading it writes nothing, so it cannot fail
+// for a full disk or a folder that allows no changes.
+Result<ProductConfiguration> LoadProductConfiguration();
 
 // Index of topic t's first paper (topics and papers 1-based): 5(t - 1) + 1.
 int TopicFirstPaper(int topic);

@@ -12,10 +12,15 @@ QString ResourcePath(int number, const QString &type)
 {
     if (type.compare(QLatin1String("Custom"), Qt::CaseInsensitive) != 0)
         return QString();
-    return QStringLiteral(":/custom/%1").arg(number);
+    return ResourceName(number);
 }
 
 } // namespace
+
+QString ResourceName(int number)
+{
+    return QStringLiteral(":/custom/%1").arg(number);
+}
 
 Result<QByteArray> ReadResource(int number)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's built-in data: numbered resources compiled into the
-// executable (":/custom/<number>" for the type "Custom") and written out to
-// working files when needed.
+// executable (":/custom/<number>" for the type "Custom"), read in place or
+// written out to files when something needs them on disk.
 
 #include "data/data_error.h"
 
@@ -23,6 +23,10 @@ enum class FileUse { Kept, Working };
 
 // The bytes of resource `number` of the type "Custom".
 Result<QByteArray> ReadResource(int number);
+
+// Where resource `number` lies inside the program (":/custom/30000"): what
+// messages about data read from it in place name.
+QString ResourceName(int number);
 
 // Writes resource `number` of `type` to the file at path, replacing the file
 // whole (atomically). Returns kExtractOk, or the error number of the failure;

@@ -128,11 +128,10 @@ bool PrepareResultStore(const QString &folder, ProductConfiguration &configurati
 std::optional<ProductConfiguration> PrepareStart(const QString &folder, const PupilDialog &dialog)
 {
     // Graphics first: every picture of the windows comes from them. A picture
-    // that cannot be written is skipped; a folder that cannot be written at all
-    // stops the start at the configuration, with a message.
+    // that cannot be written is skipped.
     WriteGraphics(folder);
     RemoveLeftoverWorkingFiles(folder);
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder);
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     if (!configuration) {
         dialog.tell(nullptr, kTitle, configuration.error().message);
         return std::nullopt;

@@ -108,7 +108,7 @@ private slots:
 
 void TestProductBank::initTestCase()
 {
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(m_dir.path());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY2(configuration.ok(), configuration ? "" : qPrintable(configuration.error().message));
     m_configuration = configuration.value();
     QVERIFY(EnsureResultStore(m_dir.path(), m_configuration).failures.isEmpty());

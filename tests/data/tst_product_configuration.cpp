@@ -1,12 +1,34 @@
+#include "data/file_io.h"
 #include "data/product_configuration.h"
+#include "data/working_folder.h"
 #include "test_support.h"
 
-#include <QDir>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <optional>
+
 using namespace quillmark;
 using namespace quillmark::testing;
+
+namespace {
+
+// Whether anything in the folder was made, changed or removed while the
+// action ran, however briefly: the kernel queues each change as it happens, so
+// all of them are waiting once the action returns.
+bool FolderTouchedBy(const QString &folder, const std::function<void()> &action)
+{
+    QFileSystemWatcher watcher({folder});
+    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+    action();
+    QCoreApplication::processEvents();
+    return !changed.isEmpty();
+}
+
+} // namespace
 
 class TestProductConfiguration : public QObject
 {
@@ -14,6 +36,7 @@ class TestProductConfiguration : public QObject
 
 private slots:
     void loadsBuiltInConfiguration();
+    void loadingWritesNothing();
     void subjectsExistByHeading_data();
     void subjectsExistByHeading();
     void badCountsAreReported_data();
@@ -24,8 +47,7 @@ private slots:
 
 void TestProductConfiguration::loadsBuiltInConfiguration()
 {
-    QTemporaryDir dir;
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(dir.path());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     QCOMPARE(configuration->productName, "Quillmark Test Papers");
     QCOMPARE(configuration->productCode, "QT");
@@ -41,9 +63,26 @@ void TestProductConfiguration::loadsBuiltInConfiguration()
     QCOMPARE(configuration->subject(2).topicNames[5], "Time and Money");
     QVERIFY(!configuration->subject(3).exists());
     QCOMPARE(configuration->subject(3).topicCount, 0);
+}
 
-    // The working copy of the configuration is gone once it has been read.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{});
+// The configuration is read where it lies in the program: a start never
+// writes it to the folder it works in, not even for a moment.
+void TestProductConfiguration::loadingWritesNothing()
+{
+    Result<QString> folder = WorkingFolder();
+    QVERIFY(folder.ok());
+    const QString brief = FileInFolder(folder.value(), OwnWorkingFileName("temptext.txt"));
+    QVERIFY2(FolderTouchedBy(folder.value(),
+                             [&] {
+                                 QVERIFY(WriteWorkingFile(brief, "#NME#>P\r\n").ok());
+                                 QVERIFY(QFile::remove(brief));
+                             }),
+             "a working file written and removed at once went unseen");
+
+    std::optional<Result<ProductConfiguration>> configuration;
+    QVERIFY(!FolderTouchedBy(folder.value(),
+                             [&] { configuration.emplace(LoadProductConfiguration()); }));
+    QVERIFY(configuration->ok());
 }
 
 void TestProductConfiguration::subjectsExistByHeading_data()
@@ -81,26 +120,32 @@ void TestProductConfiguration::badCountsAreReported_data()
 {
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("kind");
 
-    QTest::newRow("topic count not a number") << QByteArray("#TT2#>six\r\n#TP2#>30\r\n") << "TT2";
-    QTest::newRow("topic count too large") << QByteArray("#TT2#>11\r\n#TP2#>30\r\n") << "TT2";
-    QTest::newRow("paper count missing") << QByteArray("#TT2#>1\r\n") << "TP2";
-    QTest::newRow("paper count too large") << QByteArray("#TT2#>1\r\n#TP2#>51\r\n") << "TP2";
-    QTest::newRow("too few topic names")
-        << QByteArray("#TT2#>3\r\n#TP2#>15\r\n#TN2#>Shapes>Money\r\n") << "TN2";
-    QTest::newRow("topic names missing") << QByteArray("#TT2#>3\r\n#TP2#>15\r\n") << "TN2";
+    using K = DataError::Kind;
+    // clang-format off
+    QTest::newRow("topic count not a number") << QByteArray("#TT2#>six\r\n#TP2#>30\r\n") << "TT2" << int(K::BadData);
+    QTest::newRow("topic count too large") << QByteArray("#TT2#>11\r\n#TP2#>30\r\n") << "TT2" << int(K::BadData);
+    QTest::newRow("paper count missing") << QByteArray("#TT2#>1\r\n") << "TP2" << int(K::BadData);
+    QTest::newRow("paper count too large") << QByteArray("#TT2#>1\r\n#TP2#>51\r\n") << "TP2" << int(K::BadData);
+    QTest::newRow("too few topic names") << QByteArray("#TT2#>3\r\n#TP2#>15\r\n#TN2#>Shapes>Money\r\n") << "TN2" << int(K::RecordTooShort);
+    QTest::newRow("topic names missing") << QByteArray("#TT2#>3\r\n#TP2#>15\r\n") << "TN2" << int(K::RecordMissing);
+    // clang-format on
 }
 
 void TestProductConfiguration::badCountsAreReported()
 {
     QFETCH(QByteArray, records);
     QFETCH(QString, key);
+    QFETCH(int, kind);
     QTemporaryDir dir;
     const QString path = dir.filePath("configuration.txt");
     WriteBytes(path, "#NME#>P\r\n#COD#>QP\r\n#LBH#>Mathematics\r\n" + records);
     Result<ProductConfiguration> configuration = ReadProductConfiguration(path);
     QVERIFY(!configuration.ok());
     QCOMPARE(configuration.error().key, key);
+    QCOMPARE(int(configuration.error().kind), kind);
+    QCOMPARE(configuration.error().path, path); // the file, though it was read as lines
     QVERIFY(!configuration.error().message.isEmpty());
 }
 

@@ -78,7 +78,7 @@ private:
     }
     ProductConfiguration configuration() const
     {
-        Result<ProductConfiguration> read = LoadProductConfiguration(folder());
+        Result<ProductConfiguration> read = LoadProductConfiguration();
         return read ? read.value() : ProductConfiguration();
     }
     // The paper's line of the printed report card, as the home window makes it.
@@ -426,7 +426,7 @@ void TestMarking::secondAttemptOfErasedResultsIsRefused()
 {
     answerAndMark(112, {"dog", "cat", "cat", "pink", ""});
     PracticeState second = load(112, Attempt::Second);
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
 
@@ -469,7 +469,7 @@ void TestMarking::erasedResultsStayErased()
 {
     answerAndMark(102, {"9", "9"});
     PracticeState open = load(101);
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
     open.StorePageAnswers(1, {"9"});
@@ -708,7 +708,7 @@ void TestMarking::markedAttemptWritesNoAnswers()
 {
     PracticeState marked = answerAndMark(113, {"7", "5.70", "18"});
     const QString answers = file(ResultFileKind::FirstAnswers);
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     QVERIFY(ResetResultStore(folder(), configuration.value()).failures.isEmpty());
 

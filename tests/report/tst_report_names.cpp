@@ -91,7 +91,7 @@ void TestReportNames::everyTopicNameWhole()
     m_home = std::make_unique<HomeWindow>(folder());
     QVERIFY(m_home->StartUp());
     m_home->show();
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(folder());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     const Subject &bank = configuration.value().subject(subject);
     QVERIFY(bank.topicCount >= 2);

@@ -50,8 +50,7 @@ private slots:
 
 void TestResultStore::initTestCase()
 {
-    QTemporaryDir dir;
-    Result<ProductConfiguration> configuration = LoadProductConfiguration(dir.path());
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());
     m_configuration = configuration.value();
 }

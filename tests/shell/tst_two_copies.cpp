@@ -68,7 +68,7 @@ void TestTwoCopies::togetherOnAStoreWithAMissingFile()
         QTemporaryDir home;
         const QString data = home.filePath("quillmark");
         QVERIFY(QDir().mkpath(data));
-        Result<ProductConfiguration> configuration = LoadProductConfiguration(data);
+        Result<ProductConfiguration> configuration = LoadProductConfiguration();
         QVERIFY(configuration.ok());
         const QString code = configuration->productCode;
         QVERIFY(EnsureResultStore(data, configuration.value()).failures.isEmpty());
