@@ -3,6 +3,9 @@
 #include "data/product_configuration.h"
 #include "practice/practice_state.h"
 #include "results/result_store.h"
+#ifdef QUILLMARK_PAGE_ENGINE_DIR
+#include "practice/page_viewer.h"
+#endif
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +13,16 @@
 #include <QTest>
 
 namespace quillmark::testing {
+
+#ifdef QUILLMARK_PAGE_ENGINE_DIR
+// The page viewer of a window test: the web engine set up as the program sets
+// it up, and its library taken from where it was built.
+inline void PrepareTestPageViewer()
+{
+    PreparePageViewerEnvironment();
+    AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
+}
+#endif
 
 inline void WriteBytes(const QString &path, const QByteArray &bytes)
 {

@@ -31,7 +31,7 @@ class TestJourney : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     QTemporaryDir m_dir;

@@ -1,18 +1,15 @@
 #include "practice/page_viewer.h"
 
-#include <QApplication>
+#include "practice/page_engine.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
 
 #include <unistd.h>
 
@@ -20,83 +17,48 @@ namespace quillmark {
 
 namespace {
 
-// The page files on show: the only local files the viewers may load.
-QSet<QUrl> &ShownPages()
+const QString kEngineFile = QStringLiteral("quillmark-page-engine.so");
+
+QStringList &EngineFolders()
 {
-    static QSet<QUrl> pages;
-    return pages;
+    static QStringList folders;
+    return folders;
 }
 
-// The empty page a viewer shows between papers.
-const QUrl &BlankPage()
+// Opened once, on the first viewer, and kept open to the end of the run: its
+// views and the web engine's processes live that long.
+PageEngine *OpenPageEngine()
 {
-    static const QUrl blank(QStringLiteral("about:blank"));
-    return blank;
-}
-
-bool IsAllowed(const QUrl &url)
-{
-    return url.scheme() == QLatin1String("cid") || ShownPages().contains(url) || url == BlankPage();
-}
-
-// True once the page has been drawn, false until then. The first animation
-// frame comes before the page is painted, the second only after that paint.
-// The engine hands back a promise unresolved, so the answer is asked for
-// again until it is true; the first asking sets the frames going.
-const QString &PaintedYet()
-{
-    static const QString script =
-        QStringLiteral("(() => {"
-                       "  if (!('quillmarkPainted' in window)) {"
-                       "    window.quillmarkPainted = false;"
-                       "    requestAnimationFrame(() => requestAnimationFrame(() => {"
-                       "      window.quillmarkPainted = true;"
-                       "    }));"
-                       "  }"
-                       "  return window.quillmarkPainted;"
-                       "})()");
-    return script;
-}
-
-// How long a page that never draws (its window not on screen) keeps its
-// cover: then there is no frame of another page on show either.
-constexpr int kPaintAskMs = 8;
-constexpr int kPaintAsks = 250;
-
-// Lets through the page on show and its "cid:" parts; nothing else leaves.
-class PageRequestFilter : public QWebEngineUrlRequestInterceptor
-{
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (!IsAllowed(info.requestUrl()))
-            info.block(true);
+    QStringList folders = EngineFolders();
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    folders << programFolder.absolutePath()
+            << programFolder.absoluteFilePath(QStringLiteral(QUILLMARK_ENGINE_FROM_PROGRAM));
+    for (const QString &folder : folders) {
+        const QString path = QDir(folder).absoluteFilePath(kEngineFile);
+        if (!QFileInfo(path).isFile())
+            continue;
+        QPluginLoader loader(path);
+        if (auto *engine = qobject_cast<PageEngine *>(loader.instance()))
+            return engine;
+        qWarning("The page engine %s cannot be opened: %s", qPrintable(path),
+                 qPrintable(loader.errorString()));
     }
-};
+    return nullptr;
+}
 
-// A question page: it shows what the viewer opens and follows no link.
-class QuestionPage : public QWebEnginePage
+PageEngine *RunPageEngine()
 {
-public:
-    using QWebEnginePage::QWebEnginePage;
+    static PageEngine *engine = OpenPageEngine();
+    return engine;
+}
 
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool) override
-    {
-        return type != NavigationTypeLinkClicked && IsAllowed(url);
-    }
-};
-
-void LockDown(QWebEngineSettings *settings)
+const QString &EngineMissingMessage()
 {
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    static const QString message =
+        QStringLiteral("The question pages cannot be shown, because a part of Quillmark is "
+                       "missing (%1). Please ask a grown-up to install Quillmark again.")
+            .arg(kEngineFile);
+    return message;
 }
 
 // The run's viewer.
@@ -105,30 +67,6 @@ QPointer<PageViewer> &RunViewer()
     static QPointer<PageViewer> viewer;
     return viewer;
 }
-
-} // namespace
-
-QWebEngineProfile *PageProfile()
-{
-    static QPointer<QWebEngineProfile> profile;
-    if (!profile) {
-        // Off the record: nothing of the pages is kept on disk.
-        profile = new QWebEngineProfile(qApp);
-        profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
-        profile->setSpellCheckEnabled(false);
-        profile->setUrlRequestInterceptor(new PageRequestFilter(profile));
-        LockDown(profile->settings());
-    }
-    return profile;
-}
-
-void WarmUpPageViewer()
-{
-    PageViewer::Borrow(nullptr)->giveBack();
-}
-
-namespace {
 
 class WarmUpAfterPaint : public QObject
 {
@@ -165,6 +103,27 @@ void PreparePageViewerEnvironment()
     // graphics drivers do not.
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Nothing else of the program draws with OpenGL, so on X11 it is not set
+    // up at all: loading the graphics drivers (on a machine without a
+    // graphics card, a whole compiler) cost more than the home window. Where
+    // something is drawn with OpenGL after all, it is left on.
+    if (qgetenv("QT_QUICK_BACKEND") == "software" &&
+        qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The web engine opened later, from its library, counts on the
+    // application to have readied OpenGL's sharing (on X11 without OpenGL,
+    // an empty context that costs nothing).
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void AddPageEngineFolder(const QString &folder)
+{
+    EngineFolders() << folder;
+}
+
+void WarmUpPageViewer()
+{
+    PageViewer::Borrow(nullptr)->giveBack();
 }
 
 void WarmUpPageViewerAfterShowing(QWidget *window)
@@ -180,9 +139,8 @@ void TakeDownPageViewer()
     // program end all the same, it waits rather than pull the printer away.
     if (viewer && viewer->isPrinting()) {
         QEventLoop printing;
-        QObject::connect(viewer, &QWebEngineView::printFinished, &printing, &QEventLoop::quit);
-        QObject::connect(viewer->page(), &QWebEnginePage::pdfPrintingFinished, &printing,
-                         &QEventLoop::quit);
+        QObject::connect(viewer, &PageViewer::printFinished, &printing, &QEventLoop::quit);
+        QObject::connect(viewer, &PageViewer::pdfPrintingFinished, &printing, &QEventLoop::quit);
         // An engine that never answers (its process gone) does not keep
         // the program from ending.
         QTimer::singleShot(30000, &printing, &QEventLoop::quit);
@@ -194,43 +152,35 @@ void TakeDownPageViewer()
 PageViewer *PageViewer::Borrow(QWidget *window)
 {
     QPointer<PageViewer> &viewer = RunViewer();
-    if (!viewer) {
+    if (!viewer)
         viewer = new PageViewer;
-        viewer->load(BlankPage());
-    }
     viewer->setParent(window);
     return viewer;
-}
-
-void PageViewer::giveBack()
-{
-    hide();
-    setParent(nullptr);
-    ++*m_shown; // words and paints still on their way belong to no window now
-    // Whatever the next window shows first, it is not this page: covered,
-    // and under the cover nothing of it is left for a frame to show.
-    showMessage(QString());
-    m_settled = false;
-    ShownPages().remove(QUrl::fromLocalFile(m_path));
-    m_path.clear();
-    // A page still printing is blanked once the print is done.
-    if (!m_printing)
-        load(BlankPage());
-}
-
-void PageViewer::printingDone()
-{
-    m_printing = false;
-    if (m_path.isEmpty())
-        load(BlankPage());
 }
 
 PageViewer::PageViewer()
 {
     setObjectName(QStringLiteral("brwWebBrowser"));
-    setPage(new QuestionPage(PageProfile(), this));
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
+    if (PageEngine *engine = RunPageEngine()) {
+        PageEngineEvents events;
+        events.shown = [this](bool ok) { pageDrawn(ok); };
+        events.textRead = [this](const QString &text) {
+            if (!m_path.isEmpty())
+                emit pageTextRead(text);
+        };
+        // The viewer is free again before anyone hears of the end of a print.
+        events.printed = [this](bool printed) {
+            printingDone();
+            emit printFinished(printed);
+        };
+        events.pdfWritten = [this](const QString &path, bool ok) {
+            printingDone();
+            emit pdfPrintingFinished(path, ok);
+        };
+        m_view = engine->makeView(this, events);
+        setFocusProxy(m_view->widget());
+        m_view->load(QString());
+    }
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblPageMessage"));
@@ -241,97 +191,56 @@ PageViewer::PageViewer()
     m_message->setStyleSheet(
         QStringLiteral("background: #fffdf7; color: #1d2a3a; font-size: 15px;"));
     m_message->hide();
-
-    // Connected before anyone else is told, so that whoever hears of the
-    // end of a print finds the viewer free.
-    connect(this, &QWebEngineView::printFinished, this, &PageViewer::printingDone);
-    connect(page(), &QWebEnginePage::pdfPrintingFinished, this, &PageViewer::printingDone);
-
-    connect(page(), &QWebEnginePage::loadingChanged, this,
-            [this](const QWebEngineLoadingInfo &info) {
-                // The blank page between papers is nobody's page: it stays covered,
-                // and cut short by the next paper's page it is no failure either.
-                if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
-                    info.url() == BlankPage())
-                    return;
-                if (info.status() != QWebEngineLoadingInfo::LoadSucceededStatus) {
-                    m_settled = true;
-                    showMessage(
-                        QStringLiteral("This question page cannot be shown. Please answer the "
-                                       "other questions, or close the paper and open it again."));
-                    emit pageShown(false);
-                    return;
-                }
-                // Until the page has drawn itself, the view still holds the frame of
-                // the page before: the cover stays on until then.
-                uncoverWhenPainted(*m_shown, kPaintAsks);
-            });
-}
-
-void PageViewer::uncoverWhenPainted(int shown, int asksLeft)
-{
-    page()->runJavaScript(PaintedYet(), QWebEngineScript::ApplicationWorld,
-                          [viewer = QPointer<PageViewer>(this), asked = std::weak_ptr<int>(m_shown),
-                           shown, asksLeft](const QVariant &painted) {
-                              // An answer for a page no longer asked for, or from a viewer
-                              // gone, changes nothing.
-                              const std::shared_ptr<int> now = asked.lock();
-                              if (!viewer || !now || *now != shown)
-                                  return;
-                              if (painted.toBool() || asksLeft <= 0) {
-                                  viewer->uncover();
-                                  return;
-                              }
-                              QTimer::singleShot(kPaintAskMs, viewer, [viewer, shown, asksLeft] {
-                                  viewer->uncoverWhenPainted(shown, asksLeft - 1);
-                              });
-                          });
-}
-
-void PageViewer::uncover()
-{
-    if (m_settled)
-        return;
-    m_settled = true;
-    m_message->hide();
-    emit pageShown(true);
-    // The words arrive later: by then another page may be on show, or
-    // the viewer may be going (the engine answers every request even
-    // then, with nothing).
-    page()->toPlainText([viewer = this, asked = std::weak_ptr<int>(m_shown),
-                         shown = *m_shown](const QString &text) {
-        if (const std::shared_ptr<int> now = asked.lock(); now && *now == shown)
-            emit viewer->pageTextRead(text.simplified());
-    });
-}
-
-void PageViewer::printPage(QPrinter *printer)
-{
-    m_printing = true;
-    print(printer);
-}
-
-void PageViewer::printPageToPdf(const QString &path)
-{
-    m_printing = true;
-    page()->printToPdf(path);
 }
 
 PageViewer::~PageViewer()
 {
-    m_shown.reset();
-    ShownPages().remove(QUrl::fromLocalFile(m_path));
+    // The view goes first, while the viewer it tells is still whole.
+    if (m_view)
+        delete m_view->widget();
+}
+
+void PageViewer::giveBack()
+{
+    hide();
+    setParent(nullptr);
+    // Whatever the next window shows first, it is not this page: covered,
+    // and under the cover nothing of it is left for a frame to show.
+    showMessage(QString());
+    m_settled = false;
+    m_path.clear();
+    // A page still printing is blanked once the print is done.
+    if (m_view && !m_printing)
+        m_view->load(QString());
 }
 
 void PageViewer::showPage(const QString &path)
 {
-    const QUrl url = QUrl::fromLocalFile(path);
-    ShownPages().remove(QUrl::fromLocalFile(m_path));
     m_path = path;
-    ShownPages().insert(url);
     m_settled = false;
-    ++*m_shown;
-    load(url);
+    if (m_view) {
+        m_view->load(path);
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { pageDrawn(false); });
+}
+
+void PageViewer::pageDrawn(bool ok)
+{
+    // A page given back, or one already settled, changes nothing now.
+    if (m_path.isEmpty() || m_settled)
+        return;
+    m_settled = true;
+    if (!ok) {
+        showMessage(m_view ? QStringLiteral("This question page cannot be shown. Please answer "
+                                            "the other questions, or close the paper and open "
+                                            "it again.")
+                           : EngineMissingMessage());
+        emit pageShown(false);
+        return;
+    }
+    m_message->hide();
+    emit pageShown(true);
 }
 
 void PageViewer::showMessage(const QString &message)
@@ -347,9 +256,52 @@ QString PageViewer::message() const
     return m_message->isHidden() ? QString() : m_message->text();
 }
 
+QWidget *PageViewer::drawnPage()
+{
+    QWidget *drawn = this;
+    while (drawn->focusProxy())
+        drawn = drawn->focusProxy();
+    return drawn;
+}
+
+void PageViewer::printPage(QPrinter *printer)
+{
+    m_printing = true;
+    if (m_view) {
+        m_view->print(printer);
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        printingDone();
+        emit printFinished(false);
+    });
+}
+
+void PageViewer::printPageToPdf(const QString &path)
+{
+    m_printing = true;
+    if (m_view) {
+        m_view->printToPdf(path);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, path] {
+        printingDone();
+        emit pdfPrintingFinished(path, false);
+    });
+}
+
+void PageViewer::printingDone()
+{
+    m_printing = false;
+    if (m_view && m_path.isEmpty())
+        m_view->load(QString());
+}
+
 void PageViewer::resizeEvent(QResizeEvent *event)
 {
-    QWebEngineView::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    if (m_view)
+        m_view->widget()->setGeometry(rect());
     m_message->setGeometry(rect());
 }
 

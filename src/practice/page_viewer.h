@@ -1,26 +1,26 @@
 #pragma once
 
 // brwWebBrowser, the question page viewer: shows one extracted question page
-// (a web archive) and nothing else. JavaScript is off; every request that is
-// not the page itself or one of its "cid:" parts is blocked, links do not
-// navigate and there is no context menu.
+// (a web archive) and nothing else. The page itself is drawn by a view of the
+// page engine library (page_engine.h), opened when the first viewer is made;
+// the viewer keeps a cover over it until the page asked for is on screen, so
+// that no other page ever shows through.
 //
 // One viewer serves the whole run: each practice window borrows it and gives
 // it back when it closes, so the web engine's page process keeps running and
 // a paper opens as fast as Next turns a page. WarmUpPageViewer makes it ahead
 // of time, so the first paper opens as fast as later ones.
 
-#include <QWebEngineView>
-
-#include <memory>
+#include <QWidget>
 
 class QLabel;
 class QPrinter;
-class QWebEngineProfile;
 
 namespace quillmark {
 
-class PageViewer : public QWebEngineView
+class PageEngineView;
+
+class PageViewer : public QWidget
 {
     Q_OBJECT
 
@@ -54,39 +54,42 @@ public:
     // From printPage or printPageToPdf until the engine has finished.
     bool isPrinting() const { return m_printing; }
 
+    // The widget that draws the page and takes the keyboard for it: what a
+    // screen reader reads the page from.
+    QWidget *drawnPage();
+
 signals:
-    // A page finished loading (ok) or failed (its message is on show).
+    // A page is on screen (ok) or failed (its message is on show).
     void pageShown(bool ok);
-    // The words of the page on show, once it has loaded: what a screen
+    // The words of the page on show, once it is on screen: what a screen
     // reader is to say of the question.
     void pageTextRead(const QString &text);
+    void printFinished(bool printed);
+    void pdfPrintingFinished(const QString &path, bool ok);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     PageViewer();
-    // Takes the cover off page number `shown` once it has been drawn.
-    void uncoverWhenPainted(int shown, int asksLeft);
-    // Takes the cover off the page, now drawn.
-    void uncover();
+    void pageDrawn(bool ok);
     void printingDone();
 
+    PageEngineView *m_view = nullptr;
     QLabel *m_message;
     QString m_path;
     bool m_settled = false;
     bool m_printing = false;
-    // Counts the pages asked for; gone with the viewer.
-    std::shared_ptr<int> m_shown = std::make_shared<int>(0);
 };
 
 // Sets how the web engine is to run, before the application object is made:
-// software drawing, and no sandbox for the root user. Settings already in the
-// environment are left as they are.
+// software drawing without OpenGL, and no sandbox for the root user. Settings
+// already in the environment are left as they are.
 void PreparePageViewerEnvironment();
 
-// The web profile of every page viewer: no disk storage, no network.
-QWebEngineProfile *PageProfile();
+// Looks for the page engine library in `folder` before the places where the
+// program is installed: for programs run from where they were built.
+void AddPageEngineFolder(const QString &folder);
 
 // Makes the run's viewer and starts its web engine with a blank page, without
 // showing anything, so that opening the first paper costs no more than

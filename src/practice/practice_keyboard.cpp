@@ -44,8 +44,7 @@ void PracticeWindow::setUpKeyboard()
     connect(m_viewer, &PageViewer::pageTextRead, this, &PracticeWindow::describeQuestion);
     auto *between = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(between, &QShortcut::activated, this, [this] {
-        const bool onPage = m_viewer->hasFocus() || m_viewer->isAncestorOf(focusWidget()) ||
-                            (m_viewer->focusProxy() && m_viewer->focusProxy()->hasFocus());
+        const bool onPage = m_viewer->hasFocus() || m_viewer->isAncestorOf(focusWidget());
         if (onPage)
             focusFirstOpenBox();
         else
@@ -77,8 +76,7 @@ void PracticeWindow::describeQuestion(const QString &text)
     // the page it belongs to has just turned.
     m_viewer->setAccessibleDescription(text);
     namePage();
-    if (QWidget *drawn = m_viewer->focusProxy())
-        drawn->setAccessibleDescription(text);
+    m_viewer->drawnPage()->setAccessibleDescription(text);
     for (int n = 1; n <= kAnswerBoxes; ++n)
         m_sheet->box(n)->setAccessibleDescription(text);
     QWidget *focus = QApplication::focusWidget();
@@ -92,8 +90,7 @@ void PracticeWindow::namePage()
 {
     // The web engine draws the page in a widget of its own, made with the
     // first page, which takes the focus for the view.
-    if (QWidget *drawn = m_viewer->focusProxy())
-        drawn->setAccessibleName(m_viewer->accessibleName());
+    m_viewer->drawnPage()->setAccessibleName(m_viewer->accessibleName());
 }
 
 void PracticeWindow::moveOnFromBox(int n)

@@ -490,7 +490,6 @@ void PracticeWindow::giveBackViewer()
     if (!m_viewer)
         return;
     m_viewer->disconnect(this);
-    m_viewer->page()->disconnect(this);
     m_viewer->giveBack();
     m_viewer = nullptr;
 }

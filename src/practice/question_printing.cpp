@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QPrintDialog>
-#include <QWebEnginePage>
 
 namespace quillmark {
 
@@ -22,7 +21,7 @@ void SavePageAsPdf(QWidget *window, PageViewer *viewer, const PupilDialog &dialo
     if (path.isEmpty())
         return;
     QObject::connect(
-        viewer->page(), &QWebEnginePage::pdfPrintingFinished, window,
+        viewer, &PageViewer::pdfPrintingFinished, window,
         [window, dialog](const QString &saved, bool ok) {
             const QString shown = QDir::toNativeSeparators(saved);
             dialog.tell(
@@ -51,7 +50,7 @@ void PrintQuestionPage(QWidget *window, PageViewer *viewer, QPrinter *printer,
     if (choice.exec() != QDialog::Accepted)
         return;
     QObject::connect(
-        viewer, &QWebEngineView::printFinished, window,
+        viewer, &PageViewer::printFinished, window,
         [window, dialog](bool printed) {
             if (!printed)
                 dialog.tell(window, kTitle,

@@ -51,7 +51,7 @@ class TestDamagedResults : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

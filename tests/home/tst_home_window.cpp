@@ -78,7 +78,7 @@ private:
     }
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private slots:
     void init()

@@ -24,7 +24,7 @@ class TestPagePrinting : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -33,6 +33,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -42,7 +43,7 @@ class TestPracticeWindow : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -908,8 +909,8 @@ void TestPracticeWindow::newPaperNeverShowsTheLastPapersPage()
     auto *cover = viewer->findChild<QLabel *>("lblPageMessage");
     QVERIFY(cover);
     QVERIFY(cover->isHidden());
-    const QUrl firstPage = viewer->url();
-    const QString firstWords = PageAnswer(viewer->page(), kPageWords).toString().simplified();
+    const QUrl firstPage = web->url();
+    const QString firstWords = PageAnswer(web->page(), kPageWords).toString().simplified();
     QVERIFY(!firstWords.isEmpty());
     // The page as drawn: words in more than a couple of colours.
     QTRY_VERIFY_WITH_TIMEOUT(Colours(viewer->grab().toImage(), 3) >= 3, 10000);
@@ -922,8 +923,8 @@ void TestPracticeWindow::newPaperNeverShowsTheLastPapersPage()
     // Given back: covered, and nothing of the page is left under the cover.
     QVERIFY(!cover->isHidden());
     QVERIFY(!viewer->pageSettled());
-    QTRY_COMPARE_WITH_TIMEOUT(viewer->url(), QUrl("about:blank"), 10000);
-    QCOMPARE(PageAnswer(viewer->page(), kPageWords).toString().simplified(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(web->url(), QUrl("about:blank"), 10000);
+    QCOMPARE(PageAnswer(web->page(), kPageWords).toString().simplified(), QString());
 
     // What is on show when the cover comes off the next paper's page.
     QUrl uncoveredUrl;
@@ -931,13 +932,13 @@ void TestPracticeWindow::newPaperNeverShowsTheLastPapersPage()
     QImage uncoveredPicture;
     auto words = std::make_shared<QVariant>();
     QObject context;
-    connect(viewer, &PageViewer::pageShown, &context, [&, viewer, cover](bool ok) {
+    connect(viewer, &PageViewer::pageShown, &context, [&, viewer, web, cover](bool ok) {
         QVERIFY(ok);
-        uncoveredUrl = viewer->url();
+        uncoveredUrl = web->url();
         coverOff = cover->isHidden();
         uncoveredPicture = viewer->grab().toImage();
-        viewer->page()->runJavaScript(kPageWords, QWebEngineScript::ApplicationWorld,
-                                      [words](const QVariant &value) { *words = value; });
+        web->page()->runJavaScript(kPageWords, QWebEngineScript::ApplicationWorld,
+                                   [words](const QVariant &value) { *words = value; });
     });
     clickHome("Tab01");
     clickHome("Topic2");
@@ -1018,6 +1019,8 @@ void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
         QSKIP("This machine has a printer: the print dialog would show.");
     open(1, 2, 3);
     auto *viewer = child<PageViewer>("brwWebBrowser");
+    auto *web = viewer->findChild<QWebEngineView *>();
+    QVERIFY(web);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
 
     const QString pdf = QDir(folder()).filePath("question.pdf");
@@ -1083,21 +1086,23 @@ void TestPracticeWindow::pagesReachNothingBeyondThemselves()
 {
     open(1, 2, 3);
     auto *viewer = child<PageViewer>("brwWebBrowser");
+    auto *web = viewer->findChild<QWebEngineView *>();
+    QVERIFY(web);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
-    const QUrl page = viewer->url();
+    const QUrl page = web->url();
     QVERIFY(page.isLocalFile());
 
     // The viewer opens the pages it is given and nothing else: no other
     // file, no web address, whoever asks.
     for (const char *elsewhere : {"file:///etc/hostname", "http://127.0.0.1:9/"}) {
-        QSignalSpy settled(viewer->page(), &QWebEnginePage::loadFinished);
-        viewer->page()->load(QUrl(elsewhere));
+        QSignalSpy settled(web->page(), &QWebEnginePage::loadFinished);
+        web->page()->load(QUrl(elsewhere));
         QVERIFY2(settled.wait(10000), elsewhere);
         QCOMPARE(settled.first().first().toBool(), false);
-        QCOMPARE(viewer->url(), page);
+        QCOMPARE(web->url(), page);
     }
-    QCOMPARE(viewer->contextMenuPolicy(), Qt::NoContextMenu);
-    QVERIFY(!viewer->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QCOMPARE(web->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!web->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
 }
 
 void TestPracticeWindow::seventeenOfTwentyTriedAgain()

@@ -23,7 +23,7 @@ class TestReportNames : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -30,7 +30,7 @@ class TestReportPanel : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -49,7 +49,7 @@ class TestShellWindows : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { PreparePageViewerEnvironment(); }
+    static void initMain() { PrepareTestPageViewer(); }
 
 private:
     QTemporaryDir m_folder;
