@@ -2,6 +2,7 @@
 
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
 #include "shell/widget_style.h"
 
 #include <QLabel>
@@ -21,11 +22,7 @@ QColor HomeHighlight()
 
 QFont HomeBold(qreal pointSize)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
+    return InterfaceFont(pointSize, true);
 }
 
 void StyleOnly(QWidget *widget, const QString &rules)

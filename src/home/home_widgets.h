@@ -30,7 +30,7 @@ inline constexpr QRect kHomePanelPlace{4, 116, 397, kHomePanelHeight};
 QColor HomeBackground();
 QColor HomeHighlight();
 
-// "Trebuchet MS", else DejaVu Sans, bold.
+// The interface font, bold.
 QFont HomeBold(qreal pointSize);
 
 // A style sheet for the widget alone: without the selector it would reach the

@@ -144,9 +144,7 @@ void PracticeWindow::buildTitleStrip()
         QStringLiteral("#QnTitleBG { background: rgb(223, 234, 246); border-radius: 4px; }"));
     m_questionTitle = new QLabel(m_titleStrip);
     m_questionTitle->setObjectName(QStringLiteral("QnTitle"));
-    QFont font = ArialFont(10, true);
-    font.setFamilies({QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans")});
-    m_questionTitle->setFont(font);
+    m_questionTitle->setFont(InterfaceFont(10, true));
     m_questionTitle->setStyleSheet(QStringLiteral("color: #17416e;"));
     m_questionTitle->move(10, 0);
     m_questionTitle->resize(300, kTitleStripHeight);

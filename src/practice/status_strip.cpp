@@ -52,7 +52,7 @@ StatusStrip::StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *pare
     m_remainingCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_remaining = new QComboBox(m_remainingBox);
     m_remaining->setObjectName(QStringLiteral("RemQns"));
-    m_remaining->setFont(ArialFont(9));
+    m_remaining->setFont(InterfaceFont(9));
     m_remaining->setToolTip(QStringLiteral("Select a remaining question"));
     m_remaining->setAccessibleName(QStringLiteral("Questions still to answer"));
     // As wide for "1" as for "20": the strip does not shift as the list empties.
@@ -74,7 +74,7 @@ StatusStrip::StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *pare
 
     m_notSaved = new QLabel(QStringLiteral("\u26A0 Not saved"), this);
     m_notSaved->setObjectName(QStringLiteral("lblNotSaved"));
-    m_notSaved->setFont(ArialFont(9, true));
+    m_notSaved->setFont(InterfaceFont(9, true));
     m_notSaved->setAlignment(Qt::AlignCenter);
     m_notSaved->setAttribute(Qt::WA_StyledBackground);
     // Named in the rule, so that its tooltip keeps the program's colours.
@@ -217,7 +217,7 @@ QLabel *StatusStrip::makeText(QWidget *box, const QString &name, const QString &
 {
     auto *label = new QLabel(box);
     label->setObjectName(name);
-    label->setFont(ArialFont(9));
+    label->setFont(InterfaceFont(9));
     label->setToolTip(toolTip);
     label->setGeometry(box->rect());
     label->setAlignment(Qt::AlignCenter);

@@ -33,12 +33,12 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
     m_scorePicture = pixmaps->pixmap(QStringLiteral("pen.bmp"));
     m_scoreBox->resize(117, 41);
     m_scoreBox->setToolTip(QStringLiteral("Score"));
-    m_scoreBox->setFont(ArialFont(9));
+    m_scoreBox->setFont(InterfaceFont(9));
     m_scoreBox->setAlignment(Qt::AlignCenter);
     m_scoreBox->setStyleSheet(QStringLiteral("#PaperSum { color: #5f6b7a; }"));
     m_score = new QLabel(m_scoreBox);
     m_score->setObjectName(QStringLiteral("PScoring"));
-    m_score->setFont(ArialFont(13, true));
+    m_score->setFont(InterfaceFont(13, true));
     // The orange frame of the keyboard's focus, as on the picture buttons.
     m_score->setStyleSheet(QStringLiteral("#PScoring { color: #17416e; border: 2px solid "
                                           "transparent; border-radius: 4px; }"
@@ -47,7 +47,7 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
     m_score->setGeometry(44, 4, 50, 33);
     m_scorePercent = new QLabel(QStringLiteral("%"), m_scoreBox);
     m_scorePercent->setObjectName(QStringLiteral("PScoringL"));
-    m_scorePercent->setFont(ArialFont(10, true));
+    m_scorePercent->setFont(InterfaceFont(10, true));
     m_scorePercent->setStyleSheet(QStringLiteral("color: #17416e;"));
     m_scorePercent->setGeometry(96, 4, 16, 33);
 }

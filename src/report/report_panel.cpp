@@ -126,7 +126,7 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     bar->setCursor(Qt::PointingHandCursor);
     auto *label = new QLabel(caption, bar);
     label->setObjectName(QStringLiteral("lblRCBar%1").arg(number));
-    label->setFont(ArialFont(8.25, true));
+    label->setFont(InterfaceFont(8.25, true));
     label->setStyleSheet(QStringLiteral("#%1 { color: black; }").arg(label->objectName()));
     label->setGeometry(Pixels(120), 0, 300, Pixels(255));
     label->setToolTip(toolTip);
@@ -159,14 +159,14 @@ void ReportPanel::buildSummaryPage()
     std::size_t index = 0;
     for (const auto &[captionName, caption, valueName] : rows) {
         QLabel *captionLabel = makeLabel(page, captionName, caption, QRect(16, top, 360, 16));
-        captionLabel->setFont(ArialFont(8.25));
+        captionLabel->setFont(InterfaceFont(8.25));
         captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
         // The topic names may take two lines.
         const bool topic = valueName == QLatin1String("WT") || valueName == QLatin1String("ST");
         const int height = topic ? Pixels(735) : 26;
         QLabel *value =
             makeLabel(page, valueName, QStringLiteral("-"), QRect(16, top + 16, 360, height));
-        value->setFont(ArialFont(14.25, true));
+        value->setFont(InterfaceFont(14.25, true));
         value->setStyleSheet(QStringLiteral("color: white;"));
         value->setWordWrap(topic);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -189,7 +189,7 @@ void ReportPanel::buildTopicalPage()
     for (std::size_t i = 0; i < heads.size(); ++i) {
         const auto &[name, text, left, colour] = heads[i];
         QLabel *head = makeLabel(page, name, text, QRect(left, kHeadTop, kCellWidth, kHeadHeight));
-        head->setFont(ArialFont(8.25, true));
+        head->setFont(InterfaceFont(8.25, true));
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
         Paint(head, colour, Qt::black);
@@ -217,7 +217,7 @@ void ReportPanel::buildTopicalPage()
         // A long name wraps onto more lines and its row grows (layTopicRows).
         QLabel *name = makeLabel(rows, QStringLiteral("TopLab%1").arg(n), QString(),
                                  QRect(kNameLeft, 0, kNameWidth, kCellHeight));
-        name->setFont(ArialFont(8.25));
+        name->setFont(InterfaceFont(8.25));
         name->setWordWrap(true);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Paint(name, kNavy, Qt::white);
@@ -236,7 +236,7 @@ void ReportPanel::buildTopicalPage()
             // The percentage lies over its bar, readable in black.
             QLabel *mark = makeLabel(cell, QStringLiteral("TMark%1%2").arg(n).arg(column),
                                      QString(), QRect(Pixels(240), 0, Pixels(690), kCellHeight));
-            mark->setFont(ArialFont(8.25));
+            mark->setFont(InterfaceFont(8.25));
             mark->setAlignment(Qt::AlignCenter);
             mark->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
             mark->raise();
@@ -280,14 +280,14 @@ void ReportPanel::buildTrendPage()
         const int y = kPlot.top() + kPlot.height() * k / 10;
         QLabel *level = makeLabel(legend, QString(), QStringLiteral("%1%").arg(100 - 10 * k),
                                   QRect(0, y - 7, legend->width() - 2, 14));
-        level->setFont(ArialFont(7));
+        level->setFont(InterfaceFont(7));
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         level->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
     }
     QLabel *axis =
         makeLabel(page, QStringLiteral("Label8"), QStringLiteral("Recent Papers Attempted"),
                   QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
-    axis->setFont(ArialFont(8.25));
+    axis->setFont(InterfaceFont(8.25));
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
 }
 

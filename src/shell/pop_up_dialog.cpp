@@ -42,7 +42,7 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResp
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lblMessage"));
-    m_message->setFont(ArialFont(8.25));
+    m_message->setFont(InterfaceFont(8.25));
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -74,7 +74,7 @@ QLabel *PopUpDialog::makeButton(const QString &name, int left, QLabel **caption)
     button->setCursor(Qt::PointingHandCursor);
     *caption = new QLabel(button);
     (*caption)->setObjectName(name + QStringLiteral("_lbl"));
-    (*caption)->setFont(ArialFont(8.25));
+    (*caption)->setFont(InterfaceFont(8.25));
     (*caption)->setAlignment(Qt::AlignCenter);
     (*caption)->setGeometry(0, 0, kPopUpButtonWidth, kPopUpButtonHeight);
     return button;

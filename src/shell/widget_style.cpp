@@ -1,14 +1,13 @@
 #include "shell/widget_style.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace quillmark {
 
-QFont ArialFont(qreal points, bool bold)
+QFont InterfaceFont(qreal points, bool bold)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    QFont font = QGuiApplication::font();
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -16,9 +15,8 @@ QFont ArialFont(qreal points, bool bold)
 
 QFont ReadingFont(int pixels, bool bold)
 {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -10,11 +10,13 @@ class QWidget;
 
 namespace quillmark {
 
-// "Arial" in the given size, or the nearest sans-serif face installed.
-QFont ArialFont(qreal points, bool bold = false);
+// The desktop's own interface font in the given size: always installed, and
+// found without searching the font database for a face that is not there.
+QFont InterfaceFont(qreal points, bool bold = false);
 
-// The type of the question pages, in pixels: for what a pupil reads and
-// writes beside them, so that an answer looks as its question does.
+// The type of the question pages as this computer draws them, in pixels: for
+// what a pupil reads and writes beside them, so that an answer looks as its
+// question does.
 QFont ReadingFont(int pixels, bool bold = false);
 
 // The program's own colours: dark text on light grounds, whatever the

@@ -3,6 +3,7 @@
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
+#include "shell/widget_style.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,12 +23,7 @@ constexpr int kTitleButtonSize = 19;
 
 QFont TitleFont()
 {
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Trebuchet MS"), QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
+    return InterfaceFont(9.75, true);
 }
 
 } // namespace
