@@ -3,6 +3,7 @@
 #include "home/home_widgets.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
+#include "shell/pointer_follower.h"
 #include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 
@@ -72,6 +73,11 @@ HomePanel::HomePanel(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
             QStringLiteral("Select a Paper"), 164);
     buildTopics();
     buildPaperRows();
+    auto *follower = new PointerFollower(this, [this] { showButtonPictures(); });
+    for (std::size_t k = 0; k < 5; ++k) {
+        follower->follow(m_firstButtons[k]);
+        follower->follow(m_secondButtons[k]);
+    }
 }
 
 void HomePanel::buildTopics()
@@ -256,8 +262,9 @@ void HomePanel::ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString
     }
 }
 
-void HomePanel::tick(const QPoint &pointer)
+void HomePanel::showButtonPictures()
 {
+    const PointerNow pointer;
     for (std::size_t k = 0; k < 5; ++k) {
         for (QLabel *button : {m_firstButtons[k], m_secondButtons[k]})
             ShowHover(button, m_pixmaps, QStringLiteral("loadbutton_off.bmp"),

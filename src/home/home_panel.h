@@ -34,9 +34,6 @@ public:
     // The five paper rows of the topic named `heading`.
     void ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading);
 
-    // One hover tick with the pointer in screen coordinates.
-    void tick(const QPoint &pointer);
-
 signals:
     void topicChosen(int topic);
     // Paper `row` (1 to 5) of the chosen topic.
@@ -47,6 +44,8 @@ private:
     void buildPaperRows();
     // Each topic row as high as its name, with space between the rows.
     void LayOutTopics();
+    // The paper buttons' "on" picture under the pointer, "off" elsewhere.
+    void showButtonPictures();
 
     GraphicPixmaps *m_pixmaps;
     std::array<QLabel *, 10> m_topics{};

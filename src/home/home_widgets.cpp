@@ -70,17 +70,11 @@ CaptionedPicture MakeCaptionedPicture(QWidget *parent, GraphicPixmaps *pixmaps, 
     return {label, text};
 }
 
-bool PointerOverWidget(const QWidget *widget, const QPoint &pointer)
-{
-    return widget->isVisible() &&
-           PointerOver(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()), pointer);
-}
-
 void ShowHover(QLabel *button, GraphicPixmaps *pixmaps, const QString &offPicture,
-               const QString &onPicture, const QPoint &pointer)
+               const QString &onPicture, const PointerNow &pointer)
 {
-    button->setPixmap(pixmaps->pixmap(
-        TwoStatePicture(offPicture, onPicture, PointerOverWidget(button, pointer))));
+    ShowPicture(button,
+                pixmaps->pixmap(TwoStatePicture(offPicture, onPicture, pointer.isOver(button))));
 }
 
 } // namespace quillmark

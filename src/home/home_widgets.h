@@ -4,6 +4,8 @@
 // cream background, plain texts, and picture buttons with a caption laid on
 // them, in the home window's bold type.
 
+#include "shell/pointer_follower.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -17,6 +19,7 @@ class QWidget;
 namespace quillmark {
 
 class GraphicPixmaps;
+class PointerNow;
 
 inline constexpr int kHomeWindowWidth = 405;   // 6070 twips
 inline constexpr int kHomeWindowHeight = 492;  // 7380 twips
@@ -56,11 +59,8 @@ CaptionedPicture MakeCaptionedPicture(QWidget *parent, GraphicPixmaps *pixmaps, 
 QLabel *MakePicture(QWidget *parent, GraphicPixmaps *pixmaps, const QString &name,
                     const QString &picture, const QPoint &at);
 
-// Whether the pointer (screen coordinates) is over the widget on show.
-bool PointerOverWidget(const QWidget *widget, const QPoint &pointer);
-
 // Shows a two-state button's "on" picture while the pointer is over it.
 void ShowHover(QLabel *button, GraphicPixmaps *pixmaps, const QString &offPicture,
-               const QString &onPicture, const QPoint &pointer);
+               const QString &onPicture, const PointerNow &pointer);
 
 } // namespace quillmark

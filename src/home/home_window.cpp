@@ -15,6 +15,7 @@
 #include "shell/accessible_window.h"
 #include "shell/button_pictures.h"
 #include "shell/keyboard_button.h"
+#include "shell/pointer_follower.h"
 #include "shell/printer_search.h"
 #include "shell/toolbar.h"
 #include "shell/web_page_opener.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,10 +95,12 @@ HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
 
 HomeWindow::~HomeWindow()
 {
-    // The skin would repaint the title bar from pictures already gone when
-    // the closing window loses the focus.
+    // The skin would repaint the title bar, and the buttons would follow the
+    // pointer, from pictures already gone when the closing window loses the
+    // focus.
     if (m_skin)
         removeEventFilter(m_skin);
+    PointerFollower::setResting(this, true);
     delete m_practice;
     // The question page viewer serves the practice windows for as long as
     // the home window is there.
@@ -121,12 +123,7 @@ bool HomeWindow::StartUp()
     buildFrame();
     buildTabs();
     buildPanels();
-
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, [this] { tick(QCursor::pos()); });
-    m_timer->start();
+    m_started = true;
 
     const int first = FirstExistingSubject(m_configuration);
     m_state.LChose = m_state.txtTabPos = first;
@@ -198,6 +195,9 @@ void HomeWindow::buildTabs()
         tab.picture->setVisible(n == kHelpTab || m_configuration.subject(n).exists());
         m_tabs[std::size_t(n - 1)] = tab.picture;
     }
+    auto *follower = new PointerFollower(this, [this] { showTabPictures(); });
+    for (QLabel *tab : m_tabs)
+        follower->follow(tab);
 }
 
 void HomeWindow::buildPanels()
@@ -332,7 +332,18 @@ void HomeWindow::MarkTab(int tab)
         label->move(label->x(), kHomeStrip.top() - label->height() + (n == tab ? 0 : 1));
         SetButtonSelected(label, n == tab);
     }
+    showTabPictures();
     ShowToolbar(tab);
+}
+
+void HomeWindow::showTabPictures()
+{
+    const PointerNow pointer;
+    for (int n = 1; n <= 4; ++n) {
+        QLabel *label = m_tabs[std::size_t(n - 1)];
+        ShowPicture(label,
+                    m_pixmaps.pixmap(TabPicture(n, m_state.txtTabPos, pointer.isOver(label))));
+    }
 }
 
 void HomeWindow::ShowToolbar(int tab)
@@ -524,19 +535,6 @@ void HomeWindow::changeEvent(QEvent *event)
 void HomeWindow::tell(const QString &title, const QString &message)
 {
     m_dialog.tell(this, title, message);
-}
-
-void HomeWindow::tick(const QPoint &pointer)
-{
-    const int tab = m_state.txtTabPos;
-    for (int n = 1; n <= 4; ++n) {
-        QLabel *label = m_tabs[std::size_t(n - 1)];
-        label->setPixmap(m_pixmaps.pixmap(TabPicture(n, tab, PointerOverWidget(label, pointer))));
-    }
-    m_toolbar->tick(pointer);
-    m_home->tick(pointer);
-    m_trash->tick(pointer);
-    m_skin->tick(pointer);
 }
 
 } // namespace quillmark

@@ -18,7 +18,6 @@
 #include <array>
 
 class QLabel;
-class QTimer;
 
 namespace quillmark {
 
@@ -44,15 +43,12 @@ public:
     // subject, no result files).
     bool StartUp();
     // Whether the window has been built by StartUp.
-    bool isStarted() const { return m_timer != nullptr; }
+    bool isStarted() const { return m_started; }
 
     const HomeState &state() const { return m_state; }
     const ProductConfiguration &configuration() const { return m_configuration; }
     // The practice window that is open, if any.
     PracticeWindow *practiceWindow() const;
-
-    // One hover tick with the pointer in screen coordinates.
-    void tick(const QPoint &pointer);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -76,6 +72,8 @@ private:
 
     void ClickTab(int tab);
     void MarkTab(int tab);
+    // The current tab in front, the others behind; each lighter under the pointer.
+    void showTabPictures();
     // The toolbar buttons of the tab, with their captions.
     void ShowToolbar(int tab);
     void ClickToolbar(int button);
@@ -111,7 +109,7 @@ private:
 
     WindowSkin *m_skin = nullptr;
     Toolbar *m_toolbar = nullptr;
-    QTimer *m_timer = nullptr;
+    bool m_started = false;
     QWidget *m_tabStrip = nullptr;
     std::array<QLabel *, 4> m_tabs{};
     HomePanel *m_home = nullptr;

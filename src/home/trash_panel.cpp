@@ -2,6 +2,7 @@
 
 #include "home/home_widgets.h"
 #include "shell/keyboard_button.h"
+#include "shell/pointer_follower.h"
 
 #include <QLabel>
 
@@ -39,6 +40,9 @@ TrashPanel::TrashPanel(GraphicPixmaps *pixmaps, QWidget *parent)
     MakeClickableButton(m_no, QStringLiteral("No, keep the results"), [this] { showStep(false); });
     MakeClickableButton(m_yes, QStringLiteral("Yes, erase all past results"),
                         [this] { emit eraseConfirmed(); });
+    auto *follower = new PointerFollower(this, [this] { showButtonPictures(); });
+    for (QLabel *each : {m_trash, m_yes, m_no})
+        follower->follow(each);
     showStep(false);
 }
 
@@ -67,8 +71,9 @@ void TrashPanel::showStep(bool asking)
         label->setVisible(asking);
 }
 
-void TrashPanel::tick(const QPoint &pointer)
+void TrashPanel::showButtonPictures()
 {
+    const PointerNow pointer;
     for (QLabel *button : {m_trash, m_yes, m_no})
         ShowHover(button, m_pixmaps, QStringLiteral("button_off.bmp"),
                   QStringLiteral("button_on.bmp"), pointer);

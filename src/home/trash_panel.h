@@ -25,14 +25,13 @@ public:
     // the panel as it was before the question (the caller says why).
     void ShowErased(bool erased);
 
-    // One hover tick with the pointer in screen coordinates.
-    void tick(const QPoint &pointer);
-
 signals:
     void eraseConfirmed();
 
 private:
     void showStep(bool asking);
+    // The buttons' "on" picture under the pointer, "off" elsewhere.
+    void showButtonPictures();
 
     GraphicPixmaps *m_pixmaps;
     QLabel *m_ask;

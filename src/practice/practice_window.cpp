@@ -12,6 +12,8 @@
 #include "results/dates_and_times.h"
 #include "shell/accessible_window.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
+#include "shell/pointer_follower.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/practice_layout.h"
 #include "shell/printer_search.h"
@@ -22,7 +24,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -105,10 +106,12 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     m_viewer->show();
     m_printerSearch = new PrinterSearch(this);
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, [this] { tick(QCursor::pos()); });
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setSingleShot(true);
+    // On the second: a coarse timer may come early, and would wake the
+    // window twice for one turn of the clock.
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_clockTimer, &QTimer::timeout, this, &PracticeWindow::runClock);
     m_markingTimer = new QTimer(this);
     connect(m_markingTimer, &QTimer::timeout, this, &PracticeWindow::markingStep);
 
@@ -183,10 +186,8 @@ void PracticeWindow::load()
         ShowMarkedPaper();
     m_answerSheetShown = true;
     m_clock.start();
-    m_timer->start();
     m_status->ShowToday();
-    if (!m_state.IsMarked())
-        m_status->ShowClock(TimeTakenText(m_state.TimeSoFar(0)));
+    runClock();
     fitToContent();
     EnableButtons();
     if (!m_state.IsMarked())
@@ -272,7 +273,7 @@ void PracticeWindow::GoToQuestion(int target)
         QFile::remove(m_pagePath);
     showQuestionPage();
     RebuildRemainingList();
-    // The timer's next tick would do it; the pupil should not wait for it.
+    // Back and Next for the question now on show.
     EnableButtons();
 }
 
@@ -327,10 +328,12 @@ void PracticeWindow::MarkPaper()
 
 void PracticeWindow::runMarkingAnimation()
 {
-    // Three seconds of progress, during which the program takes no input and
-    // the timer rests; the windows keep drawing themselves.
+    // Three seconds of progress, during which the program takes no input,
+    // the clock stops and the buttons keep their looks; the windows keep
+    // drawing themselves.
     repaint();
-    m_timer->stop();
+    m_clockTimer->stop();
+    PointerFollower::setResting(this, true);
     qApp->installEventFilter(this);
     m_markingStep = 0;
     m_status->ShowMarkingProgress(0);
@@ -345,7 +348,8 @@ void PracticeWindow::markingStep()
     m_markingTimer->stop();
     m_status->ShowMarkingProgress(-1);
     qApp->removeEventFilter(this);
-    m_timer->start();
+    PointerFollower::setResting(this, false);
+    runClock();
     recordMarks();
 }
 
@@ -473,7 +477,7 @@ bool PracticeWindow::unload()
     if (isPrinting())
         return false;
     m_unloading = true;
-    m_timer->stop();
+    m_clockTimer->stop();
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
     m_pagePath.clear();
@@ -512,13 +516,15 @@ void PracticeWindow::EnableButtons()
     m_toolbar->setButtonEnabled(kNext, m_state.QSCount != m_state.QuestionCount());
 }
 
-void PracticeWindow::tick(const QPoint &pointer)
+void PracticeWindow::runClock()
 {
-    EnableButtons();
-    m_toolbar->tick(pointer);
-    if (!m_state.IsMarked())
-        m_status->ShowClock(TimeTakenText(m_state.TimeSoFar(m_clock.elapsed())));
-    m_skin->tick(pointer);
+    // Only an unmarked first attempt shows a running clock.
+    if (m_state.IsMarked() || attempt() != Attempt::First)
+        return;
+    const qint64 shown = m_state.TimeSoFar(m_clock.elapsed());
+    m_status->ShowClock(TimeTakenText(shown));
+    // Woken again only as the second on show turns.
+    m_clockTimer->start(int(1000 - shown % 1000));
 }
 
 void PracticeWindow::slideAnswerSheet()

@@ -82,9 +82,6 @@ public:
     // it has been.
     bool isPrinting() const;
 
-    // One tick of the window's timer, with the pointer in screen coordinates.
-    void tick(const QPoint &pointer);
-
     // The time between two cells of the marking animation (200 ms).
     static void setMarkingStepMs(int ms);
 
@@ -121,6 +118,9 @@ private:
     void RebuildRemainingList();
     // Save and Mark while the paper is not marked, Back and Next where they lead somewhere.
     void EnableButtons();
+    // Shows the time so far on an unmarked first attempt, and again as each
+    // second turns.
+    void runClock();
     void StorePageAnswers();
     // Saves the answers and shows whether they are saved.
     Status saveAnswers();
@@ -157,7 +157,7 @@ private:
 
     WindowSkin *m_skin;
     Toolbar *m_toolbar;
-    QTimer *m_timer;
+    QTimer *m_clockTimer;
     QTimer *m_markingTimer;
     int m_markingStep = 0;
     ToolbarBand *m_band;

@@ -2,15 +2,6 @@
 
 namespace quillmark {
 
-bool PointerOver(const QRect &buttonOnScreen, const QPoint &pointer)
-{
-    // QRect::contains counts the last pixel row and column as inside; the
-    // right and bottom edges (x + width, y + height) are outside.
-    return pointer.x() >= buttonOnScreen.x() && pointer.y() >= buttonOnScreen.y() &&
-           pointer.x() < buttonOnScreen.x() + buttonOnScreen.width() &&
-           pointer.y() < buttonOnScreen.y() + buttonOnScreen.height();
-}
-
 QString TwoStatePicture(const QString &offPicture, const QString &onPicture, bool over)
 {
     return over ? onPicture : offPicture;

@@ -1,19 +1,13 @@
 #pragma once
 
 // Which picture a window's image button shows, as pure rules of the pointer,
-// the mouse press and the window's state. A window's timer applies them ten
-// times a second; keeping them here lets tests check every case without a
-// window.
+// the mouse press and the window's state. A window applies them as the
+// pointer comes and goes; keeping them here lets tests check every case
+// without a window.
 
-#include <QPoint>
-#include <QRect>
 #include <QString>
 
 namespace quillmark {
-
-// The pointer is over a button when it lies in the button's rectangle, the
-// left and top edges included and the right and bottom edges excluded.
-bool PointerOver(const QRect &buttonOnScreen, const QPoint &pointer);
 
 // Off and on pictures of a two-state button, e.g. "button_off.bmp".
 QString TwoStatePicture(const QString &offPicture, const QString &onPicture, bool over);

@@ -10,8 +10,8 @@ QPixmap GraphicPixmaps::pixmap(const QString &fileName)
     auto found = m_cache.constFind(key);
     if (found != m_cache.constEnd())
         return *found;
-    // A missing picture is remembered as missing too, so the ten ticks a
-    // second do not search the folder for it again and again.
+    // A missing picture is remembered as missing too, so that a button
+    // crossed again and again does not search the folder for it each time.
     const QPixmap loaded(GraphicPath(m_workingFolder, fileName));
     m_cache.insert(key, loaded);
     return loaded;

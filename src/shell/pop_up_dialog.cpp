@@ -3,15 +3,14 @@
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
+#include "shell/pointer_follower.h"
 #include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 #include "shell/window_skin.h"
 
-#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -57,11 +56,9 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResp
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
 
-    m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(100);
-    connect(m_timer, &QTimer::timeout, this, [this] { tick(QCursor::pos()); });
-    m_timer->start();
+    auto *follower = new PointerFollower(this, [this] { showButtonPictures(); });
+    follower->follow(m_first);
+    follower->follow(m_second);
 }
 
 QLabel *PopUpDialog::makeButton(const QString &name, int left, QLabel **caption)
@@ -137,21 +134,19 @@ void PopUpDialog::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void PopUpDialog::tick(const QPoint &pointer)
+void PopUpDialog::showButtonPictures()
 {
-    for (QLabel *button : {m_first, m_second}) {
-        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        button->setPixmap(m_pixmaps->pixmap(TwoStatePicture(QStringLiteral("button_off.bmp"),
-                                                            QStringLiteral("button_on.bmp"),
-                                                            PointerOver(onScreen, pointer))));
-    }
+    const PointerNow pointer;
+    for (QLabel *button : {m_first, m_second})
+        ShowPicture(button, m_pixmaps->pixmap(TwoStatePicture(QStringLiteral("button_off.bmp"),
+                                                              QStringLiteral("button_on.bmp"),
+                                                              pointer.isOver(button))));
 }
 
 void PopUpDialog::answer(bool firstButton)
 {
     m_answered = true;
     *m_response = firstButton;
-    m_timer->stop();
     done(firstButton ? QDialog::Accepted : QDialog::Rejected);
 }
 
@@ -162,7 +157,6 @@ void PopUpDialog::reject()
     if (!m_answered)
         *m_response = false;
     m_answered = true;
-    m_timer->stop();
     QDialog::reject();
 }
 

@@ -12,7 +12,6 @@
 #include <optional>
 
 class QLabel;
-class QTimer;
 
 namespace quillmark {
 
@@ -31,9 +30,6 @@ public:
     // master. Show it with exec().
     void CallPop(const QString &title, const QString &message, int numOfButtons, QWidget *master);
 
-    // One hover tick with the pointer in screen coordinates.
-    void tick(const QPoint &pointer);
-
 public slots:
     void reject() override;
 
@@ -44,6 +40,8 @@ protected:
 private:
     void answer(bool firstButton);
     QLabel *makeButton(const QString &name, int left, QLabel **caption);
+    // "button_on.bmp" on the button the pointer is over, "button_off.bmp" on the other.
+    void showButtonPictures();
 
     GraphicPixmaps *m_pixmaps;
     std::optional<bool> *m_response;
@@ -54,7 +52,6 @@ private:
     QLabel *m_firstCaption;
     QLabel *m_second;
     QLabel *m_secondCaption;
-    QTimer *m_timer;
     bool m_answered = false;
 };
 

@@ -23,7 +23,8 @@ QString Numbered(const QString &prefix, int n)
 } // namespace
 
 Toolbar::Toolbar(QWidget *parent, GraphicPixmaps *pixmaps)
-    : QObject(parent), m_parent(parent), m_pixmaps(pixmaps)
+    : QObject(parent), m_parent(parent), m_pixmaps(pixmaps),
+      m_follower(new PointerFollower(this, [this] { showPictures(); }))
 {
 }
 
@@ -45,8 +46,8 @@ QLabel *Toolbar::addButton(const QPoint &position, const QString &stem, const QS
     label->installEventFilter(this);
     m_buttons << Button{picture, label, stem, true};
     MakeKeyboardButton(picture, toolTip, [this, n] { emit clicked(n); });
+    m_follower->follow(picture);
     setButton(n, stem, caption, toolTip);
-    picture->setPixmap(m_pixmaps->pixmap(ToolbarPicture(stem, false, false)));
     return picture;
 }
 
@@ -58,6 +59,7 @@ void Toolbar::setButton(int n, const QString &stem, const QString &caption, cons
     button.picture->setToolTip(toolTip);
     button.picture->setAccessibleName(toolTip);
     button.caption->setToolTip(toolTip);
+    showPicture(button, PointerNow());
 }
 
 void Toolbar::setButtonEnabled(int n, bool enabled)
@@ -67,8 +69,7 @@ void Toolbar::setButtonEnabled(int n, bool enabled)
         return;
     button.enabled = enabled;
     button.picture->setEnabled(enabled);
-    button.picture->setPixmap(
-        m_pixmaps->pixmap(ToolbarPicture(button.stem, false, false, enabled)));
+    showPicture(button, PointerNow());
 }
 
 bool Toolbar::buttonEnabled(int n) const
@@ -86,14 +87,19 @@ QLabel *Toolbar::caption(int n) const
     return m_buttons.value(n - 1).caption;
 }
 
-void Toolbar::tick(const QPoint &pointer)
+void Toolbar::showPictures()
 {
-    for (const Button &button : std::as_const(m_buttons)) {
-        const QRect onScreen(button.picture->mapToGlobal(QPoint(0, 0)), button.picture->size());
-        const bool over = PointerOver(onScreen, pointer);
-        button.picture->setPixmap(
-            m_pixmaps->pixmap(ToolbarPicture(button.stem, over, m_pressTrack, button.enabled)));
-    }
+    const PointerNow pointer;
+    for (const Button &button : std::as_const(m_buttons))
+        showPicture(button, pointer);
+}
+
+void Toolbar::showPicture(const Button &button, const PointerNow &pointer)
+{
+    // A disabled button shows the same whatever the pointer does.
+    const bool over = button.enabled && pointer.isOver(button.picture);
+    ShowPicture(button.picture,
+                m_pixmaps->pixmap(ToolbarPicture(button.stem, over, m_pressTrack, button.enabled)));
 }
 
 int Toolbar::indexOf(QObject *watched, bool *onCaption) const
@@ -122,12 +128,17 @@ bool Toolbar::eventFilter(QObject *watched, QEvent *event)
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (press) {
         // Only the picture tracks presses; its caption label does not.
-        if (!onCaption)
+        if (!onCaption) {
             m_pressTrack = true;
+            showPictures();
+        }
         return true;
     }
-    if (!onCaption)
+    if (!onCaption) {
         m_pressTrack = false;
+        // Before the click's work, which may ask the pupil something first.
+        showPictures();
+    }
     const auto *widget = static_cast<QWidget *>(watched);
     if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
         emit clicked(n);

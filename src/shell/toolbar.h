@@ -1,10 +1,12 @@
 #pragma once
 
 // A window's row of toolbar picture buttons (ToolBar01, ToolBar02, ...), each
-// with its caption label (lblTB01, ...). The window's timer calls tick(),
-// which shows every button's off, on, pressed or disabled picture. A press
-// on a button is tracked (txtPressTrack) until its release; a disabled
-// button and its caption ignore the mouse.
+// with its caption label (lblTB01, ...). Every button shows its off, on,
+// pressed or disabled picture as the pointer comes and goes. A press on a
+// button is tracked (txtPressTrack) until its release; a disabled button and
+// its caption ignore the mouse.
+
+#include "shell/pointer_follower.h"
 
 #include <QList>
 #include <QObject>
@@ -17,6 +19,8 @@ class QWidget;
 namespace quillmark {
 
 class GraphicPixmaps;
+class PointerFollower;
+class PointerNow;
 
 class Toolbar : public QObject
 {
@@ -38,8 +42,6 @@ public:
     // txtPressTrack: true while a mouse button is held on one of the buttons.
     bool pressTracked() const { return m_pressTrack; }
 
-    void tick(const QPoint &pointer);
-
     QLabel *button(int n) const;
     QLabel *caption(int n) const;
 
@@ -57,9 +59,12 @@ private:
         bool enabled = true;
     };
     int indexOf(QObject *watched, bool *onCaption) const;
+    void showPictures();
+    void showPicture(const Button &button, const PointerNow &pointer);
 
     QWidget *m_parent;
     GraphicPixmaps *m_pixmaps;
+    PointerFollower *m_follower;
     QList<Button> m_buttons;
     bool m_pressTrack = false;
 };

@@ -3,6 +3,7 @@
 #include "shell/button_pictures.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
+#include "shell/pointer_follower.h"
 #include "shell/widget_style.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
+
+#include <array>
 
 namespace quillmark {
 
@@ -74,6 +77,11 @@ WindowSkin::WindowSkin(QWidget *host, WindowKind kind, GraphicPixmaps *pixmaps)
                            [this] { toggleMaximised(); });
     if (m_close)
         MakeKeyboardButton(m_close, QStringLiteral("Close"), [this] { emit closeClicked(); });
+    auto *follower = new PointerFollower(this, [this] { showTitleButtons(); });
+    for (QLabel *button : {m_minimise, m_maximise, m_close}) {
+        if (button)
+            follower->follow(button);
+    }
     host->setWindowFlag(Qt::FramelessWindowHint);
     host->installEventFilter(this);
     setActiveLook(true);
@@ -91,7 +99,7 @@ QLabel *WindowSkin::makePiece(const QString &name, const QString &picture)
 
 void WindowSkin::setPicture(QLabel *label, const QString &picture)
 {
-    label->setPixmap(m_pixmaps->pixmap(picture));
+    ShowPicture(label, m_pixmaps->pixmap(picture));
     label->setProperty("picture", picture);
 }
 
@@ -184,32 +192,23 @@ void WindowSkin::setActiveLook(bool active)
     setPicture(m_topLeft, look.left);
     setPicture(m_topRight, look.right);
     setPicture(m_topCentre, look.centre);
-    const bool maximised = m_host->isMaximized();
-    if (m_close)
-        setPicture(m_close, TitleButtonPicture(TitleButton::Close, active, false, maximised));
-    if (m_maximise)
-        setPicture(m_maximise, TitleButtonPicture(TitleButton::Maximise, active, false, maximised));
-    if (m_minimise)
-        setPicture(m_minimise, TitleButtonPicture(TitleButton::Minimise, active, false, maximised));
+    showTitleButtons();
 }
 
-bool WindowSkin::overOnScreen(QLabel *label, const QPoint &pointer) const
+void WindowSkin::showTitleButtons()
 {
-    return PointerOver(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()), pointer);
-}
-
-void WindowSkin::tick(const QPoint &pointer)
-{
-    if (!m_active || !m_close)
-        return;
+    const PointerNow pointer;
     const bool maximised = m_host->isMaximized();
-    setPicture(m_close, TitleButtonPicture(TitleButton::Close, true, overOnScreen(m_close, pointer),
-                                           maximised));
-    if (m_maximise && !m_host->isMinimized())
-        setPicture(m_maximise, TitleButtonPicture(TitleButton::Maximise, true,
-                                                  overOnScreen(m_maximise, pointer), maximised));
-    setPicture(m_minimise, TitleButtonPicture(TitleButton::Minimise, true,
-                                              overOnScreen(m_minimise, pointer), maximised));
+    const std::array<std::pair<QLabel *, TitleButton>, 3> buttons{{
+        {m_close, TitleButton::Close},
+        {m_maximise, TitleButton::Maximise},
+        {m_minimise, TitleButton::Minimise},
+    }};
+    for (const auto &[button, kind] : buttons) {
+        if (button)
+            setPicture(button, TitleButtonPicture(kind, m_active,
+                                                  m_active && pointer.isOver(button), maximised));
+    }
 }
 
 bool WindowSkin::isTitleBarPart(QObject *watched) const
@@ -258,6 +257,11 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowDeactivate:
         if (watched == m_host && m_kind != WindowKind::Dialog)
             setActiveLook(event->type() == QEvent::WindowActivate);
+        break;
+    case QEvent::WindowStateChange:
+        // Maximised, the maximise button offers to restore, and back.
+        if (watched == m_host)
+            showTitleButtons();
         break;
     case QEvent::MouseButtonPress:
         if (isTitleBarPart(watched)) {

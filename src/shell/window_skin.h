@@ -45,10 +45,6 @@ public:
     void setActiveLook(bool active);
     bool activeFlag() const { return m_active; }
 
-    // One hover tick for the title-bar buttons, with the pointer in screen
-    // coordinates; they react only while the window is active.
-    void tick(const QPoint &pointer);
-
 signals:
     void closeClicked();
 
@@ -60,7 +56,9 @@ private:
     void setPicture(QLabel *label, const QString &picture);
     bool isTitleBarPart(QObject *watched) const;
     void resizeFromGrip(const QPoint &pointer);
-    bool overOnScreen(QLabel *label, const QPoint &pointer) const;
+    // The title-bar buttons for the look, the window's state and the
+    // pointer; they follow the pointer only while the window is active.
+    void showTitleButtons();
 
     QWidget *m_host;
     WindowKind m_kind;

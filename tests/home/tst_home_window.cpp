@@ -10,10 +10,12 @@
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/result_files.h"
+#include "shell/graphic_pixmaps.h"
 #include "test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -35,6 +37,21 @@
 using namespace quillmark;
 using namespace quillmark::testing;
 
+namespace {
+
+// Puts the pointer there as a hand does: the window system tells the
+// widgets it left and entered.
+void PointerTo(const QPoint &global)
+{
+    QCursor::setPos(global);
+    QCoreApplication::processEvents();
+}
+
+// Away from the windows.
+const QPoint kNowhere(-200, -200);
+
+} // namespace
+
 class TestHomeWindow : public QObject
 {
     Q_OBJECT
@@ -50,6 +67,12 @@ private:
         return ResultFilePath(folder(), kind, subject, "QT");
     }
     QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }
+    // Whether the label shows that picture of the Graphics folder.
+    bool shows(const QString &name, const QString &picture) const
+    {
+        return label(name)->pixmap().toImage() ==
+               GraphicPixmaps(folder()).pixmap(picture).toImage();
+    }
     HomePanel *homePanel() const { return m_home->findChild<HomePanel *>("Body_Home"); }
     void start()
     {
@@ -104,6 +127,8 @@ private slots:
     void paperKeptOpenStaysTheChoice();
     void trashAsksThenErases();
     void helpTabKeepsTheSubject();
+    void buttonsLightUnderThePointer_data();
+    void buttonsLightUnderThePointer();
     void unreadableSubjectKeepsThePupilWhereTheyWere();
     void failedEraseIsToldNotConfirmed();
     void onlyThePanelOnShowIsThere();
@@ -334,12 +359,16 @@ void TestHomeWindow::trashAsksThenErases()
 
 void TestHomeWindow::helpTabKeepsTheSubject()
 {
+    PointerTo(kNowhere);
     start();
     click("Tab02");
     click("Tab04lbl");
     QCOMPARE(m_home->state().txtTabPos, 4);
     QCOMPARE(m_home->state().LChose, 2);
-    m_home->tick(QPoint(-100, -100));
+    // The tab in front and the toolbar's pictures follow at once.
+    QVERIFY(shows("Tab04", "tabs_front_off.bmp"));
+    QVERIFY(shows("Tab02", "tabs_back_off.bmp"));
+    QVERIFY(shows("ToolBar01", "about_off.bmp"));
     QCOMPARE(label("lblTB01")->text(), "About");
     QCOMPARE(label("ToolBar01")->toolTip(), "About Quillmark");
     QCOMPARE(label("lblTB04")->text(), "Setup");
@@ -347,10 +376,51 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     QVERIFY(m_home->findChild<QWidget *>("Body_About")->isVisible());
 
     click("Tab02");
-    m_home->tick(QPoint(-100, -100));
+    QVERIFY(shows("Tab02", "tabs_front_off.bmp"));
+    QVERIFY(shows("Tab04", "tabs_back_off.bmp"));
+    QVERIFY(shows("ToolBar01", "home_off.bmp"));
     QCOMPARE(label("lblTB01")->text(), "Home");
     QCOMPARE(label("ToolBar04")->toolTip(), "Close program");
     QCOMPARE(m_home->state().LChose, 2);
+}
+
+void TestHomeWindow::buttonsLightUnderThePointer_data()
+{
+    QTest::addColumn<QStringList>("clicksFirst");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("off");
+    QTest::addColumn<QString>("on");
+    // clang-format off
+    QTest::newRow("tab in front") << QStringList() << "Tab01" << "tabs_front_off.bmp" << "tabs_front_on.bmp";
+    QTest::newRow("tab behind") << QStringList() << "Tab02" << "tabs_back_off.bmp" << "tabs_back_on.bmp";
+    QTest::newRow("toolbar") << QStringList() << "ToolBar02" << "report_off.bmp" << "report_on.bmp";
+    QTest::newRow("paper") << QStringList() << "P1a" << "loadbutton_off.bmp" << "loadbutton_on.bmp";
+    QTest::newRow("close") << QStringList() << "imgProgClose" << "prog_blueoff_close.bmp" << "prog_blue_close.bmp";
+    QTest::newRow("minimise") << QStringList() << "imgProgMin" << "prog_blueoff_min.bmp" << "prog_blue_min.bmp";
+    QTest::newRow("erase") << QStringList{"Tab04", "ToolBar02"} << "ButTrash" << "button_off.bmp" << "button_on.bmp";
+    QTest::newRow("erase: yes") << QStringList{"Tab04", "ToolBar02", "ButTrash"} << "ButTrash_Yes" << "button_off.bmp" << "button_on.bmp";
+    // clang-format on
+}
+
+// Each kind of button lights up as the pointer comes onto it (a caption
+// laid on it included) and goes dark as it leaves, the window at once.
+void TestHomeWindow::buttonsLightUnderThePointer()
+{
+    QFETCH(QStringList, clicksFirst);
+    QFETCH(QString, button);
+    QFETCH(QString, off);
+    QFETCH(QString, on);
+    PointerTo(kNowhere);
+    start();
+    m_home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_home.get()));
+    for (const QString &name : clicksFirst)
+        click(name);
+    QVERIFY(shows(button, off));
+    PointerTo(label(button)->mapToGlobal(label(button)->rect().center()));
+    QVERIFY(shows(button, on));
+    PointerTo(kNowhere);
+    QVERIFY(shows(button, off));
 }
 
 void TestHomeWindow::unreadableSubjectKeepsThePupilWhereTheyWere()

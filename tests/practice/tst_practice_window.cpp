@@ -12,12 +12,14 @@
 #include "practice/status_strip.h"
 #include "results/dates_and_times.h"
 #include "results/result_files.h"
+#include "shell/graphic_pixmaps.h"
 #include "shell/practice_layout.h"
 #include "test_support.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -30,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -37,6 +40,30 @@
 
 using namespace quillmark;
 using namespace quillmark::testing;
+
+namespace {
+
+// Puts the pointer there as a hand does: the window system tells the
+// widgets it left and entered.
+void PointerTo(const QPoint &global)
+{
+    QCursor::setPos(global);
+    QCoreApplication::processEvents();
+}
+
+// The timers among the object's children that run over and over, by name.
+QStringList RepeatingTimers(const QObject *parent)
+{
+    QStringList names;
+    for (const QTimer *timer : parent->findChildren<QTimer *>()) {
+        if (timer->isActive() && !timer->isSingleShot())
+            names << (timer->objectName().isEmpty() ? QStringLiteral("(unnamed)")
+                                                    : timer->objectName());
+    }
+    return names;
+}
+
+} // namespace
 
 class TestPracticeWindow : public QObject
 {
@@ -123,7 +150,18 @@ private:
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton);
     }
-    void tick() { window()->tick(QPoint(-100, -100)); }
+    // Whether the label shows that picture of the Graphics folder.
+    bool shows(const QString &name, const QString &picture) const
+    {
+        return child(name)->pixmap().toImage() ==
+               GraphicPixmaps(folder()).pixmap(picture).toImage();
+    }
+    // Puts the pointer on the middle of the window's widget, as a hand does.
+    void pointTo(const QString &name) const
+    {
+        QWidget *target = child<QWidget>(name);
+        PointerTo(target->mapToGlobal(target->rect().center()));
+    }
     void type(int n, const QString &text)
     {
         box(n)->clear();
@@ -204,6 +242,8 @@ private slots:
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
     void clockGoesOnFromEarlierSittings();
+    void toolbarLooksFollowThePointer();
+    void nothingRepeatsWhileThePupilRests();
     void failedWriteKeepsTheAnswers();
     void saveFailureIsToldOnceAndMarked();
     void openingAnotherPaperClosesThisOne();
@@ -271,7 +311,6 @@ void TestPracticeWindow::opensThePaperChosen()
 void TestPracticeWindow::nextAndBackMoveAndStore()
 {
     open(1, 2, 3);
-    tick();
     QVERIFY(!child("ToolBar05")->isEnabled()); // Back on question 1
     QVERIFY(child("ToolBar06")->isEnabled());
     type(1, "4");
@@ -296,7 +335,6 @@ void TestPracticeWindow::nextAndBackMoveAndStore()
     QCOMPARE(box(1)->text(), QString());
 
     window()->GoToQuestion(20);
-    tick();
     QVERIFY(!child("ToolBar06")->isEnabled()); // Next on the last question
     QVERIFY(child("ToolBar05")->isEnabled());
     QTest::mouseClick(child("lblTB06"), Qt::LeftButton); // nor its caption
@@ -329,7 +367,6 @@ void TestPracticeWindow::remainingListAndAnsweredCount()
     QCOMPARE(state().QSCount, 2);
     QCOMPARE(state().GivenAnswers.mid(0, 5), (QStringList{"went", "word", "   ", "word", "wo"}));
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
-    tick();
     QCOMPARE(count->text(), "Answered 5 of 15");
 
     window()->GoToQuestion(1);
@@ -628,7 +665,6 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QVERIFY(box(1)->isReadOnly());
     QCOMPARE(firstMark(1)->mark(), MarkRight);
     QVERIFY(child("FR1")->isVisible());
-    tick();
     QVERIFY(!child("ToolBar01")->isEnabled());
     QVERIFY(!child("ToolBar02")->isEnabled());
     window()->GoToQuestion(17);
@@ -672,9 +708,13 @@ void TestPracticeWindow::clockGoesOnFromEarlierSittings()
     // At once, not from the clock's first tick.
     QVERIFY2(ReadTimeTaken(child("lblClock")->text()).value_or(-1) >= kEarlier,
              qPrintable(child("lblClock")->text()));
-    tick();
+    // It goes on by itself, second after second.
+    for (int turn = 0; turn < 2; ++turn) {
+        const QString before = child("lblClock")->text();
+        QTRY_VERIFY(child("lblClock")->text() != before);
+    }
     const qint64 shown = ReadTimeTaken(child("lblClock")->text()).value_or(-1);
-    QVERIFY2(shown >= kEarlier && shown < 2 * kEarlier, qPrintable(child("lblClock")->text()));
+    QVERIFY2(shown > kEarlier && shown < 2 * kEarlier, qPrintable(child("lblClock")->text()));
     QPointer<PracticeWindow> second = window();
     m_dialogs->answer({true});
     click("ToolBar04"); // closing stores the answers, and the time with them
@@ -701,6 +741,43 @@ void TestPracticeWindow::answeringNoLeavesThePaperUnmarked()
     QCOMPARE(marksField("FST", 108), "0");
     QVERIFY(!child("FR1")->isVisible());
     QVERIFY(!box(1)->isReadOnly());
+}
+
+// Hovered, pressed and disabled looks, and the button under the pointer lit
+// again once a dialog over the window has gone.
+void TestPracticeWindow::toolbarLooksFollowThePointer()
+{
+    PointerTo(QPoint(-200, -200));
+    open(1, 2, 3); // question 1 of 20
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    pointTo("ToolBar05");
+    QVERIFY(shows("ToolBar05", "back_disabled.bmp")); // Back, on question 1
+    pointTo("ToolBar06");
+    QVERIFY(shows("ToolBar06", "forward_on.bmp"));
+    QTest::mousePress(child("ToolBar06"), Qt::LeftButton);
+    QVERIFY(shows("ToolBar06", "forward_pressed.bmp"));
+    QTest::mouseRelease(child("ToolBar06"), Qt::LeftButton);
+    QCOMPARE(state().QSCount, 2);
+    QVERIFY(shows("ToolBar06", "forward_on.bmp"));
+    QVERIFY(shows("ToolBar05", "back_off.bmp"));
+
+    pointTo("ToolBar01");
+    m_dialogs->answer({true});
+    QTest::mouseClick(child("ToolBar01"), Qt::LeftButton);
+    QCOMPARE(m_dialogs->last(), "Quillmark: Paper saved");
+    QVERIFY(shows("ToolBar01", "save_on.bmp"));
+    QVERIFY(shows("ToolBar06", "forward_off.bmp"));
+}
+
+// With a paper open over the home window and the pointer still, nothing
+// wakes the program ten times a second.
+void TestPracticeWindow::nothingRepeatsWhileThePupilRests()
+{
+    open(1, 2, 3);
+    pointTo("ToolBar02");
+    QCOMPARE(RepeatingTimers(m_home.get()), QStringList());
+    QCOMPARE(RepeatingTimers(window()), QStringList());
 }
 
 void TestPracticeWindow::failedWriteKeepsTheAnswers()
@@ -905,6 +982,8 @@ void TestPracticeWindow::newPaperNeverShowsTheLastPapersPage()
 {
     open(1, 2, 3);
     auto *viewer = child<PageViewer>("brwWebBrowser");
+    auto *web = viewer->findChild<QWebEngineView *>();
+    QVERIFY(web);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
     auto *cover = viewer->findChild<QLabel *>("lblPageMessage");
     QVERIFY(cover);
@@ -1019,8 +1098,6 @@ void TestPracticeWindow::printingWithoutPrinterSavesAPdf()
         QSKIP("This machine has a printer: the print dialog would show.");
     open(1, 2, 3);
     auto *viewer = child<PageViewer>("brwWebBrowser");
-    auto *web = viewer->findChild<QWebEngineView *>();
-    QVERIFY(web);
     QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
 
     const QString pdf = QDir(folder()).filePath("question.pdf");
@@ -1193,7 +1270,6 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     };
     window()->GoToQuestion(17);
     checkMarked();
-    window()->tick(QPoint(-100, -100));
     QVERIFY(!child("ToolBar02")->isEnabled());
 
     QPointer<PracticeWindow> second = window();

@@ -19,8 +19,6 @@ class TestShellRules : public QObject
     Q_OBJECT
 
 private slots:
-    void pointerOverExcludesRightAndBottom_data();
-    void pointerOverExcludesRightAndBottom();
     void toolbarPictures_data();
     void toolbarPictures();
     void tabPictures_data();
@@ -50,24 +48,6 @@ private slots:
     void desktopIsAskedWithoutWaiting_data();
     void desktopIsAskedWithoutWaiting();
 };
-
-void TestShellRules::pointerOverExcludesRightAndBottom_data()
-{
-    QTest::addColumn<QPoint>("pointer");
-    QTest::addColumn<bool>("over");
-    QTest::newRow("top-left corner") << QPoint(100, 50) << true;
-    QTest::newRow("last pixel") << QPoint(143, 94) << true;
-    QTest::newRow("right edge") << QPoint(144, 60) << false;
-    QTest::newRow("bottom edge") << QPoint(120, 95) << false;
-    QTest::newRow("left of it") << QPoint(99, 60) << false;
-}
-
-void TestShellRules::pointerOverExcludesRightAndBottom()
-{
-    QFETCH(QPoint, pointer);
-    QFETCH(bool, over);
-    QCOMPARE(PointerOver(QRect(100, 50, 44, 45), pointer), over);
-}
 
 void TestShellRules::toolbarPictures_data()
 {

@@ -1,10 +1,13 @@
 // The window shell on real widgets: the Graphics folder, the message dialog,
-// the skin's looks and outline, and the toolbar's press tracking.
+// the skin's looks and outline, and the toolbar's press tracking. The pointer
+// is moved as a hand moves it: the window system tells the widgets it left
+// and entered.
 
 #include "practice/page_viewer.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/graphics_catalogue.h"
 #include "shell/graphics_files.h"
+#include "shell/keyboard_button.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/printer_search.h"
 #include "shell/single_copy.h"
@@ -18,10 +21,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <future>
 
@@ -33,6 +38,27 @@ namespace {
 QPoint CentreOnScreen(QWidget *widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+void PointerTo(const QPoint &global)
+{
+    QCursor::setPos(global);
+    QCoreApplication::processEvents();
+}
+
+// Far from every window of a test.
+const QPoint kNowhere(-200, -200);
+
+// The timers that run over and over among the object's children, by name.
+QStringList RepeatingTimers(const QObject *parent)
+{
+    QStringList names;
+    for (const QTimer *timer : parent->findChildren<QTimer *>()) {
+        if (timer->isActive() && !timer->isSingleShot())
+            names << (timer->objectName().isEmpty() ? QStringLiteral("(unnamed)")
+                                                    : timer->objectName());
+    }
+    return names;
 }
 
 void SendMouse(QWidget *target, QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons)
@@ -64,6 +90,21 @@ private:
     {
         return label->pixmap().cacheKey() == m_pixmaps->pixmap(picture).cacheKey();
     }
+    // A window on show in that place, with a toolbar's Save button at
+    // (10, 30) and the pointer away from it; nullptr should it not come on
+    // screen.
+    std::unique_ptr<QWidget> windowWithSave(const QRect &place)
+    {
+        PointerTo(kNowhere);
+        auto window = std::make_unique<QWidget>();
+        auto *toolbar = new Toolbar(window.get(), m_pixmaps.get());
+        toolbar->addButton({10, 30}, "save", "Save", "Save paper");
+        window->setGeometry(place);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        return window;
+    }
 
 private slots:
     void initTestCase();
@@ -75,12 +116,17 @@ private slots:
     void dialogClosedOtherwiseAnswersNo();
     void dialogCentresOnItsMaster();
     void dialogButtonsFollowThePointer();
+    void buttonEdgesForThePointer_data();
+    void buttonEdgesForThePointer();
     void skinLooksActiveAndInactive();
     void skinOutlineAndMinimumSize();
     void titleBarDoubleClick_data();
     void titleBarDoubleClick();
     void titleBarDragMovesTheWindow();
     void toolbarTracksPresses();
+    void dialogHoldsTheLooksBehindIt();
+    void restingWindowKeepsItsLooks();
+    void buttonsNeedNoRepeatingTimer();
     void oneCopyPerFolder();
     void lockOfAKilledCopyIsTakenOver();
     void printerIsSoughtWithoutWaiting();
@@ -211,16 +257,45 @@ void TestShellWindows::dialogCentresOnItsMaster()
 
 void TestShellWindows::dialogButtonsFollowThePointer()
 {
+    PointerTo(kNowhere);
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
     dialog.CallPop("Marking", "Confirm?", 2, nullptr);
     dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QLabel *first = child(&dialog, "But1");
     QLabel *second = child(&dialog, "But2");
-    dialog.tick(CentreOnScreen(first));
+    PointerTo(CentreOnScreen(first)); // onto its caption, which covers it
     QVERIFY(shows(first, "button_on.bmp"));
     QVERIFY(shows(second, "button_off.bmp"));
-    dialog.tick(CentreOnScreen(first) + QPoint(200, 200));
+    PointerTo(CentreOnScreen(second)); // straight across
     QVERIFY(shows(first, "button_off.bmp"));
+    QVERIFY(shows(second, "button_on.bmp"));
+    PointerTo(kNowhere); // out of the window at once
+    QVERIFY(shows(second, "button_off.bmp"));
+}
+
+void TestShellWindows::buttonEdgesForThePointer_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("over");
+    // The button is 44 × 45 pixels.
+    QTest::newRow("top-left corner") << QPoint(0, 0) << true;
+    QTest::newRow("last pixel") << QPoint(43, 44) << true;
+    QTest::newRow("right edge") << QPoint(44, 10) << false;
+    QTest::newRow("bottom edge") << QPoint(20, 45) << false;
+    QTest::newRow("left of it") << QPoint(-1, 10) << false;
+}
+
+// The left and top edges belong to a button, the right and bottom ones not.
+void TestShellWindows::buttonEdgesForThePointer()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(bool, over);
+    const std::unique_ptr<QWidget> window = windowWithSave({100, 100, 300, 100});
+    QVERIFY(window);
+    QLabel *save = child(window.get(), "ToolBar01");
+    PointerTo(save->mapToGlobal(offset));
+    QVERIFY(shows(save, over ? "save_on.bmp" : "save_off.bmp"));
 }
 
 void TestShellWindows::skinLooksActiveAndInactive()
@@ -235,20 +310,34 @@ void TestShellWindows::skinLooksActiveAndInactive()
     QCOMPARE(child(&window, "BTopRight")->pos(), QPoint(600 - 48, 0));
     QCOMPARE(child(&window, "BBot")->geometry().bottom(), 399);
 
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
     skin.setActiveLook(false);
     QVERIFY(!skin.activeFlag());
     QVERIFY(shows(child(&window, "BTopLeft"), "border_white_top_left.bmp"));
     QVERIFY(child(&window, "Title")->styleSheet().contains("#808080"));
-    skin.tick(CentreOnScreen(close));
+    PointerTo(CentreOnScreen(close));
     QVERIFY(shows(close, "prog_white_close.bmp")); // an inactive window ignores the pointer
 
+    // Made active with the pointer already on the button: lit at once.
     skin.setActiveLook(true);
     QVERIFY(shows(child(&window, "BTopCentre"), "border_top_center.bmp"));
     QVERIFY(child(&window, "Title")->styleSheet().contains("#ffffff"));
-    skin.tick(CentreOnScreen(close));
     QVERIFY(shows(close, "prog_blue_close.bmp"));
-    skin.tick(QPoint(-500, -500));
+    PointerTo(kNowhere);
     QVERIFY(shows(close, "prog_blueoff_close.bmp"));
+
+    // Maximised, the button offers to restore the window, lit under the
+    // pointer as before.
+    QLabel *maximise = child(&window, "imgProgMax");
+    window.showMaximized();
+    QTRY_COMPARE(window.geometry(), window.screen()->availableGeometry());
+    QVERIFY(shows(maximise, "prog_blueoff_norm.bmp"));
+    PointerTo(CentreOnScreen(maximise));
+    QVERIFY(shows(maximise, "prog_blue_norm.bmp"));
+    window.showNormal(); // the button goes back to its place, away from the pointer
+    QTRY_COMPARE(window.size(), QSize(600, 400));
+    QVERIFY(shows(maximise, "prog_blueoff_max.bmp"));
 }
 
 void TestShellWindows::skinOutlineAndMinimumSize()
@@ -341,42 +430,111 @@ void TestShellWindows::titleBarDragMovesTheWindow()
 
 void TestShellWindows::toolbarTracksPresses()
 {
+    PointerTo(kNowhere);
     QWidget window;
     Toolbar toolbar(&window, m_pixmaps.get());
     toolbar.addButton({0, 30}, "save", "Save", "Save paper");
     toolbar.addButton({50, 30}, "mark", "Mark", "Mark paper");
-    window.resize(300, 100);
+    window.setGeometry(100, 100, 300, 100);
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicks(&toolbar, &Toolbar::clicked);
     QLabel *save = toolbar.button(1);
     QLabel *mark = toolbar.button(2);
     QCOMPARE(save->objectName(), "ToolBar01");
     QCOMPARE(toolbar.caption(2)->objectName(), "lblTB02");
     QCOMPARE(toolbar.caption(2)->toolTip(), "Mark paper");
+    QVERIFY(shows(save, "save_off.bmp"));
 
+    PointerTo(CentreOnScreen(save));
+    QVERIFY(shows(save, "save_on.bmp"));
     QTest::mousePress(save, Qt::LeftButton);
     QVERIFY(toolbar.pressTracked());
-    toolbar.tick(CentreOnScreen(mark)); // held, and moved onto the other button
+    QVERIFY(shows(save, "save_pressed.bmp"));
+    // Held and dragged onto the other button, and back: only the button
+    // pressed hears of the drag.
+    const auto dragOnto = [save](QLabel *onto) {
+        PointerTo(CentreOnScreen(onto));
+        QTest::mouseMove(save, save->mapFromGlobal(CentreOnScreen(onto)));
+    };
+    dragOnto(mark);
     QVERIFY(shows(mark, "mark_pressed.bmp"));
     QVERIFY(shows(save, "save_off.bmp"));
+    dragOnto(save);
+    QVERIFY(shows(save, "save_pressed.bmp"));
+    QVERIFY(shows(mark, "mark_off.bmp"));
     QTest::mouseRelease(save, Qt::LeftButton);
     QVERIFY(!toolbar.pressTracked());
+    QVERIFY(shows(save, "save_on.bmp"));
     QCOMPARE(clicks.count(), 1);
 
+    PointerTo(CentreOnScreen(toolbar.caption(1)));
     QTest::mousePress(toolbar.caption(1), Qt::LeftButton); // captions track no press
     QVERIFY(!toolbar.pressTracked());
-    toolbar.tick(CentreOnScreen(toolbar.caption(1)));
     QVERIFY(shows(save, "save_on.bmp"));
     QTest::mouseRelease(toolbar.caption(1), Qt::LeftButton);
     QCOMPARE(clicks.count(), 2);
 
     toolbar.setButtonEnabled(2, false);
+    PointerTo(CentreOnScreen(mark));
+    QVERIFY(shows(mark, "mark_disabled.bmp"));
     QTest::mousePress(mark, Qt::LeftButton);
     QVERIFY(!toolbar.pressTracked());
+    QVERIFY(shows(mark, "mark_disabled.bmp"));
     QTest::mouseClick(toolbar.caption(2), Qt::LeftButton);
     QCOMPARE(clicks.count(), 2);
-    toolbar.tick(CentreOnScreen(mark));
-    QVERIFY(shows(mark, "mark_disabled.bmp"));
+    // Enabled again under the resting pointer: lit at once.
+    toolbar.setButtonEnabled(2, true);
+    QVERIFY(shows(mark, "mark_on.bmp"));
+}
+
+// While a dialog holds the window its buttons cannot be pressed, nor do they
+// light up; once it has gone, the button under the pointer lights up again
+// without waiting for the pointer to move.
+void TestShellWindows::dialogHoldsTheLooksBehindIt()
+{
+    const std::unique_ptr<QWidget> window = windowWithSave({100, 100, 600, 400});
+    QVERIFY(window);
+    QLabel *save = child(window.get(), "ToolBar01");
+    PointerTo(CentreOnScreen(save));
+    QVERIFY(shows(save, "save_on.bmp"));
+
+    PopUpDialog dialog(m_pixmaps.get(), &m_response, window.get());
+    dialog.CallPop("Quillmark", "Paper saved", 1, window.get());
+    QVERIFY(!dialog.geometry().contains(CentreOnScreen(save)));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shows(save, "save_off.bmp"));
+    dialog.reject();
+    QCoreApplication::processEvents();
+    QVERIFY(shows(save, "save_on.bmp"));
+}
+
+// While a window rests (a paper being marked) its buttons keep their looks,
+// and follow the pointer again from where it is when the rest is over.
+void TestShellWindows::restingWindowKeepsItsLooks()
+{
+    const std::unique_ptr<QWidget> window = windowWithSave({100, 100, 300, 100});
+    QVERIFY(window);
+    QLabel *save = child(window.get(), "ToolBar01");
+    PointerFollower::setResting(window.get(), true);
+    PointerTo(CentreOnScreen(save));
+    QVERIFY(shows(save, "save_off.bmp"));
+    PointerFollower::setResting(window.get(), false);
+    QVERIFY(shows(save, "save_on.bmp"));
+}
+
+// Nothing of a window's looks runs while the pointer rests on it.
+void TestShellWindows::buttonsNeedNoRepeatingTimer()
+{
+    PopUpDialog dialog(m_pixmaps.get(), &m_response);
+    dialog.CallPop("Marking", "Confirm?", 2, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PointerTo(CentreOnScreen(child(&dialog, "But1")));
+    QVERIFY(shows(child(&dialog, "But1"), "button_on.bmp"));
+    QCOMPARE(RepeatingTimers(&dialog), QStringList());
 }
 
 // A second start on the same folder finds the first and calls it to the
@@ -470,4 +628,5 @@ void TestShellWindows::printingToAFileNeedsNoPrinter()
 }
 
 QTEST_MAIN(TestShellWindows)
+#include "shell/pointer_follower.h"
 #include "tst_shell_windows.moc"
