@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QWebEngineView>
 
 #include <algorithm>
 #include <map>
@@ -49,7 +50,7 @@ double WaitForPageLaidOut(PracticeWindow *window, const QElapsedTimer &clock, bo
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    if (measure && PageContentHeight(viewer->page()) <= 0) {
+    if (measure && PageContentHeight(viewer->findChild<QWebEngineView *>()->page()) <= 0) {
         QTextStream(stderr) << "a page could not be measured\n";
         std::exit(1);
     }
@@ -175,6 +176,7 @@ int main(int argc, char *argv[])
 {
     // As the program starts.
     PreparePageViewerEnvironment();
+    AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains(QStringLiteral("--child")))

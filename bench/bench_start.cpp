@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
 {
     // As the program starts.
     PreparePageViewerEnvironment();
+    AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1String("--child"))
