@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTimer>
@@ -108,8 +109,12 @@ void PreparePageViewerEnvironment()
     // graphics card, a whole compiler) cost more than the home window. Where
     // something is drawn with OpenGL after all, it is left on.
     if (qgetenv("QT_QUICK_BACKEND") == "software" &&
-        qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+        // The engine's report of how it draws then says only that it draws
+        // without OpenGL: not worth a page of output at every start.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    }
     // The web engine opened later, from its library, counts on the
     // application to have readied OpenGL's sharing (on X11 without OpenGL,
     // an empty context that costs nothing).
