@@ -1,9 +1,12 @@
 // Times what opening a paper costs in file work: reading a full-size paper's
-// four content tables (each written out from the built-in data, read and
-// deleted) and the subject's marks file.
+// four content tables (from the built-in data, in memory) and the subject's
+// marks file; beside it, what the tables cost when each went through a
+// working file.
 
 #include "data/content_tables.h"
+#include "data/keyed_record_file.h"
 #include "data/product_configuration.h"
+#include "data/resources.h"
 #include "results/result_store.h"
 
 #include <QTemporaryDir>
@@ -33,8 +36,23 @@ private slots:
     {
         QBENCHMARK
         {
-            Result<PaperContent> paper = ReadPaperContent(m_dir.path(), 2, "130");
+            Result<PaperContent> paper = ReadPaperContent(2, "130");
             QVERIFY(paper.ok() && paper->slotCount() == 20);
+        }
+    }
+
+    // Each table written to a working file, read back and deleted: the disk
+    // work that opening a paper no longer does.
+    void paperContentThroughWorkingFiles()
+    {
+        const QString path = m_dir.filePath("table.txt");
+        QBENCHMARK
+        {
+            for (int table = kPaperListTable; table <= kMarksTable; ++table) {
+                QVERIFY(WriteResourceFile(ContentTableResource(2, table), path, FileUse::Working));
+                QVERIFY(ReadRecordFileLines(path).ok());
+                QVERIFY(QFile::remove(path));
+            }
         }
     }
 
@@ -52,7 +70,7 @@ private slots:
     {
         QBENCHMARK
         {
-            Result<PaperContent> paper = ReadPaperContent(m_dir.path(), 2, "130");
+            Result<PaperContent> paper = ReadPaperContent(2, "130");
             Result<SubjectSummary> summary =
                 ReadSubjectSummary(m_dir.path(), m_configuration, 2, "QT", {});
             QVERIFY(paper.ok() && summary.ok());

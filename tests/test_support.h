@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/file_io.h"
 #include "data/product_configuration.h"
 #include "practice/practice_state.h"
 #include "results/result_store.h"
@@ -8,9 +9,15 @@
 #endif
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
+
+#include <functional>
 
 namespace quillmark::testing {
 
@@ -37,6 +44,32 @@ inline QByteArray ReadBytes(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray("<unreadable>");
     return file.readAll();
+}
+
+// Whether anything in the folder was made, changed or removed while the
+// action ran, however briefly: the kernel queues each change as it happens, so
+// all of them are waiting once the action returns.
+inline bool FolderTouchedBy(const QString &folder, const std::function<void()> &action)
+{
+    QFileSystemWatcher watcher({folder});
+    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+    action();
+    QCoreApplication::processEvents();
+    return !changed.isEmpty();
+}
+
+// Whether FolderTouchedBy sees a working file written and removed at once:
+// unless it does, its seeing nothing proves nothing.
+inline bool BriefFileSeenIn(const QString &folder)
+{
+    const QString brief = QDir(folder).filePath(QStringLiteral("brief.txt"));
+    bool written = false;
+    bool removed = false;
+    const bool seen = FolderTouchedBy(folder, [&] {
+        written = WriteWorkingFile(brief, "#NME#>P\r\n").ok();
+        removed = QFile::remove(brief);
+    });
+    return written && removed && seen;
 }
 
 // The bytes of a built-in resource of the fixture bank.

@@ -2,9 +2,6 @@
 
 #include "data/keyed_record_file.h"
 #include "data/resources.h"
-#include "data/working_folder.h"
-
-#include <QFile>
 
 #include <functional>
 #include <numeric>
@@ -13,8 +10,6 @@
 namespace quillmark {
 
 namespace {
-
-const QString kTableFile = QStringLiteral("temptext.txt");
 
 QString TableName(int table)
 {
@@ -30,8 +25,9 @@ QString TableName(int table)
     }
 }
 
-// Rewords a failure inside a table so that it names the table and the
-// question or paper, not the short-lived working file.
+// Rewords a failure inside a table so that it names the table by what it
+// holds and the question or paper; its path stays where the table lies in
+// the program.
 DataError InTable(const DataError &error, int subject, int table, const QString &paperKey)
 {
     const QString where = QStringLiteral("the %1 of subject %2 (built-in table %3)")
@@ -56,20 +52,17 @@ DataError InTable(const DataError &error, int subject, int table, const QString 
     return DataError::badData(error.path, error.key, message);
 }
 
-// Extracts one table to the working file, hands it to the reader and deletes
-// it again, whatever the reader found.
+// Hands the lines of one table to the reader, read where the table lies in
+// the program: opening a paper costs no disk work before its first page.
 template <typename T>
-Result<T> WithTable(const QString &folder, int subject, int table, const QString &paperKey,
-                    const std::function<Result<T>(const QString &)> &read)
+Result<T> WithTable(int subject, int table, const QString &paperKey,
+                    const std::function<Result<T>(const QStringList &, const QString &)> &read)
 {
-    const QString path = FileInFolder(folder, OwnWorkingFileName(kTableFile));
     const int resource = ContentTableResource(subject, table);
-    if (Status written = WriteResourceFile(resource, path, FileUse::Working); !written) {
-        QFile::remove(path);
-        return written.error();
-    }
-    Result<T> result = read(path);
-    QFile::remove(path);
+    Result<QByteArray> bytes = ReadResource(resource);
+    if (!bytes)
+        return bytes.error();
+    Result<T> result = read(SplitRecordLines(bytes.value()), ResourceName(resource));
     if (!result)
         return InTable(result.error(), subject, table, paperKey);
     return result;
@@ -80,12 +73,13 @@ struct PageSlots {
     QList<int> perPage;
 };
 
-Result<PageSlots> ReadSlotFields(const QString &path, const QStringList &questions)
+Result<PageSlots> ReadSlotFields(const QStringList &lines, const QString &source,
+                                 const QStringList &questions)
 {
-    Result<QList<int>> counts = CountFieldsOfKeys(path, questions);
+    Result<QList<int>> counts = CountFieldsOfKeysIn(lines, questions, source);
     if (!counts)
         return counts.error();
-    Result<QStringList> fields = ReadFieldsOfKeys(path, questions);
+    Result<QStringList> fields = FieldsOfKeysIn(lines, questions, source);
     if (!fields)
         return fields.error();
     return PageSlots{fields.value(), counts.value()};
@@ -158,12 +152,13 @@ int PaperContent::totalMarks() const
     return std::accumulate(marks.cbegin(), marks.cend(), 0);
 }
 
-Result<PaperContent> ReadPaperContent(const QString &folder, int subject, const QString &paperKey)
+Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey)
 {
     PaperContent content;
-    Result<QStringList> questions =
-        WithTable<QStringList>(folder, subject, kPaperListTable, paperKey,
-                               [&](const QString &path) { return ReadAllFields(path, paperKey); });
+    Result<QStringList> questions = WithTable<QStringList>(
+        subject, kPaperListTable, paperKey, [&](const QStringList &lines, const QString &source) {
+            return AllFieldsIn(lines, paperKey, source);
+        });
     if (!questions)
         return questions.error();
     content.questionIds = questions.value();
@@ -174,9 +169,10 @@ Result<PaperContent> ReadPaperContent(const QString &folder, int subject, const 
                                       .arg(subject));
 
     auto readSlots = [&](int table) {
-        return WithTable<PageSlots>(folder, subject, table, paperKey, [&](const QString &path) {
-            return ReadSlotFields(path, content.questionIds);
-        });
+        return WithTable<PageSlots>(subject, table, paperKey,
+                                    [&](const QStringList &lines, const QString &source) {
+                                        return ReadSlotFields(lines, source, content.questionIds);
+                                    });
     };
     Result<PageSlots> answers = readSlots(kExpectedAnswersTable);
     if (!answers)

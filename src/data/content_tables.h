@@ -32,10 +32,10 @@ struct PaperContent {
     int totalMarks() const;
 };
 
-// Reads the content of paper `paperKey` ("101" .. "150") of subject s. Each
-// table is written to "temptext.txt" (made the process's own) in the folder,
-// read and deleted before the next one. A paper the tables do not describe completely and
-// consistently is refused with a message saying what is missing.
-Result<PaperContent> ReadPaperContent(const QString &folder, int subject, const QString &paperKey);
+// Reads the content of paper `paperKey` ("101" .. "150") of subject s from
+// the built-in tables where they lie in the program; nothing is written to
+// disk. A paper the tables do not describe completely and consistently is
+// refused with a message saying what is missing, naming the table.
+Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey);
 
 } // namespace quillmark

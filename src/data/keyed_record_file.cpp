@@ -24,15 +24,6 @@ bool LineHasKey(const QString &line, const QString &pattern)
     return line.contains(pattern, Qt::CaseInsensitive);
 }
 
-// The first line holding the key, or an empty text when none does.
-Result<QString> FindRecordLine(const QString &path, const QString &key)
-{
-    Result<QStringList> lines = ReadRecordFileLines(path);
-    if (!lines)
-        return lines.error();
-    return RecordLineIn(lines.value(), key);
-}
-
 // The key written in a record line, for messages about the line.
 QString KeyOfLine(const QString &line)
 {
@@ -116,22 +107,19 @@ Result<QStringList> SplitFieldsPadded(const QString &line, int n, int capacity)
     return PaddedTo(std::move(fields).value(), capacity);
 }
 
-// One pass over the file for keys in order: the line of each key.
-Result<QStringList> ScanForwardForKeys(const QString &path, const QStringList &keys)
+// One pass over the lines for keys in order: the line of each key.
+Result<QStringList> ScanForwardForKeys(const QStringList &lines, const QStringList &keys,
+                                       const QString &source)
 {
-    Result<QStringList> lines = ReadRecordFileLines(path);
-    if (!lines)
-        return lines.error();
     QStringList found;
     qsizetype cursor = 0;
-    const QStringList &all = lines.value();
     for (const QString &key : keys) {
         const QString pattern = KeyPattern(key);
-        while (cursor < all.size() && !LineHasKey(all[cursor], pattern))
+        while (cursor < lines.size() && !LineHasKey(lines[cursor], pattern))
             ++cursor;
-        if (cursor == all.size())
-            return DataError::recordMissing(path, key);
-        found << all[cursor++];
+        if (cursor == lines.size())
+            return DataError::recordMissing(source, key);
+        found << lines[cursor++];
     }
     return found;
 }
@@ -201,7 +189,10 @@ Result<QStringList> Fields10In(const QStringList &lines, const QString &key, int
 
 Result<QString> ReadRecordLine(const QString &path, const QString &key)
 {
-    return FindRecordLine(path, key);
+    Result<QStringList> lines = ReadRecordFileLines(path);
+    if (!lines)
+        return lines.error();
+    return RecordLineIn(lines.value(), key);
 }
 
 Result<QStringList> ReadFields10(const QString &path, const QString &key, int n)
@@ -214,14 +205,20 @@ Result<QStringList> ReadFields50(const QString &path, const QString &key, int n)
     return ReadFieldsPadded(path, key, n, kFields50);
 }
 
+Result<QStringList> AllFieldsIn(const QStringList &lines, const QString &key, const QString &source)
+{
+    const QString line = RecordLineIn(lines, key);
+    if (line.isEmpty())
+        return DataError::recordMissing(source, key);
+    return CutFields(line, CountFields(line), kShortKeyColumn, source, key);
+}
+
 Result<QStringList> ReadAllFields(const QString &path, const QString &key)
 {
-    Result<QString> line = FindRecordLine(path, key);
-    if (!line)
-        return line.error();
-    if (line->isEmpty())
-        return DataError::recordMissing(path, key);
-    return CutFields(line.value(), CountFields(line.value()), kShortKeyColumn, path, key);
+    Result<QStringList> lines = ReadRecordFileLines(path);
+    if (!lines)
+        return lines.error();
+    return AllFieldsIn(lines.value(), key, path);
 }
 
 Result<QStringList> ReadPaperLines(const QString &path, int n)
@@ -254,31 +251,50 @@ Result<QStringList> SplitFields80(const QString &line, int n)
     return SplitFieldsPadded(line, n, kFields80);
 }
 
-Result<QList<int>> CountFieldsOfKeys(const QString &path, const QStringList &keys)
+Result<QList<int>> CountFieldsOfKeysIn(const QStringList &lines, const QStringList &keys,
+                                       const QString &source)
 {
-    Result<QStringList> lines = ScanForwardForKeys(path, keys);
-    if (!lines)
-        return lines.error();
+    Result<QStringList> found = ScanForwardForKeys(lines, keys, source);
+    if (!found)
+        return found.error();
     QList<int> counts;
-    for (const QString &line : lines.value())
+    for (const QString &line : found.value())
         counts << CountFields(line);
     return counts;
 }
 
-Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &keys)
+Result<QList<int>> CountFieldsOfKeys(const QString &path, const QStringList &keys)
 {
-    Result<QStringList> lines = ScanForwardForKeys(path, keys);
+    Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
+    return CountFieldsOfKeysIn(lines.value(), keys, path);
+}
+
+Result<QStringList> FieldsOfKeysIn(const QStringList &lines, const QStringList &keys,
+                                   const QString &source)
+{
+    Result<QStringList> found = ScanForwardForKeys(lines, keys, source);
+    if (!found)
+        return found.error();
     QStringList fields;
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString &line = lines.value()[i];
-        Result<QStringList> cut = CutFields(line, CountFields(line), kLongKeyColumn, path, keys[i]);
+        const QString &line = found.value()[i];
+        Result<QStringList> cut =
+            CutFields(line, CountFields(line), kLongKeyColumn, source, keys[i]);
         if (!cut)
             return cut.error();
         fields << cut.value();
     }
     return fields;
+}
+
+Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &keys)
+{
+    Result<QStringList> lines = ReadRecordFileLines(path);
+    if (!lines)
+        return lines.error();
+    return FieldsOfKeysIn(lines.value(), keys, path);
 }
 
 Result<std::array<QStringList, 6>> ReadSixRecords(const QString &path,

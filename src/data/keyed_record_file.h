@@ -60,12 +60,19 @@ QStringList SplitRecordLines(const QByteArray &bytes);
 // The first of the lines holding the key; empty when none does.
 QString RecordLineIn(const QStringList &lines, const QString &key);
 
-// ReadRecordValue and ReadFields10 over lines already in memory (built-in
-// data needs no file to be read); the file readers are these after one read.
-// Errors name `source`, the file or data the lines came from.
+// ReadRecordValue, ReadFields10, ReadAllFields, CountFieldsOfKeys and
+// ReadFieldsOfKeys over lines already in memory (built-in data needs no file
+// to be read); the file readers are these after one read. Errors name
+// `source`, the file or data the lines came from.
 QString RecordValueIn(const QStringList &lines, const QString &key);
 Result<QStringList> Fields10In(const QStringList &lines, const QString &key, int n,
                                const QString &source);
+Result<QStringList> AllFieldsIn(const QStringList &lines, const QString &key,
+                                const QString &source);
+Result<QList<int>> CountFieldsOfKeysIn(const QStringList &lines, const QStringList &keys,
+                                       const QString &source);
+Result<QStringList> FieldsOfKeysIn(const QStringList &lines, const QStringList &keys,
+                                   const QString &source);
 
 // One forward scan for the paper keys "101" .. 100 + n: entry i - 1 holds the
 // whole line of key 100 + i, or is empty once the scan has passed the end of

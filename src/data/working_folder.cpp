@@ -1,6 +1,5 @@
 #include "data/working_folder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,13 +43,6 @@ Result<QString> WorkingFolder()
 QString FileInFolder(const QString &folder, const QString &fileName)
 {
     return QDir(folder).filePath(fileName);
-}
-
-QString OwnWorkingFileName(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString own = QStringLiteral("-%1").arg(QCoreApplication::applicationPid());
-    return dot < 0 ? name + own : name.left(dot) + own + name.mid(dot);
 }
 
 void RemoveLeftoverWorkingFiles(const QString &folder)

@@ -14,13 +14,10 @@ Result<QString> WorkingFolder();
 // Path of a file inside the given folder.
 QString FileInFolder(const QString &folder, const QString &fileName);
 
-// A working file's name made this process's own ("temptext.txt" becomes
-// "temptext-4711.txt"), so that no other process reads or removes it.
-QString OwnWorkingFileName(const QString &name);
-
 // Removes what an earlier run left behind when it ended without closing its
-// windows or in the middle of a write: question pages, content tables being
-// read, and files half written (never a result file itself).
+// windows or in the middle of a write: question pages, the configuration and
+// content tables that earlier versions wrote out to read, and files half
+// written (never a result file itself).
 void RemoveLeftoverWorkingFiles(const QString &folder);
 
 } // namespace quillmark

@@ -290,8 +290,7 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
     if (auto refused = CheckRequest(request, state.PaperIndex))
         return *refused;
 
-    Result<PaperContent> content =
-        ReadPaperContent(request.folder, request.subject, request.paperKey());
+    Result<PaperContent> content = ReadPaperContent(request.subject, request.paperKey());
     if (!content)
         return content.error();
     if (content->totalMarks() == 0)

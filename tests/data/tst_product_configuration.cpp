@@ -1,34 +1,14 @@
-#include "data/file_io.h"
 #include "data/product_configuration.h"
 #include "data/working_folder.h"
 #include "test_support.h"
 
-#include <QFileSystemWatcher>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <optional>
 
 using namespace quillmark;
 using namespace quillmark::testing;
-
-namespace {
-
-// Whether anything in the folder was made, changed or removed while the
-// action ran, however briefly: the kernel queues each change as it happens, so
-// all of them are waiting once the action returns.
-bool FolderTouchedBy(const QString &folder, const std::function<void()> &action)
-{
-    QFileSystemWatcher watcher({folder});
-    QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-    action();
-    QCoreApplication::processEvents();
-    return !changed.isEmpty();
-}
-
-} // namespace
 
 class TestProductConfiguration : public QObject
 {
@@ -71,12 +51,7 @@ void TestProductConfiguration::loadingWritesNothing()
 {
     Result<QString> folder = WorkingFolder();
     QVERIFY(folder.ok());
-    const QString brief = FileInFolder(folder.value(), OwnWorkingFileName("temptext.txt"));
-    QVERIFY2(FolderTouchedBy(folder.value(),
-                             [&] {
-                                 QVERIFY(WriteWorkingFile(brief, "#NME#>P\r\n").ok());
-                                 QVERIFY(QFile::remove(brief));
-                             }),
+    QVERIFY2(BriefFileSeenIn(folder.value()),
              "a working file written and removed at once went unseen");
 
     std::optional<Result<ProductConfiguration>> configuration;
