@@ -1,68 +1,66 @@
-// Times the practice window as a pupil meets it: from the click on a paper
-// button to its first page loaded and laid out (the first paper of the run,
-// after the web engine's warm-up, and later papers), from a click on Next to
-// the new page laid out, and the peak memory (PSS) of the whole process tree
-// with a practice window open.
+// Times the practice window as the pupil sees it: from the click on a paper
+// button to the question page on the screen (the first paper of the run,
+// after the page viewer's warm-up, and later papers), and from a click on
+// Next to the new page on the screen. The clock stops at the first picture
+// of the page viewer, read back from the X server (screen_watch.h), that is
+// the page as it settles: not at a paint event, nor when the engine says it
+// has drawn. It also counts the pictures taken after a click on a paper that
+// still show the page of the paper before.
 //
-// bench_practice_window [runs]      runs fresh processes (5 of each kind by
-//                                   default) and prints the medians of them all
-// bench_practice_window --child [--no-warm-up] [--memory]
-//                                   one run, printing its raw times (or, with
-//                                   --memory, its memory)
+// The floor of each figure is a bare QWebEngineView (bare_page.cpp): made and
+// started with a blank page at the start as the program's viewer is, then put
+// in a new top-level window of the practice window's size and place, at the
+// page viewer's size, showing the same page files; and, for Next, loading the
+// next page in the same view. Program and floor run in fresh processes, in
+// turn, in pairs whose order alternates.
+//
+// bench_practice_window [runs]        runs of each (5 by default); prints table rows
+// bench_practice_window --child PAGES [--export]
+//                                     one run; with --export, the page files
+//                                     shown are copied into PAGES for the floor
 
 #include "bench_support.h"
 #include "home/home_window.h"
-#include "page_height.h"
 #include "practice/page_viewer.h"
+#include "practice/practice_state.h"
 #include "practice/practice_window.h"
+#include "screen_watch.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
-#include <QWebEngineView>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <map>
 
 using namespace quillmark;
+using namespace quillmark::bench;
 
 namespace {
 
-// Waits, without spinning, until the page viewer has loaded the page; with
-// `measure`, also until the page has laid itself out. The measure asks the
-// page through a script world of its own, which the program never starts:
-// memory is sampled in runs without it.
-double WaitForPageLaidOut(PracticeWindow *window, const QElapsedTimer &clock, bool measure = true)
-{
-    auto *viewer = window->findChild<PageViewer *>(QStringLiteral("brwWebBrowser"));
-    if (!viewer->pageSettled()) {
-        QEventLoop loop;
-        QObject::connect(viewer, &PageViewer::pageShown, &loop, &QEventLoop::quit);
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (measure && PageContentHeight(viewer->findChild<QWebEngineView *>()->page()) <= 0) {
-        QTextStream(stderr) << "a page could not be measured\n";
-        std::exit(1);
-    }
-    return clock.nsecsElapsed() / 1e6;
-}
+const QString kFloor = QStringLiteral(QUILLMARK_BARE_PAGE);
+constexpr int kPapers = 11; // the first, then ten later ones
+constexpr int kNexts = 19;
 
-// Lets the program idle, as while the pupil reads.
+// Lets the program run, as while the pupil looks.
 void Idle(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+    // What the program's main loop does once the click that closed a window
+    // has been handled: the window goes. Loops run from here, outside any
+    // event loop, do not do it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Click(QWidget *root, const QString &name)
@@ -75,98 +73,230 @@ void Click(QWidget *root, const QString &name)
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
-// One run: times with `measure`, otherwise the peak memory of the same steps.
-int RunChild(bool warmUp, bool measure)
+// Until the viewer says its page is drawn, without spinning. With
+// BENCH_VERBOSE, says when that was.
+void WaitForPage(PageViewer *viewer, qint64 clicked)
+{
+    if (!viewer->pageSettled()) {
+        QEventLoop loop;
+        QObject::connect(viewer, &PageViewer::pageShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+        QTextStream(stderr) << "viewer said shown at " << (NowNs() - clicked) / 1e6 << " ms\n";
+}
+
+// What the screen showed of the viewer after a click: when the page first
+// showed as it settled, and how many pictures showed the page before.
+struct Seen {
+    double ms = -1; // -1 when no picture was the page
+    int earlier = 0;
+    int pictures = 0;
+};
+
+Seen Look(ScreenWatch &watch, qint64 clicked, const QImage &before, QImage *settled,
+          const QString &what)
+{
+    Idle(500); // the page settles; every drawing meanwhile is a picture
+    const QList<ScreenSample> samples = watch.takeSamples();
+    *settled = watch.grab().picture;
+    DescribeSamples(what, samples, *settled, clicked);
+    Seen seen;
+    seen.pictures = int(samples.size());
+    if (DrawnPixels(*settled) >= 200) {
+        const qint64 shown = FirstShown(samples, *settled, {});
+        if (shown >= 0)
+            seen.ms = (shown - clicked) / 1e6;
+    }
+    for (const ScreenSample &sample : samples)
+        seen.earlier += ShowsEarlierPicture(sample.picture, before, *settled, {});
+    return seen;
+}
+
+int RunChild(const QString &pages, bool exporting)
 {
     QTemporaryDir folder;
     HomeWindow home(folder.path());
     if (!home.StartUp())
         return 1;
     home.show();
-    if (warmUp)
-        WarmUpPageViewerAfterShowing(&home);
-    Idle(2500); // the pupil looks at the home window
+    WarmUpPageViewerAfterShowing(&home);
+    ScreenWatch watch;
+    if (!watch.ok())
+        return 1;
+    watch.movePointer(0, 0);
+    Idle(3000); // the pupil looks at the home window; the warm-up is done
 
     QTextStream out(stdout);
-    if (!measure)
-        out << "home " << bench::TreePssKb(getpid()) / 1024.0 << "\n";
-    long peakKb = 0;
-    auto sample = [&peakKb] { peakKb = std::max(peakKb, bench::TreePssKb(getpid())); };
-
-    // The first paper of the run, then later ones: Vocabulary papers 1 to 5
-    // and back, each page a single question.
+    // Vocabulary papers 1 to 5 and round again, then Next through the last.
     Click(&home, QStringLiteral("Topic2"));
-    for (int round = 0; round < 11; ++round) {
-        QElapsedTimer clock;
-        clock.start();
-        Click(&home, QStringLiteral("P%1a").arg(round % 5 + 1));
-        const double ms = WaitForPageLaidOut(home.practiceWindow(), clock, measure);
-        if (measure)
-            out << (round == 0 ? "first " : "later ") << ms << "\n";
+    Idle(300);
+    QImage before;
+    int exported = 0;
+    auto exportPage = [&](PracticeWindow *window) {
+        if (!exporting)
+            return;
+        const PracticeState &state = window->practiceState();
+        QFile::copy(QuestionPagePath(folder.path(), state.QuestionIds.value(state.QSCount - 1)),
+                    QDir(pages).filePath(
+                        QStringLiteral("%1.mht").arg(exported++, 2, 10, QLatin1Char('0'))));
+    };
+    for (int paper = 0; paper < kPapers; ++paper) {
+        watch.stop();
+        watch.takeSamples();
+        const qint64 clicked = NowNs();
+        Click(&home, QStringLiteral("P%1a").arg(paper % 5 + 1));
+        PracticeWindow *window = home.practiceWindow();
+        auto *viewer = window->findChild<PageViewer *>(QStringLiteral("brwWebBrowser"));
+        const QRect area(viewer->mapTo(window, QPoint()), viewer->size());
+        watch.watchWindow(window->winId(), area);
+        WaitForPage(viewer, clicked);
+        QImage settled;
+        const Seen seen = Look(watch, clicked, before, &settled, QStringLiteral("paper"));
+        out << (paper == 0 ? "first " : "later ") << seen.ms << "\n";
+        if (paper > 0)
+            out << "earlier " << seen.earlier << " " << seen.pictures << "\n";
+        if (exporting && paper == 0) {
+            const QRect frame = window->geometry();
+            out << "geometry " << frame.x() << " " << frame.y() << " " << frame.width() << " "
+                << frame.height() << " " << area.x() << " " << area.y() << " " << area.width()
+                << " " << area.height() << "\n";
+        }
+        exportPage(window);
+        before = settled;
         Idle(200);
-        sample();
     }
     PracticeWindow *window = home.practiceWindow();
-    for (int q = 1; q < 20; ++q) {
-        QElapsedTimer clock;
-        clock.start();
+    auto *viewer = window->findChild<PageViewer *>(QStringLiteral("brwWebBrowser"));
+    for (int next = 0; next < kNexts; ++next) {
+        watch.takeSamples();
+        const qint64 clicked = NowNs();
         Click(window, QStringLiteral("ToolBar06"));
-        const double ms = WaitForPageLaidOut(window, clock, measure);
-        if (measure)
-            out << "next " << ms << "\n";
+        WaitForPage(viewer, clicked);
+        QImage settled;
+        const Seen seen = Look(watch, clicked, before, &settled, QStringLiteral("next"));
+        out << "next " << seen.ms << "\n";
+        exportPage(window);
+        before = settled;
         Idle(100);
     }
-    sample();
-    if (!measure)
-        out << "pss " << peakKb / 1024.0 << "\n";
+    out.flush();
+    watch.stop();
+    window->CloseWithoutAsking();
+    Idle(200);
+    TakeDownPageViewer();
     return 0;
+}
+
+using Figures = std::map<QString, QList<double>>;
+
+// Runs one child and adds the times it printed to the figures; the other
+// lines are given back.
+QStringList RunOne(const QString &executable, const QStringList &arguments, Figures &figures)
+{
+    QProcess child;
+    if (!qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+        child.setStandardErrorFile(QProcess::nullDevice());
+    else
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(executable, arguments);
+    child.waitForFinished(300000);
+    QStringList other;
+    for (const QString &line :
+         QString::fromLatin1(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u' ');
+        if (parts.size() == 2 && parts[0] != QLatin1String("earlier"))
+            figures[parts[0]] << parts[1].toDouble();
+        else
+            other << line;
+    }
+    return other;
 }
 
 int RunParent(int runs)
 {
-    std::map<QString, QList<double>> figures;
-    for (const bool warmUp : {true, false}) {
-        for (int run = 0; run < 2 * runs; ++run) {
-            // Times and memory in runs of their own, one after the other.
-            QProcess child;
-            QStringList arguments{QStringLiteral("--child")};
-            if (!warmUp)
-                arguments << QStringLiteral("--no-warm-up");
-            if (run % 2 == 1)
-                arguments << QStringLiteral("--memory");
-            child.start(QCoreApplication::applicationFilePath(), arguments);
-            child.waitForFinished(120000);
-            const QStringList lines =
-                QString::fromLatin1(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QString self = QCoreApplication::applicationFilePath();
+    QTemporaryDir pages;
+    Figures program;
+    Figures floor;
+    // The program's first run copies its pages for the floor and says where
+    // its window and page viewer are; its times are not counted.
+    QStringList geometry;
+    for (const QString &line :
+         RunOne(self, {QStringLiteral("--child"), pages.path(), QStringLiteral("--export")},
+                program)) {
+        if (line.startsWith(QLatin1String("geometry ")))
+            geometry = line.split(u' ').mid(1);
+    }
+    program.clear();
+    if (geometry.size() != 8) {
+        Row(QStringLiteral("click → question page on screen"),
+            QStringLiteral("not measured: the program's practice window was not read back"));
+        return 1;
+    }
+    // How many pictures showed the paper before, of how many, in how many clicks.
+    struct Earlier {
+        int pictures = 0;
+        int of = 0;
+        int clicks = 0;
+        void add(const QStringList &lines)
+        {
             for (const QString &line : lines) {
                 const QStringList parts = line.split(u' ');
-                const QString name = warmUp ? parts[0] : parts[0] + QStringLiteral(" (no warm-up)");
-                if (warmUp || parts[0] == QLatin1String("first") ||
-                    parts[0] == QLatin1String("home"))
-                    figures[name] << parts.value(1).toDouble();
+                if (parts.value(0) == QLatin1String("earlier")) {
+                    pictures += parts.value(1).toInt();
+                    of += parts.value(2).toInt();
+                    ++clicks;
+                }
             }
         }
-    }
-    QTextStream out(stdout);
-    out << "Practice window, " << runs << " fresh runs each (platform "
-        << QGuiApplication::platformName() << "):\n";
-    const std::map<QString, QString> labels{
-        {"first", "click -> first page laid out, first paper (ms)"},
-        {"first (no warm-up)", "the same without the warm-up (ms)"},
-        {"later", "click -> first page laid out, later papers (ms)"},
-        {"next", "Next -> new page laid out (ms)"},
-        {"pss", "peak PSS of the process tree, practice window open (MB)"},
-        {"home", "PSS of the process tree, home window alone after warm-up (MB)"},
-        {"home (no warm-up)", "the same without the warm-up (MB)"},
+        QString text() const
+        {
+            return QStringLiteral("%1 of %2 pictures (%3 clicks)")
+                .arg(pictures)
+                .arg(of)
+                .arg(clicks);
+        }
     };
-    for (const auto &[name, label] : labels) {
-        const QList<double> &values = figures[name];
-        out << "  " << label << ": median " << QString::number(bench::Median(values), 'f', 1)
-            << ", slowest "
-            << QString::number(
-                   values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()), 'f', 1)
-            << " (" << values.size() << " samples)\n";
+    Earlier earlier;
+    Earlier floorEarlier;
+    for (int pair = 0; pair < runs; ++pair) {
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((pair + turn) % 2 == 0)
+                earlier.add(RunOne(self, {QStringLiteral("--child"), pages.path()}, program));
+            else
+                floorEarlier.add(RunOne(kFloor, QStringList{pages.path()} << geometry, floor));
+        }
     }
+
+    auto counted = [](QList<double> values) {
+        values.removeIf([](double ms) { return ms < 0; });
+        return values;
+    };
+    int unmatched = 0;
+    const std::array<std::array<QString, 3>, 3> rows{{
+        {"first", "click → question page on screen, first paper of the run", "≤ 1.3×"},
+        {"later", "click → question page on screen, later papers", "≤ 1.2×"},
+        {"next", "Next → new page on screen", "≤ 1.1×"},
+    }};
+    for (const auto &[name, label, target] : rows) {
+        const QList<double> ours = counted(program[name]);
+        const QList<double> bare = counted(floor[name]);
+        unmatched += int(program[name].size() - ours.size() + floor[name].size() - bare.size());
+        Row(QStringLiteral("%1, median of %2 (fastest-slowest)").arg(label).arg(ours.size()),
+            MedianAndRange(ours),
+            QStringLiteral("%1 (bare QWebEngineView, %2 of them)")
+                .arg(MedianAndRange(bare))
+                .arg(bare.size()),
+            Ratio(Median(ours), Median(bare)), target);
+    }
+    Row(QStringLiteral("pictures on screen showing the paper before, after a click on a paper"),
+        earlier.text(), floorEarlier.text() + QStringLiteral(" (bare QWebEngineView)"), {},
+        QStringLiteral("0"));
+    if (unmatched)
+        Row(QStringLiteral("pages never seen as they settled (not counted)"),
+            QString::number(unmatched));
     return 0;
 }
 
@@ -174,14 +304,16 @@ int RunParent(int runs)
 
 int main(int argc, char *argv[])
 {
-    // As the program starts.
-    PreparePageViewerEnvironment();
-    AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
-    QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--child") {
+        // As the program starts.
+        PreparePageViewerEnvironment();
+        AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
+        QApplication app(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments();
+        return RunChild(arguments.value(2), arguments.contains(QStringLiteral("--export")));
+    }
+    // The parent leaves the environment as it found it, for the floor.
+    QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.contains(QStringLiteral("--child")))
-        return RunChild(!arguments.contains(QStringLiteral("--no-warm-up")),
-                        !arguments.contains(QStringLiteral("--memory")));
-    const int runs = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 5;
-    return RunParent(runs);
+    return RunParent(arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 5);
 }

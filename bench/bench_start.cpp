@@ -1,140 +1,165 @@
-// Times a start as a new user meets it: from starting the program to its
-// home window on the screen, against a bare Qt Widgets window of the same
-// size started the same way (the same executable, so the same libraries are
-// loaded); and the memory (PSS) of the process tree with the home window
-// alone, after the page viewer's warm-up and without it.
+// Times a start as the pupil sees it: from starting the program, a fresh
+// process of the real executable, to its home window on the screen, read back
+// from the X server; against a bare Qt Widgets window of the same size, a
+// separate executable with nothing of the program and no web engine
+// (bare_window.cpp), started and read back the same way. The two are started
+// in turn, in pairs whose order alternates.
 //
-// bench_start [runs]                 fresh processes for each (10 by default)
-// bench_start --child home|bare|home-no-warm-up
+// The program runs in a data folder of its own, made by one start before
+// the timed ones, so that every timed start is a normal one. The pointer is
+// moved out of the way first. A window counts as shown at the first picture
+// of it the X server holds that is the picture it settles on (all but a
+// five-hundredth of its pixels the same: the close button takes on its
+// look for an active window a moment later).
+//
+// bench_start [starts]      starts of each (10 by default); prints table rows
 
 #include "bench_support.h"
-#include "home/home_window.h"
-#include "practice/page_viewer.h"
+#include "screen_watch.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QTimer>
-#include <QWidget>
-
-#include <algorithm>
-#include <memory>
+#include <QThread>
 
 using namespace quillmark;
+using namespace quillmark::bench;
 
 namespace {
 
-// Says "shown" on standard output once the window has been painted.
-class PaintWatch : public QObject
+const QString kProgram = QStringLiteral(QUILLMARK_PROGRAM);
+const QString kBareWindow = QStringLiteral(QUILLMARK_BARE_WINDOW);
+
+struct Start {
+    double shownMs = -1; // -1 when the window never settled on screen
+    bool closed = false; // closed when asked, as from the window manager
+};
+
+class Starter
 {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+public:
+    Starter(ScreenWatch &watch, const QProcessEnvironment &environment)
+        : m_watch(watch), m_environment(environment)
     {
-        if (event->type() == QEvent::Paint && !m_said) {
-            m_said = true;
-            QTimer::singleShot(0, [] { QTextStream(stdout) << "shown" << Qt::endl; });
+    }
+
+    // Starts the executable, waits for its window to settle on screen (and
+    // `afterMs` more), then closes it as the pupil would.
+    Start run(const QString &executable, const QStringList &arguments, int afterMs = 0)
+    {
+        QProcess child;
+        child.setProcessEnvironment(m_environment);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.setStandardErrorFile(QProcess::nullDevice());
+        const qint64 started = NowNs();
+        child.start(executable, arguments);
+        Start start;
+        if (!child.waitForStarted(10000))
+            return start;
+        m_watch.watchProcess(child.processId());
+        // The window's first picture, then time for it to settle.
+        QList<ScreenSample> samples;
+        const qint64 deadline = started + 30'000'000'000;
+        while (NowNs() < deadline && child.state() == QProcess::Running) {
+            QThread::msleep(20);
+            samples << m_watch.takeSamples();
+            const bool seen =
+                std::any_of(samples.cbegin(), samples.cend(),
+                            [](const ScreenSample &s) { return !s.picture.isNull(); });
+            if (seen)
+                break;
         }
-        return false;
+        QThread::msleep(1500);
+        samples << m_watch.takeSamples();
+        const ScreenSample settled = m_watch.grab();
+        const qint64 shown = FirstShown(samples, settled.picture, {}, 0.998);
+        DescribeSamples(QFileInfo(executable).fileName(), samples, settled.picture, started);
+        if (shown >= 0)
+            start.shownMs = (shown - started) / 1e6;
+        QThread::msleep(afterMs);
+        const quint32 window = m_watch.window();
+        m_watch.stop();
+        if (window)
+            m_watch.askToClose(window);
+        start.closed = child.waitForFinished(15000);
+        if (!start.closed) {
+            child.kill();
+            child.waitForFinished(5000);
+        }
+        QThread::msleep(300); // the X server and the disk quiet again
+        return start;
     }
 
 private:
-    bool m_said = false;
+    ScreenWatch &m_watch;
+    QProcessEnvironment m_environment;
 };
-
-int RunChild(const QString &mode, const QString &folder)
-{
-    PaintWatch watch;
-    std::unique_ptr<QWidget> window;
-    if (mode == QLatin1String("bare")) {
-        window = std::make_unique<QWidget>();
-        window->resize(405, 492);
-    } else {
-        auto home = std::make_unique<HomeWindow>(folder);
-        if (!home->StartUp())
-            return 1;
-        window = std::move(home);
-    }
-    if (mode == QLatin1String("home"))
-        WarmUpPageViewerAfterShowing(window.get());
-    // Installed last, so it sees the first paint before the warm-up does.
-    window->installEventFilter(&watch);
-    window->show();
-    // Time for the warm-up and the memory reading, then done.
-    QTimer::singleShot(3000, [] {
-        QTextStream(stdout) << "pss " << bench::TreePssKb(getpid()) / 1024.0 << Qt::endl;
-        QCoreApplication::quit();
-    });
-    const int status = QApplication::exec();
-    window.reset();
-    TakeDownPageViewer();
-    return status;
-}
-
-struct Figures {
-    QList<double> shownMs;
-    QList<double> pssMb;
-};
-
-Figures RunMode(const QString &mode, int runs, const QString &folder)
-{
-    Figures figures;
-    for (int run = 0; run < runs; ++run) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), mode, folder});
-        bool shown = false;
-        while (child.state() != QProcess::NotRunning || child.canReadLine()) {
-            child.waitForReadyRead(50);
-            while (child.canReadLine()) {
-                const QString line = QString::fromLatin1(child.readLine()).trimmed();
-                if (line == QLatin1String("shown") && !shown) {
-                    figures.shownMs << clock.nsecsElapsed() / 1e6;
-                    shown = true;
-                } else if (line.startsWith(QLatin1String("pss "))) {
-                    figures.pssMb << line.mid(4).toDouble();
-                }
-            }
-        }
-    }
-    return figures;
-}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // As the program starts.
-    PreparePageViewerEnvironment();
-    AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.value(1) == QLatin1String("--child"))
-        return RunChild(arguments.value(2), arguments.value(3));
+    const int starts = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 10;
+    const QString figure = QStringLiteral("start → home window on screen (X server), median of "
+                                          "%1 fresh starts (fastest-slowest)")
+                               .arg(starts);
 
-    const int runs = arguments.size() > 1 ? std::max(1, arguments[1].toInt()) : 10;
-    QTemporaryDir folder; // one working folder, as a pupil's: the first start makes it
-    RunMode(QStringLiteral("home"), 1, folder.path());
-    const Figures bare = RunMode(QStringLiteral("bare"), runs, folder.path());
-    const Figures home = RunMode(QStringLiteral("home"), runs, folder.path());
-    const Figures cold = RunMode(QStringLiteral("home-no-warm-up"), runs, folder.path());
+    ScreenWatch watch;
+    if (!watch.ok()) {
+        Row(figure, QStringLiteral("needs an X server with DAMAGE"));
+        return 0;
+    }
+    watch.movePointer(0, 0);
 
-    QTextStream out(stdout);
-    const double bareMs = bench::Median(bare.shownMs);
-    const double homeMs = bench::Median(home.shownMs);
-    out << "Start, " << runs << " fresh processes each (platform "
-        << QGuiApplication::platformName() << "):\n";
-    out << "  start -> home window shown (ms): median " << QString::number(homeMs, 'f', 1)
-        << "; bare window of the same size: " << QString::number(bareMs, 'f', 1) << "; ratio "
-        << QString::number(homeMs / bareMs, 'f', 2) << " (without the warm-up "
-        << QString::number(bench::Median(cold.shownMs), 'f', 1) << ")\n";
-    out << "  PSS of the process tree, home window alone (MB): "
-        << QString::number(bench::Median(home.pssMb), 'f', 1) << " after the warm-up, "
-        << QString::number(bench::Median(cold.pssMb), 'f', 1) << " without it; bare window "
-        << QString::number(bench::Median(bare.pssMb), 'f', 1) << "\n";
+    // A user of its own, as on a computer where the program has run before.
+    QTemporaryDir user;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = user.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    Starter starter(watch, environment);
+    // The first start makes the data folder; the bare window's first start
+    // reads the libraries into memory as the program's did.
+    const Start first = starter.run(kProgram, {}, 3000);
+    starter.run(kBareWindow, {});
+    if (first.shownMs < 0 || !first.closed) {
+        Row(figure, QStringLiteral("the program did not start and close"));
+        return 1;
+    }
+
+    QList<double> program;
+    QList<double> bare;
+    int unclosed = 0;
+    int unsettled = 0;
+    for (int pair = 0; pair < starts; ++pair) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool ofProgram = (pair + turn) % 2 == 0;
+            const Start start =
+                ofProgram ? starter.run(kProgram, {}) : starter.run(kBareWindow, {});
+            if (start.shownMs < 0)
+                ++unsettled;
+            else
+                (ofProgram ? program : bare) << start.shownMs;
+            // A program that had to be stopped leaves working files that
+            // make the next start an abnormal one: counted and said.
+            unclosed += ofProgram && !start.closed;
+        }
+    }
+    const double programMs = Median(program);
+    const double bareMs = Median(bare);
+    Row(figure, MedianAndRange(program),
+        QStringLiteral("%1 (bare Qt window, 405×492)").arg(MedianAndRange(bare)),
+        Ratio(programMs, bareMs), QStringLiteral("≤ 1.5×"));
+    if (unclosed || unsettled)
+        Row(QStringLiteral("starts not counted or not ended normally"),
+            QStringLiteral("%1 never settled on screen, %2 had to be stopped")
+                .arg(unsettled)
+                .arg(unclosed));
     return 0;
 }

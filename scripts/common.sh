@@ -13,10 +13,11 @@ BUILD="$ROOT/build"
 # the tests check, and for the test of the real program on a desktop: a
 # window manager (openbox), the session and accessibility buses (dbus,
 # at-spi2-core), what a screen reader reads them with (python3-pyatspi) and
-# xdotool to press its keys.
+# xdotool to press its keys; and the X DAMAGE library, with which the
+# benchmarks see the screen change as the pupil does.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev libgif-dev xdg-utils xvfb xauth
           poppler-utils clang-format openbox dbus dbus-bin at-spi2-core python3-pyatspi
-          xdotool)
+          xdotool libxcb-damage0-dev)
 
 install_missing_packages() {
     local missing=()
