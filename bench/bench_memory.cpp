@@ -26,6 +26,7 @@
 #include "home/home_window.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "window_driving.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -47,27 +48,6 @@ const QString kProgram = QStringLiteral(QUILLMARK_PROGRAM);
 const QString kBareWindow = QStringLiteral(QUILLMARK_BARE_WINDOW);
 constexpr int kIdleMs = 10000;
 constexpr int kPapers = 40; // opened and closed, unless told otherwise
-
-void Idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    // What the program's main loop does once the click that closed a window
-    // has been handled: the window goes. Loops run from here, outside any
-    // event loop, do not do it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void Click(QWidget *root, const QString &name)
-{
-    auto *target = root->findChild<QLabel *>(name);
-    if (!target) {
-        QTextStream(stderr) << "no " << name << "\n";
-        std::exit(1);
-    }
-    QTest::mouseClick(target, Qt::LeftButton);
-}
 
 void WaitForPage(PracticeWindow *window)
 {
@@ -268,12 +248,7 @@ int RunParent(int runs, int papers)
     const QString self = QCoreApplication::applicationFilePath();
     // A user of its own for the program, its data folder made by a first start.
     QTemporaryDir user;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString folder = user.filePath(QString::fromLatin1(name));
-        QDir().mkpath(folder);
-        environment.insert(QString::fromLatin1(name), folder);
-    }
+    const QProcessEnvironment environment = OwnUserEnvironment(user);
     MeasureProgram(kProgram, environment, {}, 3000);
 
     Figures figures;

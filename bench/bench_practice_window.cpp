@@ -25,6 +25,7 @@
 #include "practice/practice_state.h"
 #include "practice/practice_window.h"
 #include "screen_watch.h"
+#include "window_driving.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,28 +51,6 @@ namespace {
 const QString kFloor = QStringLiteral(QUILLMARK_BARE_PAGE);
 constexpr int kPapers = 11; // the first, then ten later ones
 constexpr int kNexts = 19;
-
-// Lets the program run, as while the pupil looks.
-void Idle(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    // What the program's main loop does once the click that closed a window
-    // has been handled: the window goes. Loops run from here, outside any
-    // event loop, do not do it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void Click(QWidget *root, const QString &name)
-{
-    auto *target = root->findChild<QLabel *>(name);
-    if (!target) {
-        QTextStream(stderr) << "no " << name << "\n";
-        std::exit(1);
-    }
-    QTest::mouseClick(target, Qt::LeftButton);
-}
 
 // Until the viewer says its page is drawn, without spinning. With
 // BENCH_VERBOSE, says when that was.

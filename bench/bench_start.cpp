@@ -117,12 +117,7 @@ int main(int argc, char *argv[])
 
     // A user of its own, as on a computer where the program has run before.
     QTemporaryDir user;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        const QString folder = user.filePath(QString::fromLatin1(name));
-        QDir().mkpath(folder);
-        environment.insert(QString::fromLatin1(name), folder);
-    }
+    const QProcessEnvironment environment = OwnUserEnvironment(user);
     Starter starter(watch, environment);
     // The first start makes the data folder; the bare window's first start
     // reads the libraries into memory as the program's did.

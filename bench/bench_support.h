@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QList>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -193,6 +195,19 @@ inline QList<qint64> OtherWebEngines(qint64 root = 0)
             others << pid;
     }
     return others;
+}
+
+// The environment of a program run as a user of its own, whose data,
+// settings and cache are in the folder.
+inline QProcessEnvironment OwnUserEnvironment(const QTemporaryDir &user)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = user.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder);
+        environment.insert(QString::fromLatin1(name), folder);
+    }
+    return environment;
 }
 
 } // namespace quillmark::bench

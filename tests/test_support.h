@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -30,6 +31,19 @@ inline void PrepareTestPageViewer()
     AddPageEngineFolder(QStringLiteral(QUILLMARK_PAGE_ENGINE_DIR));
 }
 #endif
+
+// The timers among the object's children that run over and over, by name:
+// none should while the pupil rests.
+inline QStringList RepeatingTimers(const QObject *parent)
+{
+    QStringList names;
+    for (const QTimer *timer : parent->findChildren<QTimer *>()) {
+        if (timer->isActive() && !timer->isSingleShot())
+            names << (timer->objectName().isEmpty() ? QStringLiteral("(unnamed)")
+                                                    : timer->objectName());
+    }
+    return names;
+}
 
 inline void WriteBytes(const QString &path, const QByteArray &bytes)
 {

@@ -51,18 +51,6 @@ void PointerTo(const QPoint &global)
     QCoreApplication::processEvents();
 }
 
-// The timers among the object's children that run over and over, by name.
-QStringList RepeatingTimers(const QObject *parent)
-{
-    QStringList names;
-    for (const QTimer *timer : parent->findChildren<QTimer *>()) {
-        if (timer->isActive() && !timer->isSingleShot())
-            names << (timer->objectName().isEmpty() ? QStringLiteral("(unnamed)")
-                                                    : timer->objectName());
-    }
-    return names;
-}
-
 } // namespace
 
 class TestPracticeWindow : public QObject

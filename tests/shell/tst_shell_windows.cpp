@@ -49,18 +49,6 @@ void PointerTo(const QPoint &global)
 // Far from every window of a test.
 const QPoint kNowhere(-200, -200);
 
-// The timers that run over and over among the object's children, by name.
-QStringList RepeatingTimers(const QObject *parent)
-{
-    QStringList names;
-    for (const QTimer *timer : parent->findChildren<QTimer *>()) {
-        if (timer->isActive() && !timer->isSingleShot())
-            names << (timer->objectName().isEmpty() ? QStringLiteral("(unnamed)")
-                                                    : timer->objectName());
-    }
-    return names;
-}
-
 void SendMouse(QWidget *target, QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, target->mapFromGlobal(global), target->mapFromGlobal(global), global,
