@@ -282,8 +282,9 @@ void HomeWindow::OpenPaper(int row, Attempt attempt)
         return;
     m_state.PaperNum = paper;
     m_state.TakeNum = attempt;
-    m_practice = PracticeWindow::Open(PracticeRequestFor(m_state, m_folder),
-                                      {&m_pixmaps, &m_dialog, this, m_state.SubH1, &m_printer});
+    m_practice = PracticeWindow::Open(
+        PracticeRequestFor(m_state, m_folder),
+        {&m_pixmaps, &m_dialog, this, m_state.SubH1, [this] { return printer(); }});
     if (!m_practice)
         return;
     connect(m_practice, &PracticeWindow::marked, this, &HomeWindow::RefreshContents);
@@ -387,7 +388,7 @@ bool HomeWindow::RunToolbarCommand()
         break;
     case HomeCommand::Setup:
         if (!refuseWhilePagePrints())
-            PrinterSetup(this, &m_printer);
+            PrinterSetup(this, printer());
         break;
     case HomeCommand::Report:
         ShowReport();
@@ -436,9 +437,17 @@ void HomeWindow::PrintReportCard()
     // printer; the window is in use meanwhile.
     m_printerSearch->find([this, lines, pdfName](bool systemHasPrinter) {
         if (!refuseWhilePagePrints())
-            quillmark::PrintReportCard(this, &m_printer, m_dialog, lines, pdfName,
-                                       systemHasPrinter);
+            quillmark::PrintReportCard(this, printer(), m_dialog, lines, pdfName, systemHasPrinter);
     });
+}
+
+QPrinter *HomeWindow::printer()
+{
+    // Made on first use: making it asks the printing system for its default
+    // printer, which is no part of showing the home window.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return m_printer.get();
 }
 
 bool HomeWindow::refuseWhilePagePrints()

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 
@@ -86,6 +87,8 @@ private:
     // True, after telling the pupil to wait, while a question page is being
     // printed on the run's printer.
     bool refuseWhilePagePrints();
+    // The run's printer, made on first use.
+    QPrinter *printer();
     void EraseResults();
     // The About link: the maker's web page, or the user guide.
     void OpenWebPage();
@@ -103,7 +106,7 @@ private:
     // The run's printer: the report card and the question pages print on
     // it, as chosen in Setup. It outlasts the page viewer (which prints on it
     // in the background), taken down in the destructor.
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     PrinterSearch *m_printerSearch;
     QPointer<PracticeWindow> m_practice;
 

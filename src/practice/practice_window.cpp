@@ -403,7 +403,7 @@ void PracticeWindow::PrintQuestion()
         if (m_unloading || !m_viewer || isMarking() || isPrinting())
             return;
         PrintQuestionPage(
-            this, m_viewer, m_surroundings.printer, *m_surroundings.dialog,
+            this, m_viewer, m_surroundings.printer(), *m_surroundings.dialog,
             QStringLiteral("%1 - Question %2.pdf").arg(windowTitle()).arg(m_state.QSCount),
             systemHasPrinter);
         activateWindow();

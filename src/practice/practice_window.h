@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QKeyEvent;
@@ -41,8 +42,8 @@ struct PracticeSurroundings {
     QString topicName;                   // heads the window's caption
     // The run's printer, as chosen in Setup: the page is printed on it. It
     // must stay as long as the page viewer, which prints on it in the
-    // background.
-    QPrinter *printer = nullptr;
+    // background. Made when first asked for.
+    std::function<QPrinter *()> printer;
 };
 
 class PracticeWindow : public QWidget
