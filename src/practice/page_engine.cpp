@@ -64,8 +64,8 @@ const QString &PaintedYet()
 
 // How long a page that never draws (its window not on screen) is waited
 // for: then there is no frame of another page on show either.
-constexpr int kPaintAskMs = 8;
-constexpr int kPaintAsks = 250;
+constexpr int kPaintAskMs = 4;
+constexpr int kPaintAsks = 500;
 
 // Lets through the page on show and its "cid:" parts; nothing else leaves.
 class PageRequestFilter : public QWebEngineUrlRequestInterceptor

@@ -83,6 +83,12 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     const bool second = attempt() == Attempt::Second;
     setObjectName(second ? QStringLiteral("Test2") : QStringLiteral("Test1"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The engine starts on the first page while the window is built around
+    // it; the viewer joins the window last.
+    m_viewer = PageViewer::Borrow(nullptr);
+    m_state.QSCount = 1;
+    showQuestionPage();
+
     UseProgramPalette(this);
     MakeAccessibleFrame(this);
     FillBackground(this, kStripColour);
@@ -102,7 +108,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     // The page comes last, and so does it in the Tab order: after the
     // answer sheet's handle. (The web engine's own widget takes the focus for
     // it, so the page cannot be moved in the order once it is in the window.)
-    m_viewer = PageViewer::Borrow(this);
+    m_viewer->setParent(this);
     m_viewer->show();
     m_printerSearch = new PrinterSearch(this);
 
@@ -175,9 +181,7 @@ void PracticeWindow::place()
 void PracticeWindow::load()
 {
     m_skin->setTitle(m_state.Caption(m_surroundings.topicName));
-    m_state.QSCount = 1;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.QSCount));
-    showQuestionPage();
     m_sheet->ShowAnswerSlots(m_state);
     m_sheet->ShowSlotFrames(m_state);
     m_band->ShowScore(m_state.PScoring);
