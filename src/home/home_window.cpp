@@ -429,15 +429,20 @@ void HomeWindow::PrintReportCard()
 {
     if (refuseWhilePagePrints() || !RereadSummary())
         return;
-    const QList<PrintLine> lines = ReportCardLines(windowTitle(), m_summary);
-    const QString pdfName =
-        QStringLiteral("%1 - %2 report card.pdf")
-            .arg(windowTitle(), m_configuration.subject(m_state.LChose).heading);
+    Result<ReportFigures> figures = LoadReport(m_folder, m_summary, m_state.LChose, m_state.lblCOD);
+    if (!figures) {
+        tell(QStringLiteral("Print"), figures.error().message);
+        return;
+    }
+    const QString subject = m_configuration.subject(m_state.LChose).heading;
+    const ReportCard card =
+        MakeReportCard(windowTitle(), subject, m_summary, figures.value(), QDate::currentDate());
+    const QString pdfName = QStringLiteral("%1 - %2 report card.pdf").arg(windowTitle(), subject);
     // The card prints once the printing system has said whether there is a
     // printer; the window is in use meanwhile.
-    m_printerSearch->find([this, lines, pdfName](bool systemHasPrinter) {
+    m_printerSearch->find([this, card, pdfName](bool systemHasPrinter) {
         if (!refuseWhilePagePrints())
-            quillmark::PrintReportCard(this, printer(), m_dialog, lines, pdfName, systemHasPrinter);
+            quillmark::PrintReportCard(this, printer(), m_dialog, card, pdfName, systemHasPrinter);
     });
 }
 

@@ -8,85 +8,80 @@ namespace quillmark {
 
 namespace {
 
-const QString kSpace = QStringLiteral(" ");
-
-int ZoneStart(int zone)
-{
-    return kPrintZoneWidth * (zone - 1);
-}
-
-PrintLine TitleLine(const QString &text)
-{
-    return {{1, kSpace}, {2, text}};
-}
-
-PrintLine RuleLine()
-{
-    return TitleLine(QString(kRuleLength, u'-'));
-}
-
-// The five visible columns (zones 2, 4, 5, 6, 8) with their spacer zones.
-PrintLine ColumnLine(const QString &paper, const QString &firstScore, const QString &time,
-                     const QString &date, const QString &secondScore)
-{
-    return {{1, kSpace}, {2, paper}, {3, kSpace}, {4, firstScore},
-            {5, time},   {6, date},  {7, kSpace}, {8, secondScore}};
-}
-
-// A stored percentage in the locale's form; anything unreadable as it stands.
+// A stored percentage in the locale's form with its "%"; anything unreadable
+// as it stands, and nothing for a paper not done.
 QString ShownScore(const QString &stored, const QLocale &locale)
 {
+    if (stored.trimmed().isEmpty())
+        return {};
     const std::optional<double> value = ReadPercentage(stored, locale);
-    return value ? ShownPercentageText(*value, locale) : stored;
+    return (value ? ShownPercentageText(*value, locale) : stored) + u'%';
 }
 
-void AppendTopicHeader(QList<PrintLine> &lines, const QString &topicName)
+CardTopic TopicOf(const SubjectSummary &summary, const ReportFigures &figures, int t,
+                  const QLocale &locale)
 {
-    lines << PrintLine() << PrintLine() << TitleLine(topicName) << RuleLine();
-    lines << ColumnLine(QStringLiteral("Papers"), QStringLiteral("First take"),
-                        QStringLiteral("Time taken"), QStringLiteral("Date"),
-                        QStringLiteral("Second take"));
-    lines << PrintLine{{1, kSpace},
-                       {3, kSpace},
-                       {4, QStringLiteral("score")},
-                       {7, kSpace},
-                       {8, QStringLiteral("score")}};
-    lines << RuleLine();
+    const TopicRow &row = figures.rows[std::size_t(t - 1)];
+    CardTopic topic{summary.topicNames.value(t - 1),
+                    row.firstText,
+                    row.secondText,
+                    row.firstFraction,
+                    row.secondFraction,
+                    {}};
+    for (int k = 1; k <= kPapersPerTopic; ++k) {
+        const int i = TopicFirstPaper(t) + k - 2;
+        topic.papers << CardPaper{QStringLiteral("Paper %1").arg(k),
+                                  ShownScore(summary.firstScores.value(i), locale),
+                                  ShownTimeTaken(summary.timesTaken.value(i)),
+                                  ShownDateText(summary.dates.value(i), locale),
+                                  ShownScore(summary.secondScores.value(i), locale)};
+    }
+    return topic;
 }
 
 } // namespace
 
-QList<PrintLine> ReportCardLines(const QString &title, const SubjectSummary &summary,
-                                 const QLocale &locale)
+const QStringList &CardColumnHeadings()
 {
-    QList<PrintLine> lines;
-    lines << PrintLine() << PrintLine() << TitleLine(title) << PrintLine() << PrintLine();
-    for (int t = 1; t <= std::min(summary.topicCount, kMaxTopics); ++t) {
-        AppendTopicHeader(lines, summary.topicNames.value(t - 1));
-        for (int k = 1; k <= kPapersPerTopic; ++k) {
-            const int i = TopicFirstPaper(t) + k - 2;
-            lines << ColumnLine(QStringLiteral("Paper %1").arg(k),
-                                ShownScore(summary.firstScores.value(i), locale) + '%',
-                                ShownTimeTaken(summary.timesTaken.value(i)),
-                                ShownDateText(summary.dates.value(i), locale),
-                                ShownScore(summary.secondScores.value(i), locale) + '%');
-        }
-    }
-    return lines;
+    static const QStringList headings{
+        QStringLiteral("Paper"), QStringLiteral("1st Attempt score"), QStringLiteral("Time taken"),
+        QStringLiteral("Date completed"), QStringLiteral("2nd Attempt score")};
+    return headings;
 }
 
-QList<int> ZoneColumns(const PrintLine &line)
+ReportCard MakeReportCard(const QString &title, const QString &subject,
+                          const SubjectSummary &summary, const ReportFigures &figures,
+                          const QDate &printedOn, const QLocale &locale)
 {
-    QList<int> columns;
-    int end = 0; // the column just after the previous item
-    for (const PrintItem &item : line) {
-        int start = ZoneStart(item.zone);
-        while (start < end)
-            start += kPrintZoneWidth;
-        columns << start;
-        end = start + int(item.text.size());
+    ReportCard card;
+    card.title = title;
+    card.subject = subject;
+    card.printedOn =
+        QStringLiteral("Printed on %1").arg(locale.toString(printedOn, QLocale::LongFormat));
+    const std::array<QString, 5> values = SummaryValues(figures);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        card.summary.append({SummaryCaptions()[i], values[i]});
+    card.trend = figures.TrendValues;
+    card.trendInWords = TrendInWords(figures.TrendValues, locale);
+    for (int t = 1; t <= std::min(summary.topicCount, kMaxTopics); ++t)
+        card.topics << TopicOf(summary, figures, t, locale);
+    return card;
+}
+
+QList<int> PagesOfBlocks(const QList<double> &heights, double pageHeight)
+{
+    QList<int> pages;
+    int page = 0;
+    double used = 0;
+    for (double height : heights) {
+        if (used > 0 && used + height > pageHeight) {
+            ++page;
+            used = 0;
+        }
+        pages << page;
+        used += height;
     }
-    return columns;
+    return pages;
 }
 
 } // namespace quillmark

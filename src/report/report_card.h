@@ -1,37 +1,65 @@
 #pragma once
 
-// The printed report card as lines of items, each item placed in a print
-// zone: zone k starts 14 × (k − 1) average character widths from the left
-// margin. Printing only has to lay the zones out.
+// The printed report card of a subject, as a document a parent keeps: a
+// heading (the program, the subject, the pupil once named, the day it was
+// printed), the report's summary and trend, then each topic with its average
+// bars and the table of its five papers. The texts are worked out here;
+// printing lays them out on the page.
 
+#include "report/report_figures.h"
 #include "results/result_store.h"
 
+#include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace quillmark {
 
-inline constexpr int kPrintZoneWidth = 14; // in average character widths
-inline constexpr int kRuleLength = 128;
+// One paper's row; a cell of a paper not done is empty.
+struct CardPaper {
+    QString name; // "Paper 1"
+    QString firstScore;
+    QString timeTaken;
+    QString date;
+    QString secondScore;
 
-struct PrintItem {
-    int zone = 1; // 1-based
-    QString text;
-
-    bool operator==(const PrintItem &other) const = default;
+    QStringList cells() const { return {name, firstScore, timeTaken, date, secondScore}; }
 };
-using PrintLine = QList<PrintItem>; // an empty line has no items
 
-// The card of the summary's subject: a title block, then per topic a header
-// and one line for each of its five papers (first score, time taken, date,
-// second score).
-QList<PrintLine> ReportCardLines(const QString &title, const SubjectSummary &summary,
-                                 const QLocale &locale = QLocale());
+struct CardTopic {
+    QString name;
+    QString firstAverage; // "85%", or empty before any first attempt
+    QString secondAverage;
+    double firstFraction = 0; // the bars' lengths, as shares of the whole bar
+    double secondFraction = 0;
+    QList<CardPaper> papers; // five
+};
 
-// The column, in average character widths from the margin, at which each
-// item of the line starts. An item that runs past the start of the next
-// item's zone pushes that item on to the next zone that is free.
-QList<int> ZoneColumns(const PrintLine &line);
+struct ReportCard {
+    QString title; // the program's name
+    QString subject;
+    QString pupil; // empty while the card names no pupil
+    QString printedOn;
+    QList<std::pair<QString, QString>> summary; // caption and value, as the report shows them
+    QList<double> trend;
+    QString trendInWords;
+    QList<CardTopic> topics;
+};
+
+// The headings of a topic's table, one per cell of a CardPaper.
+const QStringList &CardColumnHeadings();
+
+// The card of the summary's subject, printed on `printedOn`.
+ReportCard MakeReportCard(const QString &title, const QString &subject,
+                          const SubjectSummary &summary, const ReportFigures &figures,
+                          const QDate &printedOn, const QLocale &locale = QLocale());
+
+// The page (from 0) of each block, for blocks of the given heights laid one
+// under another on pages of `pageHeight`: a block never runs over two pages,
+// it starts the next one instead; one taller than a page has a page of its
+// own.
+QList<int> PagesOfBlocks(const QList<double> &heights, double pageHeight);
 
 } // namespace quillmark

@@ -165,13 +165,27 @@ Result<ReportFigures> LoadReport(const QString &folder, const SubjectSummary &su
     return ComputeReport(summary, trendLine.value(), locale);
 }
 
+const std::array<QString, 5> &SummaryCaptions()
+{
+    static const std::array<QString, 5> captions{
+        QStringLiteral("1st Attempt Average Score:"), QStringLiteral("2nd Attempt Average Score:"),
+        QStringLiteral("Number of Papers Completed:"), QStringLiteral("Weakest Topic:"),
+        QStringLiteral("Strongest Topic:")};
+    return captions;
+}
+
+std::array<QString, 5> SummaryValues(const ReportFigures &figures)
+{
+    return {figures.OScore1, figures.OScore2, figures.PCNum, figures.WT, figures.ST};
+}
+
 QString TrendInWords(const QList<double> &values, const QLocale &locale)
 {
     if (values.isEmpty())
         return QStringLiteral("No paper has been marked yet.");
     QStringList scores;
     for (double value : values)
-        scores << ShownPercentageText(value, locale) + QStringLiteral(" %");
+        scores << ShownPercentageText(value, locale) + u'%';
     if (values.size() == 1)
         return QStringLiteral("One first-attempt score: %1.").arg(scores.first());
     return QStringLiteral("The last %1 first-attempt scores, oldest first: %2.")

@@ -38,6 +38,12 @@ struct ReportFigures {
     QList<double> TrendValues; // the latest first-attempt scores, oldest first
 };
 
+// The captions of the report's summary, and the figures beside them, in the
+// order shown: first and second attempt averages, papers completed, weakest
+// and strongest topic.
+const std::array<QString, 5> &SummaryCaptions();
+std::array<QString, 5> SummaryValues(const ReportFigures &figures);
+
 // The report from the subject summary and the trend file's "TRD" line.
 ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendLine,
                             const QLocale &locale = QLocale());
@@ -46,7 +52,7 @@ ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendL
 QList<double> TrendValuesOf(const QString &trendLine);
 
 // The trend chart in words, for a pupil who cannot see it: "The last 3
-// first-attempt scores, oldest first: 85 %, 70 %, 100 %."
+// first-attempt scores, oldest first: 85%, 70%, 100%."
 QString TrendInWords(const QList<double> &values, const QLocale &locale = QLocale());
 
 // Reads the trend file of the summary's subject and computes the report.

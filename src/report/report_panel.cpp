@@ -65,30 +65,39 @@ QList<QPointF> TrendPoints(const QList<double> &values, const QSizeF &size)
     return points;
 }
 
-QImage TrendChart(const QList<double> &values, const QSize &size)
+void DrawTrendChart(QPainter &painter, const QList<double> &values, const QRectF &area,
+                    double scale)
 {
-    QImage chart(size, QImage::Format_RGB32);
-    chart.fill(Qt::white);
-    QPainter painter(&chart);
-    const double w = size.width();
-    const double h = size.height();
-    painter.setPen(kGrid);
+    painter.save();
+    painter.fillRect(area, Qt::white);
+    painter.translate(area.topLeft());
+    const double w = area.width();
+    const double h = area.height();
+    painter.setPen(QPen(kGrid, scale));
     for (int k = 10; k <= 90; k += 10)
         painter.drawLine(QPointF(0, k * h / 100), QPointF(w, k * h / 100));
 
-    const QList<QPointF> points = TrendPoints(values, size);
+    const QList<QPointF> points = TrendPoints(values, area.size());
     // The drop lines crisp, the trend line and the dots smooth and over them.
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, scale));
     for (const QPointF &point : points)
         painter.drawLine(point, QPointF(point.x(), h));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kTrendBlue, 2));
+    painter.setPen(QPen(kTrendBlue, 2 * scale));
     if (points.size() > 1)
         painter.drawPolyline(points.constData(), int(points.size()));
     painter.setPen(Qt::NoPen);
     painter.setBrush(kTrendBlue);
     for (const QPointF &point : points)
-        painter.drawEllipse(point, kDotRadius, kDotRadius);
+        painter.drawEllipse(point, kDotRadius * scale, kDotRadius * scale);
+    painter.restore();
+}
+
+QImage TrendChart(const QList<double> &values, const QSize &size)
+{
+    QImage chart(size, QImage::Format_RGB32);
+    QPainter painter(&chart);
+    DrawTrendChart(painter, values, QRectF(QPointF(), QSizeF(size)));
     return chart;
 }
 
@@ -148,16 +157,17 @@ QLabel *ReportPanel::makeLabel(QWidget *page, const QString &name, const QString
 void ReportPanel::buildSummaryPage()
 {
     QWidget *page = m_pages[0];
-    const std::array<std::array<QString, 3>, 5> rows = {{
-        {"SumyL1", "1st Attempt Average Score:", "OScore1"},
-        {"SumyL2", "2nd Attempt Average Score:", "OScore2"},
-        {"SumyL5", "Number of Papers Completed:", "PCNum"},
-        {"SumyL3", "Weakest Topic:", "WT"},
-        {"SumyL4", "Strongest Topic:", "ST"},
+    const std::array<std::array<QString, 2>, 5> names = {{
+        {"SumyL1", "OScore1"},
+        {"SumyL2", "OScore2"},
+        {"SumyL5", "PCNum"},
+        {"SumyL3", "WT"},
+        {"SumyL4", "ST"},
     }};
     int top = Pixels(180);
     std::size_t index = 0;
-    for (const auto &[captionName, caption, valueName] : rows) {
+    for (const auto &[captionName, valueName] : names) {
+        const QString &caption = SummaryCaptions()[index];
         QLabel *captionLabel = makeLabel(page, captionName, caption, QRect(16, top, 360, 16));
         captionLabel->setFont(InterfaceFont(8.25));
         captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
@@ -293,8 +303,7 @@ void ReportPanel::buildTrendPage()
 
 void ReportPanel::ShowFigures(const ReportFigures &figures)
 {
-    const std::array<QString, 5> values = {figures.OScore1, figures.OScore2, figures.PCNum,
-                                           figures.WT, figures.ST};
+    const std::array<QString, 5> values = SummaryValues(figures);
     for (std::size_t i = 0; i < values.size(); ++i)
         m_summaryValues[i]->setText(values[i]);
 

@@ -9,11 +9,13 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 
 #include <array>
 
 class QLabel;
+class QPainter;
 class QScrollArea;
 
 namespace quillmark {
@@ -73,5 +75,10 @@ QList<QPointF> TrendPoints(const QList<double> &values, const QSizeF &size);
 // line. Only marked papers are drawn: one paper is a dot, not a climb from an
 // invented 0 %.
 QImage TrendChart(const QList<double> &values, const QSize &size);
+
+// Draws that chart into `area` of any painter (a picture, a printed page),
+// its lines and dots `scale` times as thick as on the screen.
+void DrawTrendChart(QPainter &painter, const QList<double> &values, const QRectF &area,
+                    double scale = 1);
 
 } // namespace quillmark

@@ -1,10 +1,16 @@
 #pragma once
 
-// Printing the report card: its lines, item by item in their print zones, in
-// the printer's default font.
+// Printing the report card as a document: the printer's own font, the bars
+// and the trend chart drawn as lines and shapes (sharp on paper and in a
+// PDF), a topic never split over two pages, and the pages numbered when
+// there are more than one.
 
 #include "report/report_card.h"
 
+#include <QFont>
+#include <QList>
+
+class QPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -12,9 +18,23 @@ namespace quillmark {
 
 class PupilDialog;
 
-// Prints the lines on the printer (a real one or a PDF file), a new page
-// whenever one is full. False when the printer does not take the job.
-bool PrintCardLines(QPrinter *printer, const QList<PrintLine> &lines);
+// The columns of the topics' tables, the same for every topic and filling
+// `width` (in the device's pixels): wide enough for every cell and for the
+// longest word of each heading, which wraps within its column. A font too
+// large for the page is made smaller until the columns fit.
+struct CardTable {
+    QFont font;
+    QList<double> widths; // one per heading
+    double padding = 0;   // inside each cell, left and right
+    double headingHeight = 0;
+    double rowHeight = 0;
+};
+CardTable LayOutCardTable(const ReportCard &card, const QFont &font, const QPaintDevice *device,
+                          double width);
+
+// Prints the card on the printer (a real one or a PDF file). False when the
+// printer does not take the job.
+bool PrintCard(QPrinter *printer, const ReportCard &card);
 
 // Prints the report card on the printer (the one chosen in Setup, or the
 // default one). With nothing to print on (`systemHasPrinter`, the printing
@@ -23,7 +43,7 @@ bool PrintCardLines(QPrinter *printer, const QList<PrintLine> &lines);
 // as a PDF file instead, named `pdfName` in the documents folder unless they
 // choose otherwise.
 void PrintReportCard(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
-                     const QList<PrintLine> &lines, const QString &pdfName, bool systemHasPrinter);
+                     const ReportCard &card, const QString &pdfName, bool systemHasPrinter);
 
 // The printer set-up dialog; the printer and settings chosen serve every
 // later print.

@@ -81,15 +81,17 @@ private:
         Result<ProductConfiguration> read = LoadProductConfiguration();
         return read ? read.value() : ProductConfiguration();
     }
-    // The paper's line of the printed report card, as the home window makes it.
-    PrintLine cardLine(int paperKey, const QLocale &locale) const
+    // The paper's row of the printed report card, as the home window makes it.
+    CardPaper cardPaper(int paperKey, const QLocale &locale) const
     {
         Result<SubjectSummary> summary = ReadSubjectSummary(folder(), configuration(), 1, "QT", {});
         if (!summary)
             return {};
         const int i = paperKey - 101;
-        return ReportCardLines("Quillmark", summary.value(), locale)
-            .value(5 + (i / 5) * 12 + 7 + i % 5);
+        return MakeReportCard("Quillmark", "English", summary.value(),
+                              ComputeReport(summary.value(), {}, locale), QDate(2026, 3, 4), locale)
+            .topics.value(i / 5)
+            .papers.value(i % 5);
     }
     QString underWayPath() const { return MarkingUnderWayPath(folder(), 1, "QT"); }
 
@@ -240,7 +242,7 @@ void TestMarking::timeOfAllSittingsIsRecorded()
     QCOMPARE(marksRecord("LTM")[12], "0:01:47");
     QCOMPARE(marksRecord("FST")[12], "0");
     // A clock still running is no time taken.
-    QCOMPARE(cardLine(113, kBritish).value(4).text, QString());
+    QCOMPARE(cardPaper(113, kBritish).timeTaken, QString());
 
     PracticeState resumed = load(113);
     QCOMPARE(resumed.LTime, QString());
@@ -254,7 +256,7 @@ void TestMarking::timeOfAllSittingsIsRecorded()
     QVERIFY(MarkPaper(last, 13 * 1000, kMarkingDay).ok());
     QCOMPARE(last.LTime, "0:03:00");
     QCOMPARE(marksRecord("LTM")[12], "0:03:00");
-    QCOMPARE(cardLine(113, kBritish).value(4).text, "0:03:00");
+    QCOMPARE(cardPaper(113, kBritish).timeTaken, "0:03:00");
     QCOMPARE(load(113).LTime, "0:03:00");
 }
 
@@ -513,9 +515,9 @@ void TestMarking::datesMeanTheSameDayEverywhere()
 
     // The practice window's date completed and the report card's date.
     QCOMPARE(ShownDateText(load(113).ETime, reader), shown);
-    const PrintLine line = cardLine(113, reader);
-    QCOMPARE(line.value(1).text, "Paper 3");
-    QCOMPARE(line.value(5).text, shown);
+    const CardPaper paper = cardPaper(113, reader);
+    QCOMPARE(paper.name, "Paper 3");
+    QCOMPARE(paper.date, shown);
 }
 
 void TestMarking::earlierDatesAndTimesStillRead()
@@ -531,9 +533,9 @@ void TestMarking::earlierDatesAndTimesStillRead()
     QCOMPARE(ShownTimeTaken(reopened.LTime), "0:05:03");
     for (const QLocale &locale : {kBritish, QLocale(QLocale::German, QLocale::Germany)}) {
         QCOMPARE(ShownDateText(reopened.ETime, locale), "12/12/26");
-        const PrintLine line = cardLine(113, locale);
-        QCOMPARE(line.value(4).text, "0:05:03");
-        QCOMPARE(line.value(5).text, "12/12/26");
+        const CardPaper paper = cardPaper(113, locale);
+        QCOMPARE(paper.timeTaken, "0:05:03");
+        QCOMPARE(paper.date, "12/12/26");
     }
 }
 

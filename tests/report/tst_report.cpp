@@ -37,14 +37,6 @@ QString TrendOf(int count)
     return line;
 }
 
-QStringList Texts(const PrintLine &line)
-{
-    QStringList texts;
-    for (const PrintItem &item : line)
-        texts << QString::number(item.zone) + ":" + item.text;
-    return texts;
-}
-
 } // namespace
 
 class TestReport : public QObject
@@ -62,11 +54,11 @@ private slots:
     void trend();
     void trendInWords();
     void loadReportReadsTrendFile();
-    void reportCardLines();
+    void reportCard();
     void reportCardShowsStoredDatesAndTimes_data();
     void reportCardShowsStoredDatesAndTimes();
-    void zoneColumns_data();
-    void zoneColumns();
+    void pagesOfBlocks_data();
+    void pagesOfBlocks();
 };
 
 void TestReport::figuresOfTwoTopics()
@@ -221,11 +213,11 @@ void TestReport::trendInWords()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(TrendInWords({}, kBritish), "No paper has been marked yet.");
-    QCOMPARE(TrendInWords({85}, kBritish), "One first-attempt score: 85 %.");
+    QCOMPARE(TrendInWords({85}, kBritish), "One first-attempt score: 85%.");
     QCOMPARE(TrendInWords({85, 90, 66.7}, kBritish),
-             "The last 3 first-attempt scores, oldest first: 85 %, 90 %, 66.7 %.");
+             "The last 3 first-attempt scores, oldest first: 85%, 90%, 66.7%.");
     QCOMPARE(TrendInWords({62.5, 100}, german),
-             "The last 2 first-attempt scores, oldest first: 62,5 %, 100 %.");
+             "The last 2 first-attempt scores, oldest first: 62,5%, 100%.");
 }
 
 void TestReport::loadReportReadsTrendFile()
@@ -238,36 +230,47 @@ void TestReport::loadReportReadsTrendFile()
     QVERIFY(!LoadReport(dir.path(), Summary({}), 1, "QP", kBritish).ok());
 }
 
-void TestReport::reportCardLines()
+void TestReport::reportCard()
 {
     SubjectSummary summary =
-        Summary({{1, "87.5"}}, {{1, "100"}},
+        Summary({{1, "87.5"}, {6, "60"}}, {{1, "100"}},
                 {"Grammar", "Vocabulary", "Grammar Cloze", "Vocabulary Cloze", "Word Order"});
     summary.timesTaken[0] = "0:12:5";
     summary.dates[0] = "30/12/2025";
-    const QList<PrintLine> lines = ReportCardLines("Quillmark Practice Papers", summary, kBritish);
-    QCOMPARE(lines.size(), 5 + 5 * (7 + 5));
+    const ReportFigures figures = ComputeReport(summary, "#TRD#>87.5>60", kBritish);
+    const ReportCard card = MakeReportCard("Quillmark Practice Papers", "English", summary, figures,
+                                           QDate(2026, 12, 13), kBritish);
+    QCOMPARE(card.title, "Quillmark Practice Papers");
+    QCOMPARE(card.subject, "English");
+    QCOMPARE(card.printedOn, "Printed on Sunday, 13 December 2026");
+    QCOMPARE(card.summary.size(), 5);
+    QCOMPARE(card.summary[0],
+             std::make_pair(QString("1st Attempt Average Score:"), figures.OScore1));
+    QCOMPARE(card.summary[2],
+             std::make_pair(QString("Number of Papers Completed:"), QString("2 / 25")));
+    QCOMPARE(card.summary[4], std::make_pair(QString("Strongest Topic:"), QString("Grammar")));
+    QCOMPARE(card.trend, (QList<double>{87.5, 60}));
+    QCOMPARE(card.trendInWords, "The last 2 first-attempt scores, oldest first: 87.5%, 60%.");
 
-    QCOMPARE(Texts(lines[2]), (QStringList{"1: ", "2:Quillmark Practice Papers"}));
-    QVERIFY(lines[0].isEmpty() && lines[1].isEmpty() && lines[3].isEmpty() && lines[4].isEmpty());
-    // The first topic block.
-    QVERIFY(lines[5].isEmpty() && lines[6].isEmpty());
-    QCOMPARE(Texts(lines[7]), (QStringList{"1: ", "2:Grammar"}));
-    QCOMPARE(Texts(lines[8]), (QStringList{"1: ", "2:" + QString(128, '-')}));
-    QCOMPARE(Texts(lines[9]), (QStringList{"1: ", "2:Papers", "3: ", "4:First take", "5:Time taken",
-                                           "6:Date", "7: ", "8:Second take"}));
-    QCOMPARE(Texts(lines[10]), (QStringList{"1: ", "3: ", "4:score", "7: ", "8:score"}));
-    QCOMPARE(lines[11], lines[8]);
-    QCOMPARE(Texts(lines[12]), (QStringList{"1: ", "2:Paper 1", "3: ", "4:87.5%", "5:0:12:05",
-                                            "6:30/12/2025", "7: ", "8:100%"}));
-    QCOMPARE(Texts(lines[13]),
-             (QStringList{"1: ", "2:Paper 2", "3: ", "4:%", "5:", "6:", "7: ", "8:%"}));
+    QCOMPARE(card.topics.size(), 5);
+    const CardTopic &grammar = card.topics[0];
+    QCOMPARE(grammar.name, "Grammar");
+    QCOMPARE(grammar.firstAverage, "87.5%");
+    QCOMPARE(grammar.secondAverage, "100%");
+    QCOMPARE(grammar.papers.size(), 5);
+    QCOMPARE(grammar.papers[0].cells(),
+             (QStringList{"Paper 1", "87.5%", "0:12:05", "30/12/2025", "100%"}));
+    // A paper not done has empty cells, never a lone "%".
+    QCOMPARE(grammar.papers[1].cells(), (QStringList{"Paper 2", "", "", "", ""}));
+    // Done once: no second score.
+    QCOMPARE(card.topics[1].papers[0].cells().value(4), QString());
     // Paper numbers start again in every topic.
-    QCOMPARE(Texts(lines[7 + 12]), (QStringList{"1: ", "2:Vocabulary"}));
-    QCOMPARE(lines[12 + 12][1].text, "Paper 1");
+    QCOMPARE(card.topics[1].papers[0].name, "Paper 1");
+    QCOMPARE(CardColumnHeadings().size(), grammar.papers[0].cells().size());
 
-    const QList<PrintLine> comma = ReportCardLines("Quillmark", summary, QLocale(QLocale::German));
-    QCOMPARE(comma[12][3].text, "87,5%");
+    const ReportCard comma = MakeReportCard("Quillmark", "English", summary, figures,
+                                            QDate(2026, 12, 13), QLocale(QLocale::German));
+    QCOMPARE(comma.topics[0].papers[0].firstScore, "87,5%");
 }
 
 void TestReport::reportCardShowsStoredDatesAndTimes_data()
@@ -301,35 +304,37 @@ void TestReport::reportCardShowsStoredDatesAndTimes()
     SubjectSummary summary = Summary({{6, "80"}});
     summary.dates[5] = storedDate;
     summary.timesTaken[5] = storedTime;
-    const PrintLine paper = ReportCardLines("Quillmark", summary, locale).value(12 + 12);
-    QCOMPARE(paper.value(1).text, "Paper 1");
-    QCOMPARE(paper.value(4).text, time);
-    QCOMPARE(paper.value(5).text, date);
+    const CardPaper paper =
+        MakeReportCard("Quillmark", "English", summary, ComputeReport(summary, {}, locale),
+                       QDate(2026, 3, 4), locale)
+            .topics[1]
+            .papers[0];
+    QCOMPARE(paper.name, "Paper 1");
+    QCOMPARE(paper.timeTaken, time);
+    QCOMPARE(paper.date, date);
 }
 
-void TestReport::zoneColumns_data()
+void TestReport::pagesOfBlocks_data()
 {
-    QTest::addColumn<QStringList>("texts"); // "zone:text"
-    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<QList<double>>("heights");
+    QTest::addColumn<QList<int>>("pages");
 
-    QTest::newRow("paper line") << QStringList{"1: ",      "2:Paper 1",    "3: ", "4:87.5%",
-                                               "5:0:12:5", "6:30/12/2025", "7: ", "8:100%"}
-                                << QList<int>{0, 14, 28, 42, 56, 70, 84, 98};
-    QTest::newRow("long title pushes nothing after it")
-        << QStringList{"1: ", "2:A long title"} << QList<int>{0, 14};
-    QTest::newRow("long name pushes the next items")
-        << QStringList{"1: ", "2:Addition and Subtraction", "3: ", "4:x"}
-        << QList<int>{0, 14, 42, 56};
+    QTest::newRow("all on one page") << QList<double>{100, 200, 300} << QList<int>{0, 0, 0};
+    QTest::newRow("exactly a page") << QList<double>{350, 350, 10} << QList<int>{0, 0, 1};
+    QTest::newRow("a block that does not fit starts the next page")
+        << QList<double>{300, 300, 300, 300, 300} << QList<int>{0, 0, 1, 1, 2};
+    QTest::newRow("a block taller than a page has its own")
+        << QList<double>{100, 800, 100} << QList<int>{0, 1, 2};
+    QTest::newRow("the first block taller than a page")
+        << QList<double>{800, 100} << QList<int>{0, 1};
+    QTest::newRow("no blocks") << QList<double>{} << QList<int>{};
 }
 
-void TestReport::zoneColumns()
+void TestReport::pagesOfBlocks()
 {
-    QFETCH(QStringList, texts);
-    QFETCH(QList<int>, columns);
-    PrintLine line;
-    for (const QString &text : texts)
-        line << PrintItem{text.section(':', 0, 0).toInt(), text.section(':', 1)};
-    QCOMPARE(ZoneColumns(line), columns);
+    QFETCH(QList<double>, heights);
+    QFETCH(QList<int>, pages);
+    QCOMPARE(PagesOfBlocks(heights, 700), pages);
 }
 
 QTEST_GUILESS_MAIN(TestReport)

@@ -8,14 +8,17 @@
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "report/report_panel.h"
+#include "report/report_printing.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -96,6 +99,8 @@ private slots:
     void headsInTheColoursOfTheirBars_data();
     void headsInTheColoursOfTheirBars();
     void tenLongNamesStayWhole();
+    void cardHeadingsFitTheirColumns_data();
+    void cardHeadingsFitTheirColumns();
     void trendPoints_data();
     void trendPoints();
     void trendChartPixels_data();
@@ -344,6 +349,69 @@ void TestReportPanel::trendChartPixels()
     QCOMPARE(colour(3 * stepX, size.height() * 0.55), QColor(Qt::white));
 }
 
+void TestReportPanel::cardHeadingsFitTheirColumns_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("pageShare"); // of the width of an A4 page
+
+    QTest::newRow("sans, 10 points, whole page") << "DejaVu Sans" << 10.0 << 1.0;
+    QTest::newRow("serif, 14 points, whole page") << "DejaVu Serif" << 14.0 << 1.0;
+    QTest::newRow("monospace, 12 points, whole page") << "DejaVu Sans Mono" << 12.0 << 1.0;
+    QTest::newRow("sans, 24 points, whole page") << "DejaVu Sans" << 24.0 << 1.0;
+    QTest::newRow("sans, 10 points, half a page") << "DejaVu Sans" << 10.0 << 0.5;
+    QTest::newRow("serif, 16 points, half a page") << "DejaVu Serif" << 16.0 << 0.5;
+}
+
+void TestReportPanel::cardHeadingsFitTheirColumns()
+{
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(double, pageShare);
+    SubjectSummary summary;
+    summary.topicCount = 1;
+    summary.paperCount = 5;
+    summary.topicNames[0] = "Addition and Subtraction";
+    summary.firstScores[0] = "66.7";
+    summary.secondScores[0] = "100";
+    summary.timesTaken[0] = "12:34:56";
+    summary.dates[0] = "30/12/2026";
+    const ReportCard card = MakeReportCard("Quillmark", "Mathematics", summary,
+                                           ComputeReport(summary, {}), QDate(2026, 12, 13));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const double width =
+        printer.pageLayout().paintRectPixels(printer.resolution()).width() * pageShare;
+    QFont font(family);
+    font.setPointSizeF(points);
+
+    const CardTable table = LayOutCardTable(card, font, &printer, width);
+    QCOMPARE(table.widths.size(), CardColumnHeadings().size());
+    double sum = 0;
+    for (double each : table.widths)
+        sum += each;
+    QVERIFY2(std::abs(sum - width) < 1, qPrintable(QString("%1 of %2").arg(sum).arg(width)));
+    QFont bold = table.font;
+    bold.setBold(true);
+    const QFontMetricsF headings(bold, &printer);
+    const QFontMetricsF cells(table.font, &printer);
+    for (qsizetype c = 0; c < table.widths.size(); ++c) {
+        const double inside = table.widths[c] - 2 * table.padding;
+        const QString &heading = CardColumnHeadings()[c];
+        const QRectF wrapped =
+            headings.boundingRect(QRectF(0, 0, inside, 1e9), Qt::TextWordWrap, heading);
+        QVERIFY2(wrapped.width() <= inside + 0.5 && wrapped.height() <= table.headingHeight,
+                 qPrintable(QString("\"%1\" needs %2 × %3, has %4 × %5")
+                                .arg(heading)
+                                .arg(wrapped.width())
+                                .arg(wrapped.height())
+                                .arg(inside)
+                                .arg(table.headingHeight)));
+        const QString cell = card.topics[0].papers[0].cells()[c];
+        QVERIFY2(cells.horizontalAdvance(cell) <= inside, qPrintable(cell));
+    }
+}
+
 void TestReportPanel::reportCardPrintsToPdf()
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -351,6 +419,7 @@ void TestReportPanel::reportCardPrintsToPdf()
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     QVERIFY2(!pdftotext.isEmpty(), "pdftotext (Debian's poppler-utils) is needed to read the card");
     writeEnglishMarks({{1, {"80", ""}}, {6, {"90", "100"}}});
+    WriteBytes(file(ResultFileKind::Trend, 1), "#TRD#>80>90\r\n");
     start();
     const QString pdf = QDir(folder()).filePath("card.pdf");
     FileDialogAnswerer chooser(pdf);
@@ -360,35 +429,47 @@ void TestReportPanel::reportCardPrintsToPdf()
     QVERIFY(m_dialogs->seen().first().startsWith("Print: No printer is set up"));
     QVERIFY(widget("Body_Home")->isVisible()); // the panel on show stays
 
-    QProcess reader;
-    reader.start(pdftotext, {"-layout", pdf, "-"});
-    QVERIFY(reader.waitForFinished(20000));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n')) {
-        if (!line.trimmed().isEmpty())
+    // The words of each page, a line of the page to a string.
+    auto pageText = [&](int page) {
+        QProcess reader;
+        reader.start(pdftotext, {"-layout", "-f", QString::number(page), "-l",
+                                 QString::number(page), pdf, "-"});
+        reader.waitForFinished(20000);
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split('\n'))
             lines << line.simplified();
+        // The printed "fi" is one letter, a ligature, in the PDF's text.
+        return lines.join('\n').normalized(QString::NormalizationForm_KC);
+    };
+    const QString first = pageText(1);
+    const QString second = pageText(2);
+    const QString all = first + '\n' + second;
+    QVERIFY(pageText(3).isEmpty());
+    for (const QString &expected :
+         {QString("Quillmark Test Papers"), QString("Report card: English"),
+          "Printed on " + QLocale().toString(QDate::currentDate(), QLocale::LongFormat),
+          QString("1st Attempt Average Score: 85%"), QString("2nd Attempt Average Score: 100%"),
+          QString("Number of Papers Completed: 2 / 15"), QString("Weakest Topic: Grammar"),
+          QString("Strongest Topic: Vocabulary"),
+          QString("The last 2 first-attempt scores, oldest first: 80%, 90%."),
+          // Done once: no second score; done twice: both.
+          QString("Paper 1 80% 0:12:05 03/12/2026\n"),
+          QString("Paper 1 90% 0:12:05 03/12/2026 100%\n"), QString("Paper 5\n")})
+        QVERIFY2(all.contains(expected), qPrintable(expected + " not in:\n" + all));
+    // A paper not done is blank, not a lone "%".
+    QVERIFY2(!all.contains(QRegularExpression("(^|\\s)%")), qPrintable(all));
+    // Two pages, numbered, and no topic split between them: each page has
+    // as many fifth papers as first ones.
+    QVERIFY2(first.contains("Page 1 of 2") && second.contains("Page 2 of 2"), qPrintable(all));
+    for (const QString &page : {first, second}) {
+        const int topics = int(
+            page.count(QRegularExpression("^Paper 1( |$)", QRegularExpression::MultilineOption)));
+        QVERIFY(topics > 0);
+        for (int k = 2; k <= 5; ++k)
+            QCOMPARE(int(page.count(QRegularExpression(QString("^Paper %1( |$)").arg(k),
+                                                       QRegularExpression::MultilineOption))),
+                     topics);
     }
-    QStringList expected{"Quillmark Test Papers"};
-    const QStringList topics{"Grammar", "Vocabulary", "Grammar Cloze"};
-    for (int t = 0; t < 3; ++t) {
-        expected << topics[t] << "RULE"
-                 << "Papers First take Time taken Date Second take"
-                 << "score score"
-                 << "RULE";
-        for (int k = 1; k <= 5; ++k) {
-            if (t == 0 && k == 1)
-                expected << "Paper 1 80% 0:12:05 03/12/2026 %";
-            else if (t == 1 && k == 1)
-                expected << "Paper 1 90% 0:12:05 03/12/2026 100%";
-            else
-                expected << QStringLiteral("Paper %1 % %").arg(k);
-        }
-    }
-    for (QString &line : lines) {
-        if (line.startsWith("--------"))
-            line = "RULE";
-    }
-    QCOMPARE(lines, expected);
 }
 
 void TestReportPanel::trendChartDrawsOnlyItsPoints_data()
