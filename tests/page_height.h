@@ -16,26 +16,47 @@
 
 namespace quillmark {
 
-// The page's content height in pixels, once it has laid itself out; -1 when
-// it does not answer within the time allowed. Waits in an event loop, so
-// nothing spins while the page works.
-inline int PageContentHeight(QWebEnginePage *page, int timeoutMs = 20000)
+// The number a script run in the page's isolated world answers; -1 when it
+// does not answer within the time allowed. Waits in an event loop, so nothing
+// spins while the page works.
+inline int PageScriptNumber(QWebEnginePage *page, const QString &script, int timeoutMs = 20000)
 {
-    auto height = std::make_shared<int>(-1);
+    auto number = std::make_shared<int>(-1);
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    page->runJavaScript(QStringLiteral("document.documentElement.scrollHeight"),
-                        QWebEngineScript::ApplicationWorld,
-                        [height, waiting](const QVariant &result) {
+    page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                        [number, waiting](const QVariant &result) {
                             bool ok = false;
                             const int value = result.toInt(&ok);
-                            *height = ok ? value : -1;
+                            *number = ok ? value : -1;
                             if (waiting)
                                 waiting->quit();
                         });
     loop.exec();
-    return *height;
+    return *number;
+}
+
+// The page's content height in pixels, once it has laid itself out.
+inline int PageContentHeight(QWebEnginePage *page, int timeoutMs = 20000)
+{
+    return PageScriptNumber(page, QStringLiteral("document.documentElement.scrollHeight"),
+                            timeoutMs);
+}
+
+// The page's content height were all its words set in `family`, as on a
+// computer without the font the page names first. The page keeps that font.
+inline int PageContentHeightIn(QWebEnginePage *page, const QString &family)
+{
+    return PageScriptNumber(
+        page, QStringLiteral("(() => {"
+                             "  const style = document.createElement('style');"
+                             "  style.textContent = 'body, body * { font-family: \"%1\" "
+                             "!important; }';"
+                             "  document.head.appendChild(style);"
+                             "  return document.documentElement.scrollHeight;"
+                             "})()")
+                  .arg(family));
 }
 
 } // namespace quillmark

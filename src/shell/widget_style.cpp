@@ -16,7 +16,9 @@ QFont InterfaceFont(qreal points, bool bold)
 QFont ReadingFont(int pixels, bool bold)
 {
     QFont font = QGuiApplication::font();
-    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    // The question pages' own font, made for beginning readers, and the
+    // pages' fallback where it is missing.
+    font.setFamilies({QStringLiteral("Andika"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

@@ -1,7 +1,8 @@
 // Every question page of the product's bank, rendered as the page viewer of a
 // practice window on a 1366 × 768 screen shows it (805 × 506 pixels), fits
-// without scrolling; and a screen reader finds each picture's words, not the
-// picture.
+// without scrolling, in the pages' own font (Andika) and in the fallback the
+// pages name after it; and a screen reader finds each picture's words, not
+// the picture.
 
 #include "page_height.h"
 #include "practice/page_viewer.h"
@@ -9,6 +10,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,6 +60,10 @@ void TestPageFit::initTestCase()
             m_pages << name;
     }
     QVERIFY(m_pages.size() > 800);
+    // Measured in some other font, the pages would say nothing of how they
+    // look to a pupil.
+    QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Andika")),
+             "Andika (Debian's fonts-sil-andika) is needed: the pages are set in it");
 }
 
 int TestPageFit::heightOf(const QString &path)
@@ -80,6 +86,7 @@ void TestPageFit::everyPageFitsTheViewer()
         file.write("<html><body><div style=\"height: 2000px\">tall</div></body></html>");
     }
     QVERIFY(heightOf(tall) >= 2000);
+    QVERIFY(PageContentHeightIn(m_view.page(), QStringLiteral("DejaVu Sans")) >= 2000);
 
     QStringList tooTall;
     for (const QString &page : std::as_const(m_pages)) {
@@ -89,6 +96,10 @@ void TestPageFit::everyPageFitsTheViewer()
         QVERIFY2(height > 0, qPrintable(page + " could not be measured"));
         if (height > m_view.height())
             tooTall << QStringLiteral("%1 (%2 px)").arg(page).arg(height);
+        const int fallback = PageContentHeightIn(m_view.page(), QStringLiteral("DejaVu Sans"));
+        QVERIFY2(fallback > 0, qPrintable(page + " could not be measured in DejaVu Sans"));
+        if (fallback > m_view.height())
+            tooTall << QStringLiteral("%1 (%2 px in DejaVu Sans)").arg(page).arg(fallback);
     }
     QVERIFY2(tooTall.isEmpty(), qPrintable(QStringLiteral("%1 pages are taller than %2 px: %3")
                                                .arg(tooTall.size())

@@ -28,6 +28,8 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -556,9 +558,18 @@ void TestPracticeWindow::smallestWindowKeepsEveryControlWhole()
             placeOf(child<QWidget>("ToolBar05")).left());
     auto *sheet = child<QWidget>("AnsBox");
     QVERIFY(inside.contains(placeOf(sheet)));
+    // The rows scroll when the sheet is shorter than they are: each row can
+    // be scrolled to, and is whole beside the scroll bar, with room for its
+    // border.
+    auto *rows = sheet->findChild<QScrollArea *>();
+    QVERIFY(rows);
+    const QRect reach(QPoint(), QSize(rows->viewport()->width(), rows->widget()->height()));
     for (int n = 1; n <= 5; ++n) {
-        QVERIFY(placeOf(sheet).contains(placeOf(box(n)).adjusted(-3, 0, 3, 0)));
-        QVERIFY(placeOf(sheet).contains(placeOf(firstMark(n))));
+        for (const QWidget *part :
+             {static_cast<const QWidget *>(box(n)), static_cast<const QWidget *>(firstMark(n))}) {
+            const QRect place(part->mapTo(rows->widget(), QPoint()), part->size());
+            QVERIFY2(reach.contains(place.adjusted(-3, 0, 3, 0)), qPrintable(QString::number(n)));
+        }
     }
 }
 

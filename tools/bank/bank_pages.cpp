@@ -13,7 +13,7 @@ const QByteArray kCrLf = "\r\n";
 
 const char *const kStyle = R"(
 body { margin: 0; padding: 28px 24px 10px; background: #fffdf7; color: #1d2a3a;
-       font-family: "Trebuchet MS", "DejaVu Sans", Arial, sans-serif; font-size: 23px;
+       font-family: Andika, "DejaVu Sans", sans-serif; font-size: 23px;
        line-height: 1.32; }
 .page { max-width: 900px; }
 p { margin: 0 0 10px; }
@@ -110,6 +110,13 @@ QByteArray Headers(const Page &page, const QByteArray &contentType)
            "Content-Type: " + contentType + kCrLf;
 }
 
+// Numbered choices end with what to type: a young pupil may otherwise type
+// the word chosen rather than its number.
+QString OptionsEnd()
+{
+    return QStringLiteral("</div><p class=\"note\">Type the number of your answer.</p>");
+}
+
 } // namespace
 
 QString InlineHtml(const QString &text)
@@ -148,7 +155,7 @@ QString PageHtml(const Page &page)
     for (const Element &element : page.elements) {
         const bool option = element.kind == Element::Kind::Option;
         if (option != inOptions)
-            body += option ? QStringLiteral("<div class=\"options\">") : QStringLiteral("</div>");
+            body += option ? QStringLiteral("<div class=\"options\">") : OptionsEnd();
         inOptions = option;
         if (element.kind == Element::Kind::Picture) {
             body += PictureHtml(page.pictures[element.pictureIndex], element.pictureIndex);
@@ -162,7 +169,7 @@ QString PageHtml(const Page &page)
         }
     }
     if (inOptions)
-        body += QStringLiteral("</div>");
+        body += OptionsEnd();
     // The title is what a screen reader calls the page; the pupil knows the
     // question by its number in the paper, not by its number in the bank.
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en-GB\"><head><meta charset=\"utf-8\">"

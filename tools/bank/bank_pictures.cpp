@@ -12,8 +12,7 @@ namespace {
 
 const QString kInk = QStringLiteral("#1d2a3a");
 const QString kBlue = QStringLiteral("#2b5d9b");
-const QString kFont =
-    QStringLiteral("font-family=\"Trebuchet MS, DejaVu Sans, Arial, sans-serif\"");
+const QString kFont = QStringLiteral("font-family=\"Andika, DejaVu Sans, sans-serif\"");
 
 QString Escaped(const QString &text)
 {
