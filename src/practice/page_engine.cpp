@@ -67,6 +67,46 @@ const QString &PaintedYet()
 constexpr int kPaintAskMs = 4;
 constexpr int kPaintAsks = 500;
 
+// `text` as a script's string literal: every character escaped, so nothing
+// in it can end the string or be read as script.
+QString ScriptString(const QString &text)
+{
+    QString literal = QStringLiteral("'");
+    for (const QChar c : text)
+        literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    return literal + QLatin1Char('\'');
+}
+
+// Puts `heading` at the top of the page, where only a print shows it: on
+// screen it is not drawn, and so not in what a screen reader is given of the
+// page either. Made once per page and kept in the script world's own window,
+// which the page cannot reach; a later print only changes its words. The
+// words go in as text, never as markup.
+QString PrintedHeadingScript(const QString &heading)
+{
+    static const QString script =
+        QStringLiteral("(() => {"
+                       "  if (!document.body)"
+                       "    return;"
+                       "  if (!window.quillmarkHeading) {"
+                       "    const style = document.createElement('style');"
+                       "    style.textContent ="
+                       "      '#quillmark-printed-heading { display: none; }'"
+                       "      + ' @media print { #quillmark-printed-heading {'"
+                       "      + ' display: block; margin: 0 0 16pt; padding: 0 0 4pt;'"
+                       "      + ' border-bottom: 0.75pt solid #1d2a3a; color: #1d2a3a;'"
+                       "      + ' font-size: 11pt; font-weight: bold; line-height: 1.3;'"
+                       "      + ' white-space: pre-wrap; } }';"
+                       "    (document.head || document.documentElement).append(style);"
+                       "    window.quillmarkHeading = document.createElement('div');"
+                       "    window.quillmarkHeading.id = 'quillmark-printed-heading';"
+                       "    document.body.prepend(window.quillmarkHeading);"
+                       "  }"
+                       "  window.quillmarkHeading.textContent = %1;"
+                       "})()");
+    return script.arg(ScriptString(heading));
+}
+
 // Lets through the page on show and its "cid:" parts; nothing else leaves.
 class PageRequestFilter : public QWebEngineUrlRequestInterceptor
 {
@@ -154,10 +194,28 @@ public:
         QWebEngineView::load(m_url);
     }
 
-    void print(QPrinter *printer) override { QWebEngineView::print(printer); }
-    void printToPdf(const QString &path) override { page()->printToPdf(path); }
+    void print(QPrinter *printer, const QString &heading) override
+    {
+        printHeaded(heading, [this, printer] { QWebEngineView::print(printer); });
+    }
+
+    void printToPdf(const QString &path, const QString &heading) override
+    {
+        printHeaded(heading, [this, path] { page()->printToPdf(path); });
+    }
 
 private:
+    // The print starts once the heading is on the page, so none goes out
+    // without it.
+    void printHeaded(const QString &heading, const std::function<void()> &print)
+    {
+        page()->runJavaScript(PrintedHeadingScript(heading), QWebEngineScript::ApplicationWorld,
+                              [view = QPointer<WebPageView>(this), print](const QVariant &) {
+                                  if (view)
+                                      print();
+                              });
+    }
+
     void loadingChanged(const QWebEngineLoadingInfo &info)
     {
         // The blank page between papers is nobody's page, and cut short by the

@@ -5,7 +5,9 @@
 // on screen: linked into the program, the engine's hundred libraries and its
 // start-up would hold back the home window's first paint. The program and the
 // library share nothing but Qt and this header, which declares everything
-// inline, so no code of the program is needed by the library.
+// inline, so no code of the program is needed by the library. The number in
+// the interface's name goes up whenever these classes change: a library built
+// for another version is then not opened at all.
 
 #include <QString>
 #include <QtPlugin>
@@ -41,9 +43,10 @@ public:
     virtual QWidget *widget() = 0;
     // Loads a page file; an empty path loads the blank page.
     virtual void load(const QString &path) = 0;
-    // Prints the page on show. The printer is used until printed() is told.
-    virtual void print(QPrinter *printer) = 0;
-    virtual void printToPdf(const QString &path) = 0;
+    // Prints the page on show, `heading` above it on paper only. The printer
+    // is used until printed() is told.
+    virtual void print(QPrinter *printer, const QString &heading) = 0;
+    virtual void printToPdf(const QString &path, const QString &heading) = 0;
 };
 
 class PageEngine
@@ -56,5 +59,5 @@ public:
 
 } // namespace quillmark
 
-#define QuillmarkPageEngine_iid "org.quillmark.PageEngine/1"
+#define QuillmarkPageEngine_iid "org.quillmark.PageEngine/2"
 Q_DECLARE_INTERFACE(quillmark::PageEngine, QuillmarkPageEngine_iid)

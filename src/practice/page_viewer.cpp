@@ -269,11 +269,11 @@ QWidget *PageViewer::drawnPage()
     return drawn;
 }
 
-void PageViewer::printPage(QPrinter *printer)
+void PageViewer::printPage(QPrinter *printer, const QString &heading)
 {
     m_printing = true;
     if (m_view) {
-        m_view->print(printer);
+        m_view->print(printer, heading);
         return;
     }
     QTimer::singleShot(0, this, [this] {
@@ -282,11 +282,11 @@ void PageViewer::printPage(QPrinter *printer)
     });
 }
 
-void PageViewer::printPageToPdf(const QString &path)
+void PageViewer::printPageToPdf(const QString &path, const QString &heading)
 {
     m_printing = true;
     if (m_view) {
-        m_view->printToPdf(path);
+        m_view->printToPdf(path, heading);
         return;
     }
     QTimer::singleShot(0, this, [this, path] {

@@ -45,12 +45,13 @@ public:
     // to load.
     bool pageSettled() const { return m_settled; }
 
-    // Prints the page on show on the printer, or writes it to a PDF file; how
-    // it went comes with printFinished() or pdfPrintingFinished(). The
-    // printer is used until then, away from the window's thread, so it must
-    // stay as long as the printing does.
-    void printPage(QPrinter *printer);
-    void printPageToPdf(const QString &path);
+    // Prints the page on show on the printer, or writes it to a PDF file,
+    // `heading` above it on paper (never on screen); how it went comes with
+    // printFinished() or pdfPrintingFinished(). The printer is used until
+    // then, away from the window's thread, so it must stay as long as the
+    // printing does.
+    void printPage(QPrinter *printer, const QString &heading);
+    void printPageToPdf(const QString &path, const QString &heading);
     // From printPage or printPageToPdf until the engine has finished.
     bool isPrinting() const { return m_printing; }
 

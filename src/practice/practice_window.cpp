@@ -409,6 +409,8 @@ void PracticeWindow::PrintQuestion()
         PrintQuestionPage(
             this, m_viewer, m_surroundings.printer(), *m_surroundings.dialog,
             QStringLiteral("%1 - Question %2.pdf").arg(windowTitle()).arg(m_state.QSCount),
+            PrintedPageHeading(m_state.Caption(m_surroundings.topicName), m_state.QSCount,
+                               QDate::currentDate()),
             systemHasPrinter);
         activateWindow();
     });

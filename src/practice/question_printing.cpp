@@ -15,7 +15,7 @@ namespace {
 const QString kTitle = QStringLiteral("Print");
 
 void SavePageAsPdf(QWidget *window, PageViewer *viewer, const PupilDialog &dialog,
-                   const QString &pdfName)
+                   const QString &pdfName, const QString &heading)
 {
     const QString path = ChoosePdfFile(window, QStringLiteral("Save the question page"), pdfName);
     if (path.isEmpty())
@@ -30,19 +30,29 @@ void SavePageAsPdf(QWidget *window, PageViewer *viewer, const PupilDialog &dialo
                    : QStringLiteral("The question page could not be saved as \"%1\".").arg(shown));
         },
         Qt::SingleShotConnection);
-    viewer->printPageToPdf(path);
+    viewer->printPageToPdf(path, heading);
 }
 
 } // namespace
 
+QString PrintedPageHeading(const QString &paper, int question, const QDate &day,
+                           const QLocale &locale)
+{
+    // A middle dot between the parts: the caption has a dash of its own.
+    static const QString separator = QStringLiteral("  \u00B7  ");
+    return paper + separator + QStringLiteral("Question %1").arg(question) + separator +
+           locale.toString(day, QLocale::LongFormat);
+}
+
 void PrintQuestionPage(QWidget *window, PageViewer *viewer, QPrinter *printer,
-                       const PupilDialog &dialog, const QString &pdfName, bool systemHasPrinter)
+                       const PupilDialog &dialog, const QString &pdfName, const QString &heading,
+                       bool systemHasPrinter)
 {
     if (!CanPrintOn(*printer, systemHasPrinter)) {
         if (dialog.ask(window, kTitle,
                        QStringLiteral("No printer is set up on this computer. Do you want to save "
                                       "the question page as a PDF file instead?")))
-            SavePageAsPdf(window, viewer, dialog, pdfName);
+            SavePageAsPdf(window, viewer, dialog, pdfName, heading);
         return;
     }
     QPrintDialog choice(printer, window);
@@ -57,7 +67,7 @@ void PrintQuestionPage(QWidget *window, PageViewer *viewer, QPrinter *printer,
                             QStringLiteral("The question page could not be printed."));
         },
         Qt::SingleShotConnection);
-    viewer->printPage(printer);
+    viewer->printPage(printer, heading);
 }
 
 } // namespace quillmark

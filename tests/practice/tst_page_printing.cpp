@@ -1,7 +1,9 @@
 // Printing a question page on the run's printer, as the pupil chose it in
 // Setup on the home window, and the paper staying open while its page
 // prints. The printer is set to a PDF file in the test's folder, so what was
-// printed can be read back. Fixture bank: paper 101 opens on a page of its own.
+// printed can be read back. Without a printer the page is saved as a PDF file
+// instead, whose words pdftotext reads. Fixture bank: paper 101 opens on a
+// page of its own.
 
 #include "dialog_answerer.h"
 #include "home/home_window.h"
@@ -10,11 +12,18 @@
 #include "results/result_files.h"
 #include "test_support.h"
 
+#include <QDate>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -64,6 +73,24 @@ private:
         const QByteArray bytes = ReadBytes(pdf());
         return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
     }
+    // The printed words, line by line, as pdftotext reads them.
+    QStringList printedLines() const
+    {
+        QProcess reader;
+        reader.start(QStandardPaths::findExecutable("pdftotext"), {"-enc", "UTF-8", pdf(), "-"});
+        reader.waitForFinished(20000);
+        return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    }
+    // The words of the page on screen, read as the viewer reads them for a
+    // screen reader.
+    QString shownWords() const
+    {
+        auto words = std::make_shared<QString>();
+        auto *web = viewer()->findChild<QWebEngineView *>();
+        web->page()->toPlainText([words](const QString &text) { *words = text.simplified(); });
+        QTest::qWaitFor([words] { return !words->isEmpty(); }, 10000);
+        return *words;
+    }
 
 private slots:
     void init()
@@ -81,6 +108,7 @@ private slots:
     }
 
     void pageGoesToTheSetupPrinter();
+    void headingIsOnPaperOnly();
     void paperStaysOpenWhileItsPagePrints_data();
     void paperStaysOpenWhileItsPagePrints();
 };
@@ -96,6 +124,35 @@ void TestPagePrinting::pageGoesToTheSetupPrinter()
     QTRY_VERIFY_WITH_TIMEOUT(!window()->isPrinting(), 20000);
     QVERIFY2(pdfIsWhole(), ReadBytes(pdf()).left(20).constData());
     QCOMPARE(m_dialogs->seen(), QStringList()); // nothing went wrong
+}
+
+// The page saved as a PDF file, for want of a printer, starts with the paper
+// (as its window's caption names it), the question and the day; the page on
+// screen, and what a screen reader is given of it, stay without them.
+void TestPagePrinting::headingIsOnPaperOnly()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("This machine has a printer: the print dialog would show.");
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(),
+             "pdftotext (Debian's poppler-utils) is needed to read the page");
+    openFirstPaper();
+    const QString day = QLocale().toString(QDate::currentDate(), QLocale::LongFormat);
+    FileDialogAnswerer chooser(pdf());
+    m_dialogs->answer({true, true}); // saved as a PDF file instead; told so
+    click("paper:ToolBar03");
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);
+    QVERIFY2(m_dialogs->last().contains("was saved"), qPrintable(m_dialogs->last()));
+
+    const QStringList printed = printedLines();
+    const QString heading = printed.value(0);
+    QVERIFY2(heading.contains("Grammar - Paper 1") && heading.contains("Question 1") &&
+                 heading.contains(day),
+             qPrintable(printed.join('|')));
+    QVERIFY2(printed.value(1).startsWith("Which word is a noun?"), qPrintable(printed.join('|')));
+    const QString shown = shownWords();
+    QVERIFY2(shown.startsWith("Which word is a noun?") && !shown.contains("Paper 1") &&
+                 !shown.contains(day),
+             qPrintable(shown));
 }
 
 void TestPagePrinting::paperStaysOpenWhileItsPagePrints_data()

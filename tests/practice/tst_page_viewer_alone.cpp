@@ -43,14 +43,14 @@ void TestPageViewerAlone::printEndsAtOnce()
     QWidget window;
     PageViewer *viewer = PageViewer::Borrow(&window);
     QSignalSpy printed(viewer, &PageViewer::printFinished);
-    viewer->printPage(nullptr);
+    viewer->printPage(nullptr, QStringLiteral("Heading"));
     QVERIFY(viewer->isPrinting());
     QVERIFY(printed.wait(5000));
     QCOMPARE(printed.first().first().toBool(), false);
     QVERIFY(!viewer->isPrinting());
 
     QSignalSpy written(viewer, &PageViewer::pdfPrintingFinished);
-    viewer->printPageToPdf(QStringLiteral("/nowhere/page.pdf"));
+    viewer->printPageToPdf(QStringLiteral("/nowhere/page.pdf"), QStringLiteral("Heading"));
     QVERIFY(written.wait(5000));
     QCOMPARE(written.first().at(1).toBool(), false);
     QVERIFY(!viewer->isPrinting());
