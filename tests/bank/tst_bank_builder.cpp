@@ -494,41 +494,83 @@ void TestBankBuilder::handsLeaveMarksVisible_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("pointsAt"); // degrees clockwise from twelve o'clock
+    QTest::addColumn<bool>("longHandReachesMarks");
 
     for (int hours = 1; hours <= 12; ++hours) {
         for (int minutes = 0; minutes < 60; minutes += 5) {
             const QString picture =
                 QStringLiteral("clock %1:%2").arg(hours).arg(minutes, 2, 10, QChar(u'0'));
-            QTest::newRow(qPrintable(picture)) << picture << minutes * 6.0;
+            QTest::newRow(qPrintable(picture)) << picture << minutes * 6.0 << true;
         }
     }
     for (int grams = 0; grams <= 1000; grams += 50) {
         const QString picture = QStringLiteral("scales %1 g").arg(grams);
-        QTest::newRow(qPrintable(picture)) << picture << -135 + 270.0 * grams / 1000;
+        QTest::newRow(qPrintable(picture)) << picture << -135 + 270.0 * grams / 1000 << false;
     }
     for (int kilograms = 0; kilograms <= 10; ++kilograms) {
         const QString picture = QStringLiteral("scales %1 kg").arg(kilograms);
-        QTest::newRow(qPrintable(picture)) << picture << -135 + 270.0 * kilograms / 10;
+        QTest::newRow(qPrintable(picture)) << picture << -135 + 270.0 * kilograms / 10 << false;
     }
 }
 
-// No hand or needle covers a mark or a number, no number sits on a mark, and
-// the longest hand points where the time or weight says.
+// No needle covers a mark or a number, no number sits on a mark, and the
+// longest hand points where the time or weight says. A clock is read as on a
+// classroom wall: its long hand reaches the minute marks (the numbers are
+// drawn over it), and its short hand, shorter, touches neither a mark nor a
+// number.
 void TestBankBuilder::handsLeaveMarksVisible()
 {
     QFETCH(QString, picture);
     QFETCH(double, pointsAt);
+    QFETCH(bool, longHandReachesMarks);
     const Dial dial = ReadDial(PictureSvg(ReadPicture(picture, SourceLine{"topic1.txt", 4})));
     QVERIFY(!dial.hands.isEmpty());
     QVERIFY(dial.marks.size() >= 11);
     QVERIFY(dial.numbers.size() >= 11);
 
+    auto reach = [&](const Stroke &stroke) {
+        double farthest = 0;
+        for (const QPointF &point : stroke.points)
+            farthest = std::max(farthest, QLineF(dial.centre, point).length());
+        return farthest;
+    };
+    qsizetype longest = 0;
+    for (qsizetype h = 1; h < dial.hands.size(); ++h) {
+        if (reach(dial.hands[h]) > reach(dial.hands[longest]))
+            longest = h;
+    }
     QPointF tip = dial.centre;
-    for (const Stroke &hand : dial.hands) {
-        for (const QPointF &point : hand.points) {
-            if (QLineF(dial.centre, point).length() > QLineF(dial.centre, tip).length())
-                tip = point;
+    for (const QPointF &point : dial.hands[longest].points) {
+        if (QLineF(dial.centre, point).length() > QLineF(dial.centre, tip).length())
+            tip = point;
+    }
+    if (longHandReachesMarks) {
+        // The inner ends of the minute marks, the outer ends of all marks.
+        double marksBegin = 0;
+        double marksEnd = 0;
+        for (const Stroke &mark : dial.marks) {
+            double inner = reach(mark);
+            for (const QPointF &point : mark.points)
+                inner = std::min(inner, QLineF(dial.centre, point).length());
+            marksBegin = std::max(marksBegin, inner);
+            marksEnd = std::max(marksEnd, reach(mark));
         }
+        const double length = reach(dial.hands[longest]);
+        QVERIFY2(length >= marksBegin && length < marksEnd,
+                 qPrintable(QStringLiteral("the long hand ends at %1, the minute marks run from "
+                                           "%2 to %3")
+                                .arg(length)
+                                .arg(marksBegin)
+                                .arg(marksEnd)));
+        for (qsizetype h = 0; h < dial.hands.size(); ++h) {
+            QVERIFY2(h == longest || reach(dial.hands[h]) < length * 0.7,
+                     "the short hand is not clearly shorter than the long hand");
+        }
+    }
+    for (qsizetype h = 0; h < dial.hands.size(); ++h) {
+        if (longHandReachesMarks && h == longest)
+            continue;
+        const Stroke &hand = dial.hands[h];
         for (const Stroke &mark : dial.marks) {
             const double gap = Gap(Edges(hand), Edges(mark), Inside(hand), Inside(mark));
             QVERIFY2(gap >= (hand.width + mark.width) / 2 + 1,

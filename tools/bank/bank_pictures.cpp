@@ -109,19 +109,22 @@ QByteArray ClockSvg(const Picture &p)
         const QPointF b = Polar(c, c, r - (hour ? 16 : 11), i * 6);
         body += Line(a.x(), a.y(), b.x(), b.y(), kInk, hour ? 4 : 2);
     }
-    // The numbers sit just inside the hour marks, and both hands stop short
-    // of them (the slanting "10" reaches in furthest, to about 66), so the
-    // number a hand points at is never crossed.
-    for (int h = 1; h <= 12; ++h) {
-        const QPointF at = Polar(c, c, r - 39, h * 30);
-        body += Text(at.x(), at.y() + 8.5, QString::number(h), 24, "font-weight=\"bold\"");
-    }
+    // As on a classroom clock: the long hand reaches the minute marks, the
+    // short hand stops short of the numbers (the slanting "10" reaches in
+    // furthest, to about 66). The numbers are drawn over the long hand, each
+    // in a ring of the face's colour, so the one it points at stays whole.
     const double minuteAngle = p.minutes * 6.0;
     const double hourAngle = (p.hours % 12) * 30.0 + p.minutes * 0.5;
-    const QPointF hourEnd = Polar(c, c, 38, hourAngle);
-    const QPointF minuteEnd = Polar(c, c, 60, minuteAngle);
-    body += Line(c, c, hourEnd.x(), hourEnd.y(), kInk, 10);
+    const QPointF hourEnd = Polar(c, c, 58, hourAngle);
+    const QPointF minuteEnd = Polar(c, c, r - 9, minuteAngle);
     body += Line(c, c, minuteEnd.x(), minuteEnd.y(), "#c0392b", 5);
+    for (int h = 1; h <= 12; ++h) {
+        const QPointF at = Polar(c, c, r - 39, h * 30);
+        body += Text(at.x(), at.y() + 8.5, QString::number(h), 24,
+                     "font-weight=\"bold\" stroke=\"#fffdf3\" stroke-width=\"5\" "
+                     "paint-order=\"stroke\"");
+    }
+    body += Line(c, c, hourEnd.x(), hourEnd.y(), kInk, 10);
     body += Circle(c, c, 9, kInk);
     return Svg(280, 280, body);
 }
@@ -468,27 +471,40 @@ QByteArray BlockGraphSvg(const Picture &p)
     int top = 5;
     for (const auto &row : p.rows)
         top = std::max(top, row.second);
-    const double unit = 18;
+    // Numbers and labels as large as a young reader needs, drawn at their own
+    // size: the page shows a graph wider than the room beside the questions
+    // smaller, so long labels are set a little smaller instead. The columns
+    // are no wider than their labels and tall graphs have lower squares, so
+    // that the questions beside the graph keep as much of the page as they
+    // can.
+    const int textSize = 16;
+    const double widest = 380; // beside the questions, at full size
+    const double unit = top > 7 ? 18 : 22;
+    const double left = 30;
     int longestLabel = 0;
     for (const auto &row : p.rows)
         longestLabel = std::max(longestLabel, int(row.first.size()));
-    const double column = std::max(58.0, longestLabel * 8.0 + 14);
-    const double left = 34;
-    const double titleSpace = 32;
+    int labelSize = textSize;
+    auto columnFor = [&](int size) { return std::max(44.0, longestLabel * size * 0.52 + 8); };
+    while (labelSize > 13 && left + 10 + p.rows.size() * columnFor(labelSize) > widest)
+        --labelSize;
+    const double column = columnFor(labelSize);
+    const double bar = column - 14;
+    const double titleSpace = 30;
     const double baseline = titleSpace + top * unit + 8;
-    const double width = std::max(300.0, left + p.rows.size() * column + 8);
-    QString body = Text(width / 2, 20, p.title, 16, "font-weight=\"bold\"");
+    const double width =
+        std::max(p.title.size() * textSize * 0.52 + 12, left + 10 + p.rows.size() * column);
+    QString body = Text(width / 2, 20, p.title, textSize, "font-weight=\"bold\"");
     for (int v = 0; v <= top; ++v) {
         const double y = baseline - v * unit;
-        body += Line(left, y, width - 6, y, v == 0 ? kInk : "#d5dbdb", v == 0 ? 2 : 1);
-        body += Text(left - 14, y + 5, QString::number(v), 14);
+        body += Line(left, y, width - 4, y, v == 0 ? kInk : "#d5dbdb", v == 0 ? 2 : 1);
+        body += Text(left - 13, y + 5.5, QString::number(v), textSize);
     }
     for (int i = 0; i < p.rows.size(); ++i) {
-        const double x = left + 12 + i * column;
+        const double x = left + 6 + i * column + (column - bar) / 2;
         for (int b = 0; b < p.rows[i].second; ++b)
-            body +=
-                Rect(x, baseline - (b + 1) * unit, column - 24, unit, "#7fb3d5", "#1f618d", 0, 1.5);
-        body += Text(x + (column - 24) / 2, baseline + 20, p.rows[i].first, 14);
+            body += Rect(x, baseline - (b + 1) * unit, bar, unit, "#7fb3d5", "#1f618d", 0, 1.5);
+        body += Text(x + bar / 2, baseline + 22, p.rows[i].first, labelSize);
     }
     return Svg(int(width), int(baseline + 30), body);
 }
