@@ -47,17 +47,28 @@ AboutPanel::AboutPanel(GraphicPixmaps *pixmaps, const QString &resultsFolder,
     MakeText(this, QStringLiteral("lblVersion"), QStringLiteral("Version " QUILLMARK_VERSION),
              QRect(20, 256, 360, 20));
 
+    // The maker's page goes to the web browser; the user guide opens in a
+    // window of the program, so it needs none.
     const bool ownPage = !webAddress.isEmpty();
-    QLabel *link =
-        MakeText(this, QStringLiteral("lbl_QMURL"),
-                 ownPage ? webAddress : QStringLiteral("Quillmark Practice Papers user guide"),
-                 QRect(20, 284, 360, 20));
+    if (ownPage) {
+        makeLink(QStringLiteral("lbl_QMURL"), webAddress,
+                 QStringLiteral("Go to Quillmark home page"), 284,
+                 [this] { emit linkActivated(); });
+    }
+    makeLink(ownPage ? QStringLiteral("lbl_Guide") : QStringLiteral("lbl_QMURL"),
+             QStringLiteral("Quillmark Practice Papers user guide"),
+             QStringLiteral("Open the user guide"), ownPage ? 308 : 284,
+             [this] { emit guideActivated(); });
+}
+
+void AboutPanel::makeLink(const QString &name, const QString &text, const QString &toolTip, int top,
+                          const std::function<void()> &activated)
+{
+    QLabel *link = MakeText(this, name, text, QRect(20, top, 360, 20));
     StyleOnly(link, QStringLiteral("color: #2b5d9b; text-decoration: underline;"));
     link->setCursor(Qt::PointingHandCursor);
-    link->setToolTip(ownPage ? QStringLiteral("Go to Quillmark home page")
-                             : QStringLiteral("Open the user guide in the web browser"));
-    MakeClickableButton(
-        link, link->text(), [this] { emit linkActivated(); }, QAccessible::Link);
+    link->setToolTip(toolTip);
+    MakeClickableButton(link, link->text(), activated, QAccessible::Link);
     link->setAccessibleDescription(link->toolTip());
 }
 

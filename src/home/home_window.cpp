@@ -3,6 +3,7 @@
 #include "data/file_io.h"
 #include "data/working_folder.h"
 #include "home/about_panel.h"
+#include "home/guide_window.h"
 #include "home/home_panel.h"
 #include "home/home_rules.h"
 #include "home/home_widgets.h"
@@ -218,6 +219,7 @@ void HomeWindow::buildPanels()
     m_about = new AboutPanel(&m_pixmaps, m_folder, m_configuration.webAddress, this);
     m_about->setProgramName(m_configuration.productName);
     connect(m_about, &AboutPanel::linkActivated, this, &HomeWindow::OpenWebPage);
+    connect(m_about, &AboutPanel::guideActivated, this, [this] { GuideWindow::Show(this); });
 
     m_trash = new TrashPanel(&m_pixmaps, this);
     connect(m_trash, &TrashPanel::eraseConfirmed, this, &HomeWindow::EraseResults);
@@ -501,19 +503,10 @@ void HomeWindow::EraseResults()
 
 void HomeWindow::OpenWebPage()
 {
-    // The guide is part of the program; it is written out where the browser
-    // can read it.
-    const QString guide = FileInFolder(m_folder, QStringLiteral("user-guide.html"));
-    if (m_configuration.webAddress.isEmpty()) {
-        QFile page(QStringLiteral(":/guide/user-guide.html"));
-        if (!page.open(QIODevice::ReadOnly) || !WriteWorkingFile(guide, page.readAll())) {
-            tell(QStringLiteral("Quillmark"),
-                 QStringLiteral("The user guide could not be written to \"%1\".")
-                     .arg(QDir::toNativeSeparators(guide)));
-            return;
-        }
-    }
-    OpenWebPageFor(this, AboutLinkAddress(m_configuration.webAddress, guide));
+    // Without a browser the maker's page cannot open, but the guide can.
+    OpenWebPageFor(this, MakersPageAddress(m_configuration.webAddress),
+                   QStringLiteral("The user guide needs no browser: click \"Quillmark Practice "
+                                  "Papers user guide\" on this panel."));
 }
 
 void HomeWindow::ExitProgram()

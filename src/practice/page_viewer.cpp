@@ -163,6 +163,13 @@ PageViewer *PageViewer::Borrow(QWidget *window)
     return viewer;
 }
 
+PageViewer *PageViewer::MakeOwn(QWidget *window)
+{
+    auto *viewer = new PageViewer;
+    viewer->setParent(window);
+    return viewer;
+}
+
 PageViewer::PageViewer()
 {
     setObjectName(QStringLiteral("brwWebBrowser"));

@@ -74,10 +74,8 @@ BrowserLauncher DesktopBrowserLauncher()
     return {FindDesktopBrowser, OpenWithDesktop};
 }
 
-QUrl AboutLinkAddress(const QString &webAddress, const QString &guidePath)
+QUrl MakersPageAddress(const QString &webAddress)
 {
-    if (webAddress.trimmed().isEmpty())
-        return QUrl::fromLocalFile(guidePath);
     return QUrl(QStringLiteral("https://") + webAddress.trimmed());
 }
 

@@ -40,8 +40,7 @@ void OpenWebPage(const QUrl &address, const BrowserLauncher &launcher,
 // Flatpak and Snap).
 BrowserLauncher DesktopBrowserLauncher();
 
-// What the About link opens: the maker's page, given as host name and path
-// without a scheme, or the program's own user guide when there is none.
-QUrl AboutLinkAddress(const QString &webAddress, const QString &guidePath);
+// The maker's page, given as host name and path without a scheme.
+QUrl MakersPageAddress(const QString &webAddress);
 
 } // namespace quillmark

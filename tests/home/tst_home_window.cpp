@@ -11,6 +11,7 @@
 #include "practice/practice_window.h"
 #include "results/result_files.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/web_page_opener.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -135,7 +136,8 @@ private slots:
     void screenReaderKnowsTabsTopicsAndLink();
     void darkDesktopThemeLeavesTextReadable();
     void windowKeepsItsSize();
-    void aboutLinkOpensTheBrowser();
+    void userGuideOpensWithoutABrowser();
+    void noBrowserSaysTheGuideNeedsNone();
     void topicRowsKeepApart_data();
     void topicRowsKeepApart();
     void headingFitsAboveTheFirstPaper_data();
@@ -581,50 +583,60 @@ void TestHomeWindow::windowKeepsItsSize()
     QCOMPARE(m_home->windowTitle(), "Quillmark Test Papers");
 }
 
-// A desktop whose browser's entry reads "Exec=... %u", as every real one does.
-void TestHomeWindow::aboutLinkOpensTheBrowser()
+// The bank names no web page of its own: the About panel's link is the user
+// guide, which opens in a window of the program, from the copy installed with
+// it, on a desktop that has no web browser at all.
+void TestHomeWindow::userGuideOpensWithoutABrowser()
 {
-    if (QStandardPaths::findExecutable("xdg-open").isEmpty())
-        QFAIL("xdg-utils is needed: the About link opens the browser through xdg-open");
     QTemporaryDir desktop;
-    const QString received = desktop.filePath("received.txt");
-    const QString browser = desktop.filePath("standin-browser");
-    WriteBytes(browser, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + received.toUtf8() + "'\n");
-    QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(QDir().mkpath(desktop.filePath("data/applications")));
-    QVERIFY(QDir().mkpath(desktop.filePath("config")));
-    WriteBytes(desktop.filePath("data/applications/standin-browser.desktop"),
-               "[Desktop Entry]\nType=Application\nName=Stand-in browser\nExec=" +
-                   browser.toUtf8() + " %u\nMimeType=text/html;x-scheme-handler/https;\n");
-    WriteBytes(
-        desktop.filePath("config/mimeapps.list"),
-        "[Default Applications]\nx-scheme-handler/https=standin-browser.desktop\n"
-        "x-scheme-handler/http=standin-browser.desktop\ntext/html=standin-browser.desktop\n");
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_DATA_HOME", desktop.filePath("data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", desktop.filePath("config").toLocal8Bit());
-    const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) // xdg-open asks for the desktop's browser only on a display
-        qputenv("DISPLAY", ":0");
     auto restore = qScopeGuard([&] {
         qputenv("XDG_DATA_HOME", dataHome);
         qputenv("XDG_CONFIG_HOME", configHome);
-        qputenv("DISPLAY", display);
     });
 
     start();
     click("Tab04");
     QCOMPARE(label("lbl_QMURL")->text(), "Quillmark Practice Papers user guide");
+    QVERIFY(!m_home->findChild<QLabel *>("lbl_Guide"));
+    QString told;
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    answering.start(10);
     click("lbl_QMURL");
-    // The bank names no web page of its own: the guide, written out for the browser.
-    const QString guide = QDir(folder()).filePath("user-guide.html");
-    QTRY_COMPARE_WITH_TIMEOUT(QString::fromUtf8(ReadBytes(received)).trimmed(), guide, 10000);
-    QVERIFY(ReadBytes(guide).contains("<h1>Quillmark Practice Papers</h1>"));
+    auto *guide = m_home->findChild<QWidget *>("UserGuide");
+    QVERIFY(guide);
+    QVERIFY(guide->isWindow() && guide->isVisible());
+    auto *viewer = guide->findChild<PageViewer *>();
+    QVERIFY(viewer);
+    QString read;
+    connect(viewer, &PageViewer::pageTextRead, this, [&read](const QString &text) { read = text; });
+    QTRY_VERIFY_WITH_TIMEOUT(read.contains("Quillmark Practice Papers"), 20000);
+    QCOMPARE(viewer->message(), QString());
+    QVERIFY(told.isEmpty());
+    // Nothing is written into the pupil's folder for it.
+    QVERIFY(!QFile::exists(QDir(folder()).filePath("user-guide.html")));
 
-    // No browser set: told so in the system's message box.
-    QVERIFY(QFile::remove(desktop.filePath("config/mimeapps.list")));
-    QVERIFY(QFile::remove(desktop.filePath("data/applications/standin-browser.desktop")));
-    // The message comes once the desktop has answered, after the click.
+    // A second click brings the same window back; Escape closes it.
+    click("lbl_QMURL");
+    QCOMPARE(m_home->findChildren<QWidget *>("UserGuide").size(), 1);
+    QPointer<QWidget> closing(guide);
+    QTest::keyClick(guide, Qt::Key_Escape);
+    QTRY_VERIFY(!closing);
+}
+
+// Where the product names a web page and the desktop has no browser, the
+// message says where the guide is, which needs none.
+void TestHomeWindow::noBrowserSaysTheGuideNeedsNone()
+{
+    start();
     QString told;
     QTimer answering;
     connect(&answering, &QTimer::timeout, this, [&told] {
@@ -634,8 +646,15 @@ void TestHomeWindow::aboutLinkOpensTheBrowser()
         }
     });
     answering.start(10);
-    click("lbl_QMURL");
-    QTRY_COMPARE_WITH_TIMEOUT(told, "Browser Not Found: Could not find associated Browser", 10000);
+    BrowserLauncher none;
+    none.findBrowser = [](const std::function<void(bool)> &answer) { answer(false); };
+    none.open = [](const QUrl &) { return false; };
+    OpenWebPageFor(m_home.get(), MakersPageAddress("www.example.org/practice/"),
+                   "The user guide needs no browser.", none);
+    QTRY_COMPARE_WITH_TIMEOUT(told,
+                              "Browser Not Found: Could not find associated Browser\n\n"
+                              "The user guide needs no browser.",
+                              10000);
 }
 
 void TestHomeWindow::topicRowsKeepApart_data()

@@ -308,10 +308,8 @@ void TestShellRules::webPageAddresses()
     QCOMPARE(kBrowserNotFoundText, "Could not find associated Browser");
     QCOMPARE(kPageNotOpenedTitle, "URL Failed");
 
-    // The maker's page when the product names one, else the user guide.
-    QCOMPARE(AboutLinkAddress("www.example.org/practice/", "/home/pupil/guide.html"), page);
-    QCOMPARE(AboutLinkAddress(" ", "/home/pupil/guide.html"),
-             QUrl("file:///home/pupil/guide.html"));
+    QCOMPARE(MakersPageAddress("www.example.org/practice/"), page);
+    QCOMPARE(MakersPageAddress(" www.example.org/practice/ "), page);
 }
 
 void TestShellRules::desktopIsAskedWithoutWaiting_data()

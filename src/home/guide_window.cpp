@@ -1,0 +1,71 @@
+#include "home/guide_window.h"
+
+#include "practice/page_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace quillmark {
+
+QString UserGuidePath()
+{
+    // Without "..": the page viewer opens only the very address it was given.
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath())
+            .absoluteFilePath(QStringLiteral(QUILLMARK_GUIDE_FROM_PROGRAM "/user-guide.html")));
+}
+
+GuideWindow *GuideWindow::Show(QWidget *opener)
+{
+    auto *window = opener->findChild<GuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new GuideWindow(opener);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+GuideWindow::GuideWindow(QWidget *opener) : QWidget(opener, Qt::Window)
+{
+    setObjectName(QStringLiteral("UserGuide"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("%1 user guide").arg(opener->windowTitle()));
+    m_viewer = PageViewer::MakeOwn(this);
+    m_viewer->setAccessibleName(windowTitle());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_viewer);
+    // Over the middle of the screen, as large as reads comfortably.
+    const QRect screen = opener->screen()->availableGeometry();
+    const QSize size(std::min(860, screen.width() * 9 / 10),
+                     std::min(680, screen.height() * 9 / 10));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
+
+    const QString guide = UserGuidePath();
+    if (QFileInfo(guide).isFile())
+        m_viewer->showPage(guide);
+    else
+        m_viewer->showMessage(
+            QStringLiteral("The user guide is missing from this computer (it belongs in \"%1\"). "
+                           "Please ask a grown-up to install Quillmark again.")
+                .arg(QDir::toNativeSeparators(guide)));
+    m_viewer->setFocus();
+}
+
+void GuideWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace quillmark
