@@ -1,9 +1,10 @@
 // Quillmark Practice Papers: starts the home window in the pupil's own
-// working folder.
+// folder inside the account's data folder.
 
 #include "data/working_folder.h"
 #include "home/home_window.h"
 #include "practice/page_viewer.h"
+#include "results/pupils.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/single_copy.h"
@@ -44,7 +45,19 @@ int main(int argc, char *argv[])
                  1, nullptr);
         return 1;
     }
-    HomeWindow home(folder.value());
+    // One pupil's files from before there were several pupils move into the
+    // first pupil's folder here, before anything reads them.
+    const Result<QList<Pupil>> pupils = SettlePupils(folder.value(), FirstPupilName());
+    if (!pupils) {
+        GraphicPixmaps none{QString()};
+        std::optional<bool> answer;
+        AskPupil(
+            &none, &answer, QStringLiteral("Quillmark"),
+            QStringLiteral("Your results could not be made ready. %1").arg(pupils.error().message),
+            1, nullptr);
+        return 1;
+    }
+    HomeWindow home(PupilFolder(folder.value(), pupils.value().first().id));
     QObject::connect(&single, &SingleCopy::calledAgain, &home, [&home] {
         // While a start-up message is open, that message is what to see.
         if (QWidget *message = QApplication::activeModalWidget()) {

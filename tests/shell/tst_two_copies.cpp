@@ -3,6 +3,7 @@
 // other hands over to it and ends, and the results are never touched twice.
 
 #include "data/product_configuration.h"
+#include "results/pupils.h"
 #include "results/result_files.h"
 #include "results/result_store.h"
 #include "test_support.h"
@@ -98,17 +99,19 @@ void TestTwoCopies::togetherOnAStoreWithAMissingFile()
         QProcess *working = ended == first.get() ? second.get() : first.get();
         QCOMPARE(ended->exitStatus(), QProcess::NormalExit);
         QCOMPARE(ended->exitCode(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(data).filePath(marks)) &&
-                                     !QFile::exists(QDir(data).filePath("resetting-results.txt")),
+        // The one pupil's files from before are the first pupil's now.
+        const QString pupil = PupilFolder(data, "pupil-1");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(pupil).filePath(marks)) &&
+                                     !QFile::exists(QDir(pupil).filePath("resetting-results.txt")),
                                  30000);
         QCOMPARE(working->state(), QProcess::Running);
         working->kill();
         working->waitForFinished();
 
-        const QStringList kept = KeptFolders(data);
+        const QStringList kept = KeptFolders(pupil);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(FilesIn(kept.first()), maths);
-        Store now = FilesIn(data);
+        Store now = FilesIn(pupil);
         for (auto file = english.cbegin(); file != english.cend(); ++file)
             QCOMPARE(now.value(file.key()), file.value());
         for (ResultFileKind kind : kAllResultFiles)

@@ -1,0 +1,165 @@
+#include "results/pupils.h"
+
+#include "data/file_io.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace quillmark {
+
+namespace {
+
+const QString kPupilsFolder = QStringLiteral("pupils");
+const QString kPupilsList = QStringLiteral("pupils.txt");
+const QString kFirstPupil = QStringLiteral("pupil-1");
+// Where the first pupil's files gather while they move; renamed to the
+// pupil's folder once they are all there.
+const QString kFirstPupilMoving = QStringLiteral("pupil-1.moving");
+constexpr int kLongestName = 40;
+
+std::optional<int> g_stopAfter;
+
+// What stays in the data folder: the lock of the running copy and the pupils.
+bool StaysInDataFolder(const QString &name)
+{
+    return name == kPupilsFolder || name == kPupilsList ||
+           name.startsWith(QLatin1String("quillmark.lock"));
+}
+
+QByteArray ListBytes(const QList<Pupil> &pupils)
+{
+    QByteArray bytes;
+    for (const Pupil &pupil : pupils)
+        bytes += (pupil.id + u'\t' + pupil.name + u'\n').toUtf8();
+    return bytes;
+}
+
+Result<QList<Pupil>> ReadPupilsList(const QString &path)
+{
+    Result<QByteArray> bytes = ReadWholeFile(path, 1 << 20);
+    if (!bytes)
+        return bytes.error();
+    static const QRegularExpression id(QStringLiteral("^pupil-[1-9][0-9]{0,5}$"));
+    QList<Pupil> pupils;
+    for (const QString &line : QString::fromUtf8(bytes.value()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = line.indexOf(u'\t');
+        const Pupil pupil{line.left(tab), line.mid(tab + 1)};
+        if (tab < 0 || !id.match(pupil.id).hasMatch() || pupil.name.trimmed().isEmpty())
+            return DataError::badData(path, {}, QStringLiteral("The list of pupils is damaged."));
+        pupils << pupil;
+    }
+    if (pupils.isEmpty())
+        return DataError::badData(path, {}, QStringLiteral("The list of pupils is empty."));
+    return pupils;
+}
+
+DataError MoveFailed(const QString &from, const QString &to)
+{
+    return DataError::badData(
+        from, {},
+        QStringLiteral("\"%1\" could not be moved to \"%2\".")
+            .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+}
+
+// Moves what one pupil kept in the data folder into the first pupil's
+// folder. Each rename is whole; the folder that gathers them becomes the
+// pupil's folder in one last rename, so a pupil's folder is never half full.
+Status MoveFirstPupilsFiles(const QString &dataFolder)
+{
+    const QDir data(dataFolder);
+    const QString pupils = data.filePath(kPupilsFolder);
+    const QString gathering = QDir(pupils).filePath(kFirstPupilMoving);
+    if (!QDir().mkpath(gathering))
+        return DataError::badData(gathering, {},
+                                  QStringLiteral("The folder \"%1\" could not be made.")
+                                      .arg(QDir::toNativeSeparators(gathering)));
+    int renames = 0;
+    const QStringList entries =
+        data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : entries) {
+        if (StaysInDataFolder(name))
+            continue;
+        if (g_stopAfter && renames == *g_stopAfter)
+            return DataError::badData({}, {}, QStringLiteral("Stopped for a test."));
+        const QString to = QDir(gathering).filePath(name);
+        if (!QDir().rename(data.filePath(name), to))
+            return MoveFailed(data.filePath(name), to);
+        ++renames;
+    }
+    if (g_stopAfter && renames == *g_stopAfter)
+        return DataError::badData({}, {}, QStringLiteral("Stopped for a test."));
+    const QString folder = QDir(pupils).filePath(kFirstPupil);
+    if (!QDir().rename(gathering, folder))
+        return MoveFailed(gathering, folder);
+    return Success();
+}
+
+} // namespace
+
+QString PupilFolder(const QString &dataFolder, const QString &id)
+{
+    return QDir(QDir(dataFolder).filePath(kPupilsFolder)).filePath(id);
+}
+
+Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName)
+{
+    const QString list = QDir(dataFolder).filePath(kPupilsList);
+    if (QFileInfo::exists(list))
+        return ReadPupilsList(list);
+    // No list yet: the first start, or one whose move was cut short. The
+    // list is written last, so until then the move is still to finish.
+    if (!QFileInfo(PupilFolder(dataFolder, kFirstPupil)).isDir()) {
+        if (Status moved = MoveFirstPupilsFiles(dataFolder); !moved)
+            return moved.error();
+    }
+    const QList<Pupil> pupils{{kFirstPupil, firstName}};
+    if (Status written = WriteFileAtomically(list, ListBytes(pupils)); !written)
+        return written.error();
+    return pupils;
+}
+
+QString FirstPupilName()
+{
+    // The account's full name is the first part of its GECOS field.
+    if (const passwd *account = getpwuid(getuid()); account && account->pw_gecos) {
+        const QString name =
+            QString::fromLocal8Bit(account->pw_gecos).section(u',', 0, 0).trimmed();
+        if (!name.isEmpty() && name.size() <= kLongestName)
+            return name;
+    }
+    return QStringLiteral("Pupil 1");
+}
+
+std::optional<QString> WhyNameRefused(const QString &name, const QList<Pupil> &pupils,
+                                      const QString &except)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("Please type the pupil's name.");
+    if (trimmed.size() > kLongestName)
+        return QStringLiteral("A name can be at most %1 letters long.").arg(kLongestName);
+    for (const QChar c : trimmed) {
+        // Joiners and other marks of writing stay: some alphabets need them.
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            return QStringLiteral("A name cannot hold that character.");
+    }
+    for (const Pupil &pupil : pupils) {
+        if (pupil.id != except && pupil.name.compare(trimmed, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("There is already a pupil called \"%1\". Please choose "
+                                  "another name.")
+                .arg(pupil.name);
+    }
+    return std::nullopt;
+}
+
+void StopSettlingAfter(std::optional<int> renames)
+{
+    g_stopAfter = renames;
+}
+
+} // namespace quillmark

@@ -1,0 +1,50 @@
+#pragma once
+
+// The pupils who share the program on one computer account. Each has a name
+// and a folder of their own, "pupils/pupil-N" inside the data folder, which
+// holds what one pupil's data folder held before: result files, kept results
+// and working files. The list is "pupils.txt" in the data folder, one line per
+// pupil, "pupil-N", a tab and the name, in UTF-8. The folder's name is never
+// the typed name, so any name a child may have is safe.
+
+#include "data/data_error.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quillmark {
+
+struct Pupil {
+    QString id; // the folder's name, "pupil-1"
+    QString name;
+
+    bool operator==(const Pupil &other) const = default;
+};
+
+QString PupilFolder(const QString &dataFolder, const QString &id);
+
+// The pupils, in the order they were added. Before the program kept several
+// pupils, one pupil's files lay in the data folder itself: the first call
+// moves them, by renames within the data folder, into the folder of a first
+// pupil named `firstName`, byte for byte. A move cut short (the program
+// killed) is finished by the next call, before anything reads the files, so
+// the program only ever finds them in one place or the other.
+Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName);
+
+// The first pupil's name on a new computer account: the account's full name,
+// else "Pupil 1".
+QString FirstPupilName();
+
+// Why a name cannot be a pupil's (empty, too long, a control character, or
+// another pupil's already, in any case), or nullopt when it can. `except` is
+// the pupil being renamed.
+std::optional<QString> WhyNameRefused(const QString &name, const QList<Pupil> &pupils,
+                                      const QString &except = {});
+
+// For tests of a move cut short: SettlePupils stops after the given number of
+// renames, as a kill would leave it; nullopt lets it run to the end.
+void StopSettlingAfter(std::optional<int> renames);
+
+} // namespace quillmark

@@ -1,0 +1,178 @@
+// Several pupils on one account: the first start moves one pupil's files into
+// the first pupil's folder, whole even when cut short, and pupils' names are
+// checked as a child's name may be.
+
+#include "results/pupils.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+namespace {
+
+// What a pupil kept in the data folder before there were several pupils.
+const QMap<QString, QByteArray> kOnePupilsFiles{
+    {"marks1QP.txt", "#FSE#>85>>\r\n#SSE#>>>\r\n"},
+    {"trend1QP.txt", "#TRD#>85\r\n"},
+    {"window.ini", "[home]\nx=10\n"},
+    {"Graphics/Logo.gif", QByteArray("GIF89a\0\1\2", 9)},
+    {"previous-results/2026-12-12 17.05/marks1QP.txt", "#FSE#>40\r\n"},
+    {"temppaper25301.mht", "page"},
+    {"Zoë's notes.txt", "\xff\xfe binary \0 bytes"},
+};
+
+void WriteFiles(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = QDir(folder).filePath(it.key());
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        WriteBytes(path, it.value());
+    }
+}
+
+// Every file under the folder by its path inside it, with its bytes.
+QMap<QString, QByteArray> FilesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadBytes(path));
+    }
+    return files;
+}
+
+} // namespace
+
+class TestPupils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { StopSettlingAfter(std::nullopt); }
+    void onePupilsFilesMoveWhole_data();
+    void onePupilsFilesMoveWhole();
+    void newAccountHasOnePupil();
+    void listIsReadAsWritten();
+    void damagedListIsRefused();
+    void namesAChildMayHave_data();
+    void namesAChildMayHave();
+};
+
+void TestPupils::onePupilsFilesMoveWhole_data()
+{
+    QTest::addColumn<int>("stopAfter"); // renames before a kill; -1: none
+
+    QTest::newRow("not cut short") << -1;
+    // Seven entries in the data folder besides the lock: cut short before
+    // each rename, and after the last one, before the pupil's folder is named.
+    for (int renames = 0; renames <= 7; ++renames)
+        QTest::newRow(qPrintable(QStringLiteral("killed after %1 renames").arg(renames)))
+            << renames;
+}
+
+void TestPupils::onePupilsFilesMoveWhole()
+{
+    QFETCH(int, stopAfter);
+    QTemporaryDir data;
+    WriteFiles(data.path(), kOnePupilsFiles);
+    WriteBytes(data.filePath("quillmark.lock"), "4242\n");
+
+    if (stopAfter >= 0) {
+        StopSettlingAfter(stopAfter);
+        QVERIFY(!SettlePupils(data.path(), "Amara").ok());
+        StopSettlingAfter(std::nullopt);
+        // Nothing is lost meanwhile: each file is in one place or the other.
+        QCOMPARE(FilesIn(data.path()).size(), kOnePupilsFiles.size() + 1);
+    }
+    // The next start finishes the move before anything reads the files.
+    const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "Amara");
+    QVERIFY(pupils.ok());
+    QCOMPARE(pupils.value(), (QList<Pupil>{{"pupil-1", "Amara"}}));
+    QCOMPARE(FilesIn(PupilFolder(data.path(), "pupil-1")), kOnePupilsFiles);
+    // Only the lock and the pupils stay in the data folder.
+    QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"pupils", "pupils.txt", "quillmark.lock"}));
+    QCOMPARE(QDir(data.filePath("pupils")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"pupil-1"});
+    QCOMPARE(ReadBytes(data.filePath("quillmark.lock")), QByteArray("4242\n"));
+
+    // Later starts read the list and move nothing.
+    WriteBytes(data.filePath("stray.txt"), "x");
+    QCOMPARE(SettlePupils(data.path(), "Someone else").value(), pupils.value());
+    QVERIFY(QFile::exists(data.filePath("stray.txt")));
+}
+
+void TestPupils::newAccountHasOnePupil()
+{
+    QTemporaryDir data;
+    const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "Pupil 1");
+    QVERIFY(pupils.ok());
+    QCOMPARE(pupils.value(), (QList<Pupil>{{"pupil-1", "Pupil 1"}}));
+    QVERIFY(QFileInfo(PupilFolder(data.path(), "pupil-1")).isDir());
+    QVERIFY(!FirstPupilName().trimmed().isEmpty());
+}
+
+void TestPupils::listIsReadAsWritten()
+{
+    QTemporaryDir data;
+    WriteBytes(data.filePath("pupils.txt"),
+               QStringLiteral("pupil-1\tZoë\npupil-3\t李小龍\npupil-4\tSeán O'Brien\n").toUtf8());
+    QCOMPARE(
+        SettlePupils(data.path(), "Amara").value(),
+        (QList<Pupil>{{"pupil-1", "Zoë"}, {"pupil-3", "李小龍"}, {"pupil-4", "Seán O'Brien"}}));
+}
+
+void TestPupils::damagedListIsRefused()
+{
+    for (const QByteArray &bytes : {QByteArray(""), QByteArray("pupil-1 Zoe\n"),
+                                    QByteArray("../x\tZoe\n"), QByteArray("pupil-1\t \n")}) {
+        QTemporaryDir data;
+        WriteBytes(data.filePath("pupils.txt"), bytes);
+        QVERIFY2(!SettlePupils(data.path(), "Amara").ok(), bytes.constData());
+        // Nothing is moved on the strength of a damaged list.
+        QVERIFY(!QFileInfo::exists(data.filePath("pupils")));
+    }
+}
+
+void TestPupils::namesAChildMayHave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("except");
+    QTest::addColumn<bool>("taken");
+
+    // clang-format off
+    QTest::newRow("accents") << "Zoë-Chloé" << "" << true;
+    QTest::newRow("apostrophe and space") << "Seán O'Brien" << "" << true;
+    QTest::newRow("another alphabet") << "李小龍" << "" << true;
+    QTest::newRow("right to left") << "محمد" << "" << true;
+    QTest::newRow("a joiner some scripts need") << "\u0915\u094D\u200D\u0937" << "" << true;
+    QTest::newRow("another pupil's, in capitals") << "AMARA" << "" << false;
+    QTest::newRow("her own, renamed in capitals") << "AMARA" << "pupil-1" << true;
+    QTest::newRow("empty") << "" << "" << false;
+    QTest::newRow("spaces") << "   " << "" << false;
+    QTest::newRow("forty letters") << QString(40, u'a') << "" << true;
+    QTest::newRow("forty-one letters") << QString(41, u'a') << "" << false;
+    QTest::newRow("a tab") << "Ann\tBee" << "" << false;
+    QTest::newRow("a new line") << "Ann\nBee" << "" << false;
+    // clang-format on
+}
+
+void TestPupils::namesAChildMayHave()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, except);
+    QFETCH(bool, taken);
+    const QList<Pupil> pupils{{"pupil-1", "Amara"}, {"pupil-2", "Kwame"}};
+    const std::optional<QString> why = WhyNameRefused(name, pupils, except);
+    QVERIFY2(why.has_value() != taken, qPrintable(why.value_or("accepted")));
+}
+
+QTEST_GUILESS_MAIN(TestPupils)
+#include "tst_pupils.moc"
