@@ -1,6 +1,7 @@
 #include "results/pupils.h"
 
 #include "data/file_io.h"
+#include "results/result_store.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -155,6 +156,83 @@ std::optional<QString> WhyNameRefused(const QString &name, const QList<Pupil> &p
                 .arg(pupil.name);
     }
     return std::nullopt;
+}
+
+Result<Pupil> AddPupil(const QString &dataFolder, const QString &name)
+{
+    const QString list = QDir(dataFolder).filePath(kPupilsList);
+    Result<QList<Pupil>> pupils = ReadPupilsList(list);
+    if (!pupils)
+        return pupils.error();
+    if (const std::optional<QString> why = WhyNameRefused(name, pupils.value()))
+        return DataError::badData(list, {}, *why);
+    // The next number after the pupils', past any folder left there.
+    int number = 1;
+    for (const Pupil &pupil : pupils.value())
+        number = std::max(number, pupil.id.mid(6).toInt() + 1);
+    const QDir folders(QDir(dataFolder).filePath(kPupilsFolder));
+    while (folders.exists(QStringLiteral("pupil-%1").arg(number)))
+        ++number;
+    const Pupil pupil{QStringLiteral("pupil-%1").arg(number), name.trimmed()};
+    const QString folder = PupilFolder(dataFolder, pupil.id);
+    if (!QDir().mkpath(folder))
+        return DataError::badData(folder, {},
+                                  QStringLiteral("The folder \"%1\" could not be made.")
+                                      .arg(QDir::toNativeSeparators(folder)));
+    if (Status written = WriteFileAtomically(list, ListBytes(pupils.value() << pupil)); !written)
+        return written.error();
+    return pupil;
+}
+
+Status RenamePupil(const QString &dataFolder, const QString &id, const QString &name)
+{
+    const QString list = QDir(dataFolder).filePath(kPupilsList);
+    Result<QList<Pupil>> pupils = ReadPupilsList(list);
+    if (!pupils)
+        return pupils.error();
+    if (const std::optional<QString> why = WhyNameRefused(name, pupils.value(), id))
+        return DataError::badData(list, {}, *why);
+    QList<Pupil> renamed = pupils.value();
+    for (Pupil &pupil : renamed) {
+        if (pupil.id == id)
+            pupil.name = name.trimmed();
+    }
+    return WriteFileAtomically(list, ListBytes(renamed));
+}
+
+Result<QString> RemovePupil(const QString &dataFolder, const QString &id, const QDateTime &when)
+{
+    const QString list = QDir(dataFolder).filePath(kPupilsList);
+    Result<QList<Pupil>> pupils = ReadPupilsList(list);
+    if (!pupils)
+        return pupils.error();
+    QList<Pupil> staying = pupils.value();
+    const qsizetype at = std::find_if(staying.cbegin(), staying.cend(),
+                                      [&id](const Pupil &pupil) { return pupil.id == id; }) -
+                         staying.cbegin();
+    if (at == staying.size() || staying.size() < 2)
+        return DataError::badData(list, {}, QStringLiteral("The last pupil cannot be removed."));
+    const Pupil leaving = staying.takeAt(at);
+    Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
+    if (!kept)
+        return kept.error();
+    // The name goes with the folder, so that a kept folder is never
+    // nameless. The list changes before the folder moves: cut short between
+    // the two, the folder stays where it was, and no pupil is listed whose
+    // results are gone.
+    if (Status noted = WriteFileAtomically(QDir(kept.value()).filePath(QStringLiteral("pupil.txt")),
+                                           (leaving.name + u'\n').toUtf8());
+        !noted)
+        return noted.error();
+    if (Status written = WriteFileAtomically(list, ListBytes(staying)); !written)
+        return written.error();
+    const QString from = PupilFolder(dataFolder, leaving.id);
+    const QString to = QDir(kept.value()).filePath(leaving.id);
+    if (QFileInfo::exists(from) && !QDir().rename(from, to)) {
+        WriteFileAtomically(list, ListBytes(pupils.value())).ok();
+        return MoveFailed(from, to);
+    }
+    return kept.value();
 }
 
 void StopSettlingAfter(std::optional<int> renames)

@@ -9,6 +9,7 @@
 
 #include "data/data_error.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,20 @@ QString FirstPupilName();
 // the pupil being renamed.
 std::optional<QString> WhyNameRefused(const QString &name, const QList<Pupil> &pupils,
                                       const QString &except = {});
+
+// Adds a pupil with a folder of their own, after the others. The name is
+// checked with WhyNameRefused.
+Result<Pupil> AddPupil(const QString &dataFolder, const QString &name);
+
+// Gives the pupil another name; their folder and results stay as they are.
+Status RenamePupil(const QString &dataFolder, const QString &id, const QString &name);
+
+// Takes the pupil off the list. Their folder is not deleted: it moves, whole,
+// into a new kept-results folder of the data folder
+// ("previous-results/2026-12-13 07.40/pupil-2"), with a note of their name;
+// the answer is that folder. The last pupil cannot be removed.
+Result<QString> RemovePupil(const QString &dataFolder, const QString &id,
+                            const QDateTime &when = QDateTime::currentDateTime());
 
 // For tests of a move cut short: SettlePupils stops after the given number of
 // renames, as a kill would leave it; nullopt lets it run to the end.

@@ -61,6 +61,7 @@ private slots:
     void newAccountHasOnePupil();
     void listIsReadAsWritten();
     void damagedListIsRefused();
+    void addRenameAndRemove();
     void namesAChildMayHave_data();
     void namesAChildMayHave();
 };
@@ -139,6 +140,38 @@ void TestPupils::damagedListIsRefused()
         // Nothing is moved on the strength of a damaged list.
         QVERIFY(!QFileInfo::exists(data.filePath("pupils")));
     }
+}
+
+void TestPupils::addRenameAndRemove()
+{
+    QTemporaryDir data;
+    QVERIFY(SettlePupils(data.path(), "Amara").ok());
+    const Result<Pupil> kwame = AddPupil(data.path(), "  Kwame ");
+    QVERIFY(kwame.ok());
+    QCOMPARE(kwame.value(), (Pupil{"pupil-2", "Kwame"}));
+    QVERIFY(QFileInfo(PupilFolder(data.path(), "pupil-2")).isDir());
+    QVERIFY(!AddPupil(data.path(), "amara").ok());
+    QVERIFY(!RenamePupil(data.path(), "pupil-2", "AMARA").ok());
+    QVERIFY(RenamePupil(data.path(), "pupil-2", "Kwame Mensah").ok());
+    QCOMPARE(SettlePupils(data.path(), "x").value(),
+             (QList<Pupil>{{"pupil-1", "Amara"}, {"pupil-2", "Kwame Mensah"}}));
+
+    // Removed: off the list, the folder whole in the kept results, named.
+    WriteBytes(QDir(PupilFolder(data.path(), "pupil-2")).filePath("marks1QP.txt"), "#FSE#>70\r\n");
+    const Result<QString> kept =
+        RemovePupil(data.path(), "pupil-2", QDateTime(QDate(2026, 12, 13), QTime(7, 40)));
+    QVERIFY(kept.ok());
+    QCOMPARE(QDir(data.path()).relativeFilePath(kept.value()), "previous-results/2026-12-13 07.40");
+    QCOMPARE(FilesIn(kept.value()),
+             (QMap<QString, QByteArray>{{"pupil.txt", "Kwame Mensah\n"},
+                                        {"pupil-2/marks1QP.txt", "#FSE#>70\r\n"}}));
+    QVERIFY(!QFileInfo::exists(PupilFolder(data.path(), "pupil-2")));
+    QCOMPARE(SettlePupils(data.path(), "x").value(), (QList<Pupil>{{"pupil-1", "Amara"}}));
+    // The last pupil stays; a new pupil starts with nothing of the one removed.
+    QVERIFY(!RemovePupil(data.path(), "pupil-1").ok());
+    const Result<Pupil> lily = AddPupil(data.path(), "Lily");
+    QVERIFY(lily.ok());
+    QVERIFY(FilesIn(PupilFolder(data.path(), lily.value().id)).isEmpty());
 }
 
 void TestPupils::namesAChildMayHave_data()
