@@ -3,6 +3,7 @@
 
 #include "data/working_folder.h"
 #include "home/home_window.h"
+#include "home/pupil_picker.h"
 #include "practice/page_viewer.h"
 #include "results/pupils.h"
 #include "shell/graphic_pixmaps.h"
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));
+    // The desktop entry's name (packaging/), by which a Wayland desktop finds
+    // the window's icon and menu entry.
+    QApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
     // Tooltips and the file and print dialogs in the program's colours too.
     QApplication::setPalette(ProgramPalette());
 
@@ -57,7 +61,15 @@ int main(int argc, char *argv[])
             1, nullptr);
         return 1;
     }
-    HomeWindow home(PupilFolder(folder.value(), pupils.value().first().id));
+    // With several pupils, the start asks who is practising.
+    const QList<Pupil> &all = pupils.value();
+    const std::optional<Pupil> pupil =
+        all.size() == 1 ? std::optional<Pupil>(all.first()) : ChoosePupil(all);
+    if (!pupil)
+        return 0;
+    HomeWindow home(PupilFolder(folder.value(), pupil->id));
+    if (all.size() > 1)
+        home.SetPupil(pupil->name);
     QObject::connect(&single, &SingleCopy::calledAgain, &home, [&home] {
         // While a start-up message is open, that message is what to see.
         if (QWidget *message = QApplication::activeModalWidget()) {

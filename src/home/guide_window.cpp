@@ -20,11 +20,11 @@ QString UserGuidePath()
             .absoluteFilePath(QStringLiteral(QUILLMARK_GUIDE_FROM_PROGRAM "/user-guide.html")));
 }
 
-GuideWindow *GuideWindow::Show(QWidget *opener)
+GuideWindow *GuideWindow::Show(QWidget *opener, const QString &programName)
 {
     auto *window = opener->findChild<GuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new GuideWindow(opener);
+        window = new GuideWindow(opener, programName);
         window->show();
     }
     window->raise();
@@ -32,11 +32,11 @@ GuideWindow *GuideWindow::Show(QWidget *opener)
     return window;
 }
 
-GuideWindow::GuideWindow(QWidget *opener) : QWidget(opener, Qt::Window)
+GuideWindow::GuideWindow(QWidget *opener, const QString &programName) : QWidget(opener, Qt::Window)
 {
     setObjectName(QStringLiteral("UserGuide"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("%1 user guide").arg(opener->windowTitle()));
+    setWindowTitle(QStringLiteral("%1 user guide").arg(programName));
     m_viewer = PageViewer::MakeOwn(this);
     m_viewer->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);

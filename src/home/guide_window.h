@@ -19,9 +19,10 @@ class GuideWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Shows the guide over `opener`, or brings the window already showing it
-    // to the front. The window goes with its opener.
-    static GuideWindow *Show(QWidget *opener);
+    // Shows the guide of the program named `programName` over `opener`, or
+    // brings the window already showing it to the front. The window goes with
+    // its opener.
+    static GuideWindow *Show(QWidget *opener, const QString &programName);
 
     PageViewer *viewer() const { return m_viewer; }
 
@@ -29,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    explicit GuideWindow(QWidget *opener);
+    GuideWindow(QWidget *opener, const QString &programName);
 
     PageViewer *m_viewer;
 };

@@ -147,7 +147,10 @@ void HomeWindow::buildFrame()
     move(HomeWindowPlace(LastClosedAt(m_folder), size(), kHomeTitleBarHeight,
                          ScreenAreas(screen())));
     QApplication::setWindowIcon(ProgramIcon());
-    m_skin->setTitle(m_configuration.productName);
+    m_skin->setTitle(
+        m_pupilName.isEmpty()
+            ? m_configuration.productName
+            : QStringLiteral("%1 \u2013 %2").arg(m_configuration.productName, m_pupilName));
     m_skin->pRoundCorners();
     connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
 
@@ -219,7 +222,8 @@ void HomeWindow::buildPanels()
     m_about = new AboutPanel(&m_pixmaps, m_folder, m_configuration.webAddress, this);
     m_about->setProgramName(m_configuration.productName);
     connect(m_about, &AboutPanel::linkActivated, this, &HomeWindow::OpenWebPage);
-    connect(m_about, &AboutPanel::guideActivated, this, [this] { GuideWindow::Show(this); });
+    connect(m_about, &AboutPanel::guideActivated, this,
+            [this] { GuideWindow::Show(this, m_configuration.productName); });
 
     m_trash = new TrashPanel(&m_pixmaps, this);
     connect(m_trash, &TrashPanel::eraseConfirmed, this, &HomeWindow::EraseResults);
@@ -422,6 +426,7 @@ void HomeWindow::ShowReport()
         tell(QStringLiteral("Report"), figures.error().message);
         return;
     }
+    m_report->ShowPupil(m_pupilName);
     m_report->ShowFigures(figures.value());
     m_report->ArrangeReportPages(m_state.txtReportPos);
     bringUp(m_report);
@@ -437,9 +442,14 @@ void HomeWindow::PrintReportCard()
         return;
     }
     const QString subject = m_configuration.subject(m_state.LChose).heading;
-    const ReportCard card =
-        MakeReportCard(windowTitle(), subject, m_summary, figures.value(), QDate::currentDate());
-    const QString pdfName = QStringLiteral("%1 - %2 report card.pdf").arg(windowTitle(), subject);
+    ReportCard card = MakeReportCard(m_configuration.productName, subject, m_summary,
+                                     figures.value(), QDate::currentDate());
+    card.pupil = m_pupilName;
+    QString pdfName =
+        QStringLiteral("%1 - %2 report card.pdf").arg(m_configuration.productName, subject);
+    if (!m_pupilName.isEmpty())
+        pdfName.insert(pdfName.size() - 4, QStringLiteral(" - %1").arg(m_pupilName));
+    pdfName.replace(u'/', u'-');
     // The card prints once the printing system has said whether there is a
     // printer; the window is in use meanwhile.
     m_printerSearch->find([this, card, pdfName](bool systemHasPrinter) {

@@ -39,6 +39,11 @@ public:
     explicit HomeWindow(const QString &workingFolder, QWidget *parent = nullptr);
     ~HomeWindow() override;
 
+    // The pupil whose window this is, when several pupils share the program:
+    // named in the title, the report and the report card. Set before
+    // StartUp.
+    void SetPupil(const QString &name) { m_pupilName = name; }
+
     // Prepares the files and builds the window. Returns false, after telling
     // the pupil why, when the program cannot start (no configuration, no
     // subject, no result files).
@@ -98,6 +103,7 @@ private:
     QIcon ProgramIcon();
 
     QString m_folder;
+    QString m_pupilName;
     GraphicPixmaps m_pixmaps;
     HomeState m_state;
     PupilDialog m_dialog;

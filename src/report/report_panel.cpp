@@ -301,6 +301,14 @@ void ReportPanel::buildTrendPage()
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
 }
 
+void ReportPanel::ShowPupil(const QString &name)
+{
+    auto *caption = m_bars[0]->findChild<QLabel *>(QStringLiteral("lblRCBar1"));
+    caption->setText(name.isEmpty() ? QStringLiteral("Overall Results")
+                                    : QStringLiteral("Overall Results for %1").arg(name));
+    m_bars[0]->setAccessibleName(caption->text());
+}
+
 void ReportPanel::ShowFigures(const ReportFigures &figures)
 {
     const std::array<QString, 5> values = SummaryValues(figures);

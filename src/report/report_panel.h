@@ -29,6 +29,9 @@ class ReportPanel : public QWidget
 public:
     ReportPanel(GraphicPixmaps *pixmaps, QWidget *parent);
 
+    // Whose results these are, when several pupils share the program; empty
+    // for the only pupil.
+    void ShowPupil(const QString &name);
     // Fills the three pages with the figures and draws the trend chart.
     void ShowFigures(const ReportFigures &figures);
     // Opens page txtReportPos (1, 2; any other number the trend page), its

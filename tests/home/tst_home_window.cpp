@@ -6,6 +6,7 @@
 #include "home/home_panel.h"
 #include "home/home_rules.h"
 #include "home/home_window.h"
+#include "home/pupil_picker.h"
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
@@ -137,6 +139,7 @@ private slots:
     void darkDesktopThemeLeavesTextReadable();
     void windowKeepsItsSize();
     void userGuideOpensWithoutABrowser();
+    void severalPupilsChooseAndAreNamed();
     void noBrowserSaysTheGuideNeedsNone();
     void topicRowsKeepApart_data();
     void topicRowsKeepApart();
@@ -630,6 +633,40 @@ void TestHomeWindow::userGuideOpensWithoutABrowser()
     QPointer<QWidget> closing(guide);
     QTest::keyClick(guide, Qt::Key_Escape);
     QTRY_VERIFY(!closing);
+}
+
+// With several pupils, the start asks who is practising, from the keyboard
+// as with the mouse, and the chosen pupil is named in the title and the
+// report.
+void TestHomeWindow::severalPupilsChooseAndAreNamed()
+{
+    const QList<Pupil> pupils{{"pupil-1", "Amara"}, {"pupil-2", "Kwame & Lily"}};
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&buttons] {
+        QWidget *picker = QApplication::activeModalWidget();
+        QVERIFY(picker && picker->objectName() == "PupilPicker");
+        QCOMPARE(picker->accessibleName(), "Who is practising today?");
+        for (const QPushButton *button : picker->findChildren<QPushButton *>())
+            buttons << button->accessibleName() + ":" + button->text();
+        QPushButton *first = picker->findChildren<QPushButton *>().value(0);
+        QVERIFY(first);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(picker->focusWidget() != first);
+        QTest::keyClick(picker->focusWidget(), Qt::Key_Return);
+    });
+    const std::optional<Pupil> chosen = ChoosePupil(pupils);
+    QCOMPARE(buttons, (QStringList{"Amara:Amara", "Kwame & Lily:Kwame && Lily"}));
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->id, "pupil-2");
+
+    m_home = std::make_unique<HomeWindow>(folder());
+    m_home->SetPupil(chosen->name);
+    QVERIFY(m_home->StartUp());
+    m_home->show();
+    QCOMPARE(m_home->windowTitle(), "Quillmark Test Papers \u2013 Kwame & Lily");
+    click("ToolBar02"); // Report
+    QCOMPARE(label("lblRCBar1")->text(), "Overall Results for Kwame & Lily");
 }
 
 // Where the product names a web page and the desktop has no browser, the

@@ -4,6 +4,7 @@
 #include "report/report_card.h"
 #include "results/dates_and_times.h"
 #include "results/percentages.h"
+#include "results/pupils.h"
 #include "results/result_files.h"
 #include "results/result_store.h"
 #include "test_support.h"
@@ -103,6 +104,7 @@ private slots:
     }
     void cleanup() { StopMarkingAfter(std::nullopt); }
 
+    void twoPupilsMarkTheSamePaper();
     void percentages_data();
     void percentages();
     void elapsedTimes_data();
@@ -729,6 +731,42 @@ void TestMarking::paperWithoutMarksIsNotMarked()
     QVERIFY(status.error().message.contains("no marks to score"));
     QVERIFY(!state.IsMarked());
     QCOMPARE(marksRecord("FST")[12], "0");
+}
+
+// Two pupils on one account mark paper 113, one all right and one not: each
+// pupil's summary and report hold only their own score.
+void TestMarking::twoPupilsMarkTheSamePaper()
+{
+    QTemporaryDir data;
+    QVERIFY(SettlePupils(data.path(), "Amara").ok());
+    const Result<Pupil> kwame = AddPupil(data.path(), "Kwame");
+    QVERIFY(kwame.ok());
+    const QMap<QString, QStringList> answers{{"pupil-1", {"7", "5.70", "18"}},
+                                             {kwame->id, {"7", "6", "20"}}};
+    for (auto it = answers.cbegin(); it != answers.cend(); ++it) {
+        const QString pupil = PupilFolder(data.path(), it.key());
+        MakeFixtureStore(pupil);
+        Result<PracticeState> loaded =
+            LoadPracticeState(FixtureRequest(pupil, 1, 113, Attempt::First));
+        QVERIFY(loaded.ok());
+        PracticeState state = loaded.value();
+        state.StorePageAnswers(1, it.value());
+        QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
+    }
+    QMap<QString, QString> averages;
+    for (const QString &id : answers.keys()) {
+        const QString pupil = PupilFolder(data.path(), id);
+        Result<SubjectSummary> summary = ReadSubjectSummary(pupil, configuration(), 1, "QT", {});
+        QVERIFY(summary.ok());
+        Result<ReportFigures> report = LoadReport(pupil, summary.value(), 1, "QT", kBritish);
+        QVERIFY(report.ok());
+        averages[id] = report->OScore1;
+        QCOMPARE(report->PCNum, "1 / 15");
+        QCOMPARE(report->TrendValues.size(), 1);
+    }
+    QCOMPARE(averages["pupil-1"], "100%");
+    QVERIFY2(averages[kwame->id] != "100%" && averages[kwame->id] != "-",
+             qPrintable(averages[kwame->id]));
 }
 
 QTEST_GUILESS_MAIN(TestMarking)
