@@ -59,7 +59,8 @@ ToolbarButtonLook HomeToolbarButton(int button, int tab)
         return help ? ToolbarButtonLook{"Trash", "Trash past results", "trash"}
                     : ToolbarButtonLook{"Report", "Load Report card", "report"};
     case 3:
-        return help ? ToolbarButtonLook{} : ToolbarButtonLook{"Print", "Print results", "print"};
+        return help ? ToolbarButtonLook{"Pupils", "Pupils who use Quillmark", "pupils"}
+                    : ToolbarButtonLook{"Print", "Print results", "print"};
     case 4:
         return help ? ToolbarButtonLook{"Setup", "Printer Setup", "setup"}
                     : ToolbarButtonLook{"Close", "Close program", "close"};
@@ -79,7 +80,7 @@ HomeCommand HomeToolbarCommand(int button, int tab)
     case 2:
         return help ? HomeCommand::Trash : HomeCommand::Report;
     case 3:
-        return help ? HomeCommand::None : HomeCommand::Print;
+        return help ? HomeCommand::Pupils : HomeCommand::Print;
     case 4:
         return help ? HomeCommand::Setup : HomeCommand::Close;
     default:

@@ -54,7 +54,7 @@ struct ToolbarButtonLook {
 ToolbarButtonLook HomeToolbarButton(int button, int tab);
 
 // The command a toolbar button runs on a tab.
-enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Setup };
+enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Pupils, Setup };
 HomeCommand HomeToolbarCommand(int button, int tab);
 
 // Where the home window of `size` goes among the screens (their available

@@ -7,6 +7,7 @@
 #include "home/home_panel.h"
 #include "home/home_rules.h"
 #include "home/home_widgets.h"
+#include "home/pupils_panel.h"
 #include "home/start_up.h"
 #include "home/trash_panel.h"
 #include "practice/page_viewer.h"
@@ -147,10 +148,7 @@ void HomeWindow::buildFrame()
     move(HomeWindowPlace(LastClosedAt(m_folder), size(), kHomeTitleBarHeight,
                          ScreenAreas(screen())));
     QApplication::setWindowIcon(ProgramIcon());
-    m_skin->setTitle(
-        m_pupilName.isEmpty()
-            ? m_configuration.productName
-            : QStringLiteral("%1 \u2013 %2").arg(m_configuration.productName, m_pupilName));
+    ShowTitle();
     m_skin->pRoundCorners();
     connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
 
@@ -227,6 +225,11 @@ void HomeWindow::buildPanels()
 
     m_trash = new TrashPanel(&m_pixmaps, this);
     connect(m_trash, &TrashPanel::eraseConfirmed, this, &HomeWindow::EraseResults);
+    m_pupils = new PupilsPanel(&m_pixmaps, this);
+    connect(m_pupils, &PupilsPanel::addAsked, this, &HomeWindow::AddTypedPupil);
+    connect(m_pupils, &PupilsPanel::renameAsked, this, &HomeWindow::RenameChosenPupil);
+    connect(m_pupils, &PupilsPanel::removeAsked, this, &HomeWindow::RemoveChosenPupil);
+    connect(m_pupils, &PupilsPanel::changeAsked, this, &HomeWindow::ChangeToChosenPupil);
 }
 
 QIcon HomeWindow::ProgramIcon()
@@ -392,6 +395,9 @@ bool HomeWindow::RunToolbarCommand()
         bringUp(m_trash);
         m_trash->ShowFirstStep();
         break;
+    case HomeCommand::Pupils:
+        ShowPupilsPanel();
+        break;
     case HomeCommand::Setup:
         if (!refuseWhilePagePrints())
             PrinterSetup(this, printer());
@@ -413,7 +419,8 @@ void HomeWindow::bringUp(QWidget *panel)
     // Only the panel on show is there: the others take no focus and are
     // not read out.
     for (QWidget *each : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_report),
-                          static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_trash)})
+                          static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_trash),
+                          static_cast<QWidget *>(m_pupils)})
         each->setVisible(each == panel);
 }
 
@@ -517,6 +524,124 @@ void HomeWindow::OpenWebPage()
     OpenWebPageFor(this, MakersPageAddress(m_configuration.webAddress),
                    QStringLiteral("The user guide needs no browser: click \"Quillmark Practice "
                                   "Papers user guide\" on this panel."));
+}
+
+void HomeWindow::SetPupil(const QString &dataFolder, const Pupil &pupil, bool named)
+{
+    m_dataFolder = dataFolder;
+    m_pupilId = pupil.id;
+    m_pupilName = named ? pupil.name : QString();
+}
+
+void HomeWindow::ShowTitle()
+{
+    m_skin->setTitle(
+        m_pupilName.isEmpty()
+            ? m_configuration.productName
+            : QStringLiteral("%1 \u2013 %2").arg(m_configuration.productName, m_pupilName));
+}
+
+void HomeWindow::ShowPupilsPanel()
+{
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    if (!pupils) {
+        tell(QStringLiteral("Pupils"), pupils.error().message);
+        return;
+    }
+    m_pupils->ShowPupils(pupils.value(), m_pupilId);
+    bringUp(m_pupils);
+}
+
+QString HomeWindow::ChosenPupilName()
+{
+    const QString id = m_pupils->chosenId();
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    if (!id.isEmpty() && pupils) {
+        for (const Pupil &pupil : pupils.value()) {
+            if (pupil.id == id)
+                return pupil.name;
+        }
+    }
+    tell(QStringLiteral("Pupils"), QStringLiteral("Please choose a pupil in the list first."));
+    return {};
+}
+
+void HomeWindow::AddTypedPupil()
+{
+    const Result<Pupil> added = AddPupil(m_dataFolder, m_pupils->typedName());
+    if (!added) {
+        tell(QStringLiteral("Pupils"), added.error().message);
+        return;
+    }
+    m_pupils->clearName();
+    ShowPupilsPanel();
+    tell(QStringLiteral("Pupils"),
+         QStringLiteral("%1 can practise now. When Quillmark starts, it asks who is practising.")
+             .arg(added->name));
+}
+
+void HomeWindow::RenameChosenPupil()
+{
+    const QString id = m_pupils->chosenId();
+    if (ChosenPupilName().isEmpty())
+        return;
+    if (const Status renamed = RenamePupil(m_dataFolder, id, m_pupils->typedName()); !renamed) {
+        tell(QStringLiteral("Pupils"), renamed.error().message);
+        return;
+    }
+    if (id == m_pupilId && !m_pupilName.isEmpty()) {
+        m_pupilName = m_pupils->typedName().trimmed();
+        ShowTitle();
+    }
+    m_pupils->clearName();
+    ShowPupilsPanel();
+}
+
+void HomeWindow::RemoveChosenPupil()
+{
+    const QString id = m_pupils->chosenId();
+    const QString name = ChosenPupilName();
+    if (name.isEmpty())
+        return;
+    if (id == m_pupilId) {
+        tell(QStringLiteral("Pupils"),
+             QStringLiteral("%1 is practising now. Change to another pupil first.").arg(name));
+        return;
+    }
+    // Asked twice, as erasing results is: a child's results are not put
+    // away by one slip.
+    if (!m_dialog.ask(this, QStringLiteral("Pupils"),
+                      QStringLiteral("Remove %1 from Quillmark? %1's results are kept in the "
+                                     "folder \"previous-results\", but are no longer shown.")
+                          .arg(name)) ||
+        !m_dialog.ask(this, QStringLiteral("Pupils"),
+                      QStringLiteral("Are you sure you want to remove %1?").arg(name)))
+        return;
+    const Result<QString> kept = RemovePupil(m_dataFolder, id);
+    if (!kept) {
+        tell(QStringLiteral("Pupils"), kept.error().message);
+        return;
+    }
+    ShowPupilsPanel();
+    tell(QStringLiteral("Pupils"),
+         QStringLiteral("%1 has been removed. %1's results are kept in the folder \"%2\".")
+             .arg(name, QDir::toNativeSeparators(kept.value())));
+}
+
+void HomeWindow::ChangeToChosenPupil()
+{
+    const QString id = m_pupils->chosenId();
+    const QString name = ChosenPupilName();
+    if (name.isEmpty())
+        return;
+    if (id == m_pupilId) {
+        tell(QStringLiteral("Pupils"), QStringLiteral("%1 is practising now.").arg(name));
+        return;
+    }
+    // The open paper closes the safe way first, as opening another does.
+    if (m_practice && !m_practice->CloseWithoutAsking())
+        return;
+    emit pupilChangeRequested(id);
 }
 
 void HomeWindow::ExitProgram()

@@ -7,6 +7,7 @@
 
 #include "data/product_configuration.h"
 #include "home/home_state.h"
+#include "results/pupils.h"
 #include "results/result_store.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
@@ -29,6 +30,7 @@ class PrinterSearch;
 class ReportPanel;
 class Toolbar;
 class TrashPanel;
+class PupilsPanel;
 class WindowSkin;
 
 class HomeWindow : public QWidget
@@ -39,10 +41,10 @@ public:
     explicit HomeWindow(const QString &workingFolder, QWidget *parent = nullptr);
     ~HomeWindow() override;
 
-    // The pupil whose window this is, when several pupils share the program:
-    // named in the title, the report and the report card. Set before
-    // StartUp.
-    void SetPupil(const QString &name) { m_pupilName = name; }
+    // The pupil whose window this is, of the pupils kept in `dataFolder`;
+    // `named` when several pupils share the program: the name is then in the
+    // title, the report and the report card. Set before StartUp.
+    void SetPupil(const QString &dataFolder, const Pupil &pupil, bool named);
 
     // Prepares the files and builds the window. Returns false, after telling
     // the pupil why, when the program cannot start (no configuration, no
@@ -55,6 +57,11 @@ public:
     const ProductConfiguration &configuration() const { return m_configuration; }
     // The practice window that is open, if any.
     PracticeWindow *practiceWindow() const;
+
+signals:
+    // The pupil chose, on the Help tab, to practise as another pupil; the
+    // open paper, if any, is closed already.
+    void pupilChangeRequested(const QString &id);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,6 +102,16 @@ private:
     // The run's printer, made on first use.
     QPrinter *printer();
     void EraseResults();
+    // The Help tab's pupils.
+    void ShowPupilsPanel();
+    void AddTypedPupil();
+    void RenameChosenPupil();
+    void RemoveChosenPupil();
+    void ChangeToChosenPupil();
+    // The chosen pupil's name, or empty (after saying what to do) when no
+    // pupil is chosen in the list.
+    QString ChosenPupilName();
+    void ShowTitle();
     // The About link: the maker's web page, or the user guide.
     void OpenWebPage();
     void ExitProgram();
@@ -103,7 +120,9 @@ private:
     QIcon ProgramIcon();
 
     QString m_folder;
-    QString m_pupilName;
+    QString m_dataFolder;
+    QString m_pupilId;
+    QString m_pupilName; // empty while the program has one pupil
     GraphicPixmaps m_pixmaps;
     HomeState m_state;
     PupilDialog m_dialog;
@@ -125,6 +144,7 @@ private:
     ReportPanel *m_report = nullptr;
     AboutPanel *m_about = nullptr;
     TrashPanel *m_trash = nullptr;
+    PupilsPanel *m_pupils = nullptr;
 };
 
 } // namespace quillmark

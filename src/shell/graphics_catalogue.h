@@ -17,7 +17,7 @@ struct GraphicAsset {
     int height;
 };
 
-inline constexpr std::array<GraphicAsset, 89> kGraphicAssets = {{
+inline constexpr std::array<GraphicAsset, 92> kGraphicAssets = {{
     {1, "about_off.bmp", 44, 45},
     {2, "about_on.bmp", 44, 45},
     {3, "about_pressed.bmp", 44, 45},
@@ -55,6 +55,9 @@ inline constexpr std::array<GraphicAsset, 89> kGraphicAssets = {{
     {35, "trash_off.bmp", 44, 45},
     {36, "trash_on.bmp", 44, 45},
     {37, "trash_pressed.bmp", 44, 45},
+    {38, "pupils_off.bmp", 44, 45},
+    {39, "pupils_on.bmp", 44, 45},
+    {40, "pupils_pressed.bmp", 44, 45},
     {41, "tabs_back_off.bmp", 79, 26},
     {42, "tabs_back_on.bmp", 79, 26},
     {43, "tabs_front_off.bmp", 79, 27},

@@ -21,6 +21,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -376,8 +378,8 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     QVERIFY(shows("ToolBar01", "about_off.bmp"));
     QCOMPARE(label("lblTB01")->text(), "About");
     QCOMPARE(label("ToolBar01")->toolTip(), "About Quillmark");
+    QCOMPARE(label("lblTB03")->text(), "Pupils");
     QCOMPARE(label("lblTB04")->text(), "Setup");
-    QVERIFY(!label("ToolBar03")->isVisible());
     QVERIFY(m_home->findChild<QWidget *>("Body_About")->isVisible());
 
     click("Tab02");
@@ -660,13 +662,66 @@ void TestHomeWindow::severalPupilsChooseAndAreNamed()
     QVERIFY(chosen.has_value());
     QCOMPARE(chosen->id, "pupil-2");
 
+    QTemporaryDir data;
+    QVERIFY(SettlePupils(data.path(), "Amara").ok());
+    QCOMPARE(AddPupil(data.path(), "Kwame & Lily").value(), chosen.value());
     m_home = std::make_unique<HomeWindow>(folder());
-    m_home->SetPupil(chosen->name);
+    m_home->SetPupil(data.path(), chosen.value(), true);
     QVERIFY(m_home->StartUp());
     m_home->show();
     QCOMPARE(m_home->windowTitle(), "Quillmark Test Papers \u2013 Kwame & Lily");
     click("ToolBar02"); // Report
     QCOMPARE(label("lblRCBar1")->text(), "Overall Results for Kwame & Lily");
+
+    // The Help tab's pupils: the one practising marked.
+    click("Tab04");
+    QCOMPARE(label("lblTB03")->text(), "Pupils");
+    click("ToolBar03");
+    QVERIFY(m_home->findChild<QWidget *>("Body_Pupils")->isVisible());
+    auto *list = m_home->findChild<QListWidget *>("PupilsList");
+    auto *name = m_home->findChild<QLineEdit *>("PupilName");
+    auto listed = [list] {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text();
+        return texts;
+    };
+    QCOMPARE(listed(), (QStringList{"Amara", "Kwame & Lily (practising now)"}));
+
+    // Added by typing the name and Enter; a name taken is refused.
+    m_dialogs->answer({true, true});
+    name->setText("Zoë");
+    QTest::keyClick(name, Qt::Key_Return);
+    name->setText("zoë");
+    click("ButPupilAdd");
+    QCOMPARE(m_dialogs->seen().value(0),
+             "Pupils: Zoë can practise now. When Quillmark starts, it asks who is practising.");
+    QVERIFY(m_dialogs->seen().value(1).contains("There is already a pupil called \"Zoë\""));
+    QCOMPARE(listed().size(), 3);
+
+    // Renamed, the pupil practising too: the title follows.
+    list->setCurrentRow(1);
+    name->setText("Kwame");
+    click("ButPupilRename");
+    QCOMPARE(m_home->windowTitle(), "Quillmark Test Papers \u2013 Kwame");
+
+    // Removing asks twice; the pupil practising cannot be removed.
+    m_dialogs->answer({true});
+    click("ButPupilRemove");
+    QCOMPARE(m_dialogs->last(), "Pupils: Kwame is practising now. Change to another pupil first.");
+    m_dialogs->answer({true, true, true});
+    list->setCurrentRow(2);
+    click("ButPupilRemove");
+    QVERIFY(m_dialogs->last().startsWith("Pupils: Zoë has been removed."));
+    QCOMPARE(listed(), (QStringList{"Amara", "Kwame (practising now)"}));
+
+    // Changing pupil asks the run to open the other pupil's window.
+    QSignalSpy change(m_home.get(), &HomeWindow::pupilChangeRequested);
+    list->setCurrentRow(0);
+    click("ButPupilChange");
+    QCOMPARE(change.size(), 1);
+    QCOMPARE(change.first().first().toString(), "pupil-1");
+    QCOMPARE(m_dialogs->pending(), 0);
 }
 
 // Where the product names a web page and the desktop has no browser, the
@@ -785,7 +840,7 @@ void TestHomeWindow::toolbarButtonsCloseUp_data()
     QTest::addColumn<QStringList>("captions");
     // clang-format off
     QTest::newRow("subject") << "Tab01" << QStringList{"Home", "Report", "Print", "Close"};
-    QTest::newRow("help") << "Tab04" << QStringList{"About", "Trash", "Setup"};
+    QTest::newRow("help") << "Tab04" << QStringList{"About", "Trash", "Pupils", "Setup"};
     // clang-format on
 }
 

@@ -199,6 +199,24 @@ void DrawBin(QPainter &p)
         p.drawLine(QPointF(x, 11), QPointF(x, 18.5));
 }
 
+// Pupils: two children side by side, the one in front a little larger.
+void DrawPupils(QPainter &p)
+{
+    auto child = [&p](qreal x, qreal y, qreal size, const QBrush &fill) {
+        p.setPen(Stroke(kDarkBlue, 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(QPointF(x, y), size * 0.32, size * 0.32);
+        QPainterPath body;
+        body.moveTo(x - size * 0.55, y + size * 1.05);
+        body.cubicTo(x - size * 0.55, y + size * 0.35, x + size * 0.55, y + size * 0.35,
+                     x + size * 0.55, y + size * 1.05);
+        body.closeSubpath();
+        p.drawPath(body);
+    };
+    child(15.5, 6, 11, kLightBlue);
+    child(9, 8.5, 13, BlueFill(3, 22));
+}
+
 using IconDrawing = void (*)(QPainter &);
 
 const std::map<QString, IconDrawing> &Icons()
@@ -207,7 +225,7 @@ const std::map<QString, IconDrawing> &Icons()
         {"about", DrawAbout},          {"back", DrawBackArrow},   {"close", DrawDoor},
         {"forward", DrawForwardArrow}, {"home", DrawHouse},       {"mark", DrawTickOnPaper},
         {"print", DrawPrinter},        {"report", DrawChartCard}, {"save", DrawDisk},
-        {"setup", DrawGear},           {"trash", DrawBin}};
+        {"setup", DrawGear},           {"trash", DrawBin},        {"pupils", DrawPupils}};
     return icons;
 }
 

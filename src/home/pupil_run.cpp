@@ -1,0 +1,99 @@
+#include "home/pupil_run.h"
+
+#include "home/home_window.h"
+#include "home/pupil_picker.h"
+#include "practice/page_viewer.h"
+#include "results/pupils.h"
+#include "shell/graphic_pixmaps.h"
+#include "shell/pop_up_dialog.h"
+#include "shell/single_copy.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace quillmark {
+
+PupilRun::PupilRun(const QString &dataFolder, SingleCopy *single) : m_dataFolder(dataFolder)
+{
+    connect(single, &SingleCopy::calledAgain, this, &PupilRun::bringToFront);
+}
+
+PupilRun::~PupilRun() = default;
+
+std::optional<int> PupilRun::Start()
+{
+    // One pupil's files from before there were several pupils move into the
+    // first pupil's folder here, before anything reads them.
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    if (!pupils) {
+        GraphicPixmaps none{QString()};
+        std::optional<bool> answer;
+        AskPupil(
+            &none, &answer, QStringLiteral("Quillmark"),
+            QStringLiteral("Your results could not be made ready. %1").arg(pupils.error().message),
+            1, nullptr);
+        return 1;
+    }
+    const QList<Pupil> &all = pupils.value();
+    const std::optional<Pupil> pupil =
+        all.size() == 1 ? std::optional<Pupil>(all.first()) : ChoosePupil(all);
+    if (!pupil)
+        return 0;
+    if (!openHomeFor(pupil->id))
+        return 1;
+    return std::nullopt;
+}
+
+bool PupilRun::openHomeFor(const QString &id)
+{
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    if (!pupils)
+        return false;
+    for (const Pupil &pupil : pupils.value()) {
+        if (pupil.id != id)
+            continue;
+        auto home = std::make_unique<HomeWindow>(PupilFolder(m_dataFolder, id));
+        home->SetPupil(m_dataFolder, pupil, pupils->size() > 1);
+        // Changed once the click that asked for it is over.
+        connect(home.get(), &HomeWindow::pupilChangeRequested, this, [this](const QString &next) {
+            QTimer::singleShot(0, this, [this, next] { changeTo(next); });
+        });
+        if (!home->StartUp())
+            return false;
+        WarmUpPageViewerAfterShowing(home.get());
+        home->show();
+        m_home = std::move(home);
+        return true;
+    }
+    return false;
+}
+
+void PupilRun::changeTo(const QString &id)
+{
+    // The next pupil's window is on show before this one closes, so the
+    // program never has no window; should it not start, this one stays.
+    std::unique_ptr<HomeWindow> previous = std::move(m_home);
+    if (!openHomeFor(id)) {
+        m_home = std::move(previous);
+        return;
+    }
+    previous->close();
+}
+
+void PupilRun::bringToFront()
+{
+    // While a start-up message is open, that message is what to see.
+    if (QWidget *message = QApplication::activeModalWidget()) {
+        message->raise();
+        message->activateWindow();
+        return;
+    }
+    if (!m_home || !m_home->isStarted())
+        return;
+    m_home->setWindowState(m_home->windowState() & ~Qt::WindowMinimized);
+    m_home->show();
+    m_home->raise();
+    m_home->activateWindow();
+}
+
+} // namespace quillmark
