@@ -18,8 +18,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kCaptionGrey(224, 224, 224);
-const QColor kFirstBar(255, 192, 255);
-const QColor kSecondBar(192, 192, 255);
 const QColor kGrid(224, 224, 224);
 const QColor kTrendBlue(0, 0, 255);
 
@@ -190,8 +188,8 @@ void ReportPanel::buildTopicalPage()
     QWidget *page = m_pages[1];
     // Each head in the colour of its bars, in the black of the percentages.
     const std::array<std::tuple<QString, QString, int, QColor>, 2> heads = {{
-        {"Label5", "1st Attempt", kFirstCellLeft, kFirstBar},
-        {"Label6", "2nd Attempt", kSecondCellLeft, kSecondBar},
+        {"Label5", "1st Attempt", kFirstCellLeft, kFirstAttemptBar},
+        {"Label6", "2nd Attempt", kSecondCellLeft, kSecondAttemptBar},
     }};
     // A face wider than planned wraps the heads rather than cutting them.
     std::array<QLabel *, 2> headLabels{};
@@ -234,8 +232,9 @@ void ReportPanel::buildTopicalPage()
         TopicCells &row = m_topicRows[std::size_t(n - 1)];
         row.name = name;
         std::size_t attempt = 0;
-        for (const auto &[column, left, colour] : {std::tuple{'A', kFirstCellLeft, kFirstBar},
-                                                   std::tuple{'B', kSecondCellLeft, kSecondBar}}) {
+        for (const auto &[column, left, colour] :
+             {std::tuple{'A', kFirstCellLeft, kFirstAttemptBar},
+              std::tuple{'B', kSecondCellLeft, kSecondAttemptBar}}) {
             auto *cell = new QWidget(rows);
             cell->setObjectName(QStringLiteral("TBack%1%2").arg(n).arg(column));
             cell->setGeometry(left, 0, kCellWidth, kCellHeight);

@@ -7,6 +7,7 @@
 
 #include "report/report_figures.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -21,6 +22,11 @@ class QScrollArea;
 namespace quillmark {
 
 class GraphicPixmaps;
+
+// The colours of the first- and second-attempt bars, on the panel and the
+// printed card alike.
+inline const QColor kFirstAttemptBar(255, 192, 255);
+inline const QColor kSecondAttemptBar(192, 192, 255);
 
 class ReportPanel : public QWidget
 {

@@ -22,10 +22,6 @@ const QColor kInk(29, 42, 58);
 const QColor kMuted(84, 94, 108);
 const QColor kRule(140, 150, 162);
 const QColor kHeadFill(228, 236, 246);
-// The report panel's bar colours, outlined so that a grey print tells them
-// apart by their labels.
-const QColor kFirstBar(255, 192, 255);
-const QColor kSecondBar(192, 192, 255);
 
 double Sum(const QList<double> &values)
 {
@@ -229,12 +225,14 @@ private:
         const CardTopic &topic = m_card.topics[t];
         y += text(topic.name, font(12, true), QRectF(0, y, m_width, 0), draw) + pt(4);
         const double barHeight = QFontMetricsF(font(9), m_printer).height();
+        // The panel's bar colours, outlined so that a grey print tells them
+        // apart by their labels.
         if (draw) {
             const double half = (m_width - pt(24)) / 2;
-            bar(QStringLiteral("1st Attempt"), topic.firstAverage, topic.firstFraction, kFirstBar,
-                QRectF(0, y, half, barHeight));
+            bar(QStringLiteral("1st Attempt"), topic.firstAverage, topic.firstFraction,
+                kFirstAttemptBar, QRectF(0, y, half, barHeight));
             bar(QStringLiteral("2nd Attempt"), topic.secondAverage, topic.secondFraction,
-                kSecondBar, QRectF(half + pt(24), y, half, barHeight));
+                kSecondAttemptBar, QRectF(half + pt(24), y, half, barHeight));
         }
         y += barHeight + pt(6);
         y += table(topic, y, draw);
