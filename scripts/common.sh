@@ -7,18 +7,25 @@ BUILD="$ROOT/build"
 
 # Debian 12 packages: compiler and build tools, Qt 6 with WebEngine (the
 # question pages), print support (in qt6-base-dev), giflib for the window
-# pictures, Andika (fonts-sil-andika), the font made for beginning readers in
-# which the question pages and answers are set, xdg-utils with which the About link finds and opens the browser, a
-# virtual X server for headless runs, pdftotext (poppler-utils) with which
-# the tests read the report card printed as PDF, clang-format, whose layout
-# the tests check, and for the test of the real program on a desktop: a
-# window manager (openbox), the session and accessibility buses (dbus,
-# at-spi2-core), what a screen reader reads them with (python3-pyatspi) and
-# xdotool to press its keys; and the X DAMAGE library, with which the
-# benchmarks see the screen change as the pupil does.
-PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev libgif-dev fonts-sil-andika xdg-utils
-          xvfb xauth poppler-utils clang-format openbox dbus dbus-bin at-spi2-core
-          python3-pyatspi xdotool libxcb-damage0-dev)
+# pictures, Qt Svg (qt6-svg-dev) with which the build draws the program's
+# scalable icon, Andika (fonts-sil-andika), the font made for beginning
+# readers in which the question pages and answers are set, xdg-utils with
+# which the About link finds and opens the browser, a virtual X server for
+# headless runs, pdftotext (poppler-utils) with which the tests read the
+# report card printed as PDF, clang-format, whose layout the tests check, and
+# for the test of the real program on a desktop: a window manager (openbox),
+# the session and accessibility buses (dbus, at-spi2-core), what a screen
+# reader reads them with (python3-pyatspi) and xdotool to press its keys; the
+# X DAMAGE library, with which the benchmarks see the screen change as the
+# pupil does; and for the tests of what is shipped: dpkg-dev and file, with
+# which cpack works out the Debian package's dependencies, lintian, which
+# checks that package as Debian would, desktop-file-utils, which checks the
+# desktop entry, and appstream, which checks the metadata software centres
+# show.
+PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev qt6-svg-dev libgif-dev fonts-sil-andika
+          xdg-utils xvfb xauth poppler-utils clang-format openbox dbus dbus-bin at-spi2-core
+          python3-pyatspi xdotool libxcb-damage0-dev dpkg-dev file lintian desktop-file-utils
+          appstream)
 
 install_missing_packages() {
     local missing=()

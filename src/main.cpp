@@ -18,6 +18,9 @@ int main(int argc, char *argv[])
     PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));
+    // The desktop entry's name (packaging/), by which a Wayland desktop finds
+    // the window's icon and menu entry.
+    QApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
     // Tooltips and the file and print dialogs in the program's colours too.
     QApplication::setPalette(ProgramPalette());
 

@@ -67,6 +67,12 @@ void WriteGraphics(const QString &folder)
                name.toLatin1() + "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
+    // The same icon as a drawing that scales, for the desktop's menus only:
+    // the program itself shows the drawn sizes.
+    QFile svgFile(dir.filePath(QStringLiteral("icons/quillmark.svg")));
+    const QByteArray svg = ProgramIconSvg();
+    if (!svgFile.open(QIODevice::WriteOnly) || svgFile.write(svg) != svg.size())
+        throw std::runtime_error(svgFile.fileName().toStdString() + ": cannot be written");
     QFile qrcFile(dir.filePath(QStringLiteral("graphics.qrc")));
     if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc) != qrc.size())
         throw std::runtime_error(qrcFile.fileName().toStdString() + ": cannot be written");

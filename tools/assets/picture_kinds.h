@@ -6,6 +6,7 @@
 
 #include "asset_style.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -42,8 +43,10 @@ QImage GripStrip(QSize size);
 QImage Bar(QSize size);
 QImage ScoreBox(QSize size);
 
-// signs.cpp: the program's icons, signs and word mark.
+// signs.cpp: the program's icons, signs and word mark. The program's icon
+// also as an SVG document, for desktops that scale it to any size.
 QImage ProgramIcon(QSize size);
+QByteArray ProgramIconSvg();
 QImage PencilIcon(QSize size);
 QImage HandIcon(QSize size);
 QImage InformationSign(QSize size);

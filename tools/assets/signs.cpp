@@ -3,12 +3,15 @@
 
 #include "picture_kinds.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <QTransform>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quillmark::assets {
 
@@ -115,17 +118,50 @@ void DrawFeather(QPainter &p, const QRectF &box, const QColor &vane, const QColo
     p.restore();
 }
 
+namespace {
+
+// The program's icon on a square of side `s`: a white feather on a blue
+// tile. One drawing for every size and for the scalable icon alike.
+void DrawProgramIcon(QPainter &p, qreal s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Vertical(0, s, kBarTop, kDarkBlue));
+    p.drawRoundedRect(QRectF(0, 0, s, s), s * 0.22, s * 0.22);
+    DrawFeather(p, QRectF(s * 0.12, s * 0.08, s * 0.78, s * 0.84), kWhite, kSun);
+}
+
+} // namespace
+
 QImage ProgramIcon(QSize size)
 {
-    const qreal s = size.width();
     QImage image = Canvas(size, Qt::transparent);
     QPainter p;
     StartPainter(p, image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Vertical(0, s, kBarTop, kDarkBlue));
-    p.drawRoundedRect(QRectF(0, 0, s, size.height()), s * 0.22, s * 0.22);
-    DrawFeather(p, QRectF(s * 0.12, s * 0.08, s * 0.78, s * 0.84), kWhite, kSun);
+    DrawProgramIcon(p, size.width());
     return image;
+}
+
+QByteArray ProgramIconSvg()
+{
+    // Drawn on a 256 px square, the largest drawn size, where the feather's
+    // spine is already wider than the one pixel it keeps in the small sizes.
+    constexpr int kSide = 256;
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kSide, kSide));
+    // Qt states the size in millimetres: at the 96 dots per inch of a CSS
+    // pixel those make 256 px, which is what SVG renderers take them for.
+    svg.setResolution(96);
+    svg.setViewBox(QRect(0, 0, kSide, kSide));
+    svg.setTitle(QStringLiteral("Quillmark"));
+    svg.setDescription(QStringLiteral("A white feather on a blue tile"));
+    QPainter p(&svg);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawProgramIcon(p, kSide);
+    if (!p.end())
+        throw std::runtime_error("the scalable icon cannot be drawn");
+    return buffer.data();
 }
 
 QImage PencilIcon(QSize size)
