@@ -99,6 +99,7 @@ private slots:
     void builtResources();
     void subjectsMustNotShareNumbers();
     void makersWebPage();
+    void subjectsAreWhole();
 };
 
 void TestBankBuilder::brokenSourcesAreRefused_data()
@@ -130,6 +131,23 @@ void TestBankBuilder::brokenSourcesAreRefused_data()
         << page("text Hi\nanswer T 1 a>b") << 5 << "cannot hold \">\"";
     QTest::newRow("character the files cannot hold")
         << page("text Hi\nanswer T 1 \u20ac5") << 5 << "a character the data files cannot store";
+    // What would pass the builder and then break the program or mark right
+    // answers wrong.
+    QTest::newRow("a key mark in an answer")
+        << page("text Hi\nanswer T 1 went#15204#") << 5 << "cannot hold \"#\"";
+    QTest::newRow("a key in a topic name")
+        << QString(page("text Hi\nanswer T 1 went")).replace("topic Shapes", "topic #TT1#") << 1
+        << "A topic name cannot hold \"#\"";
+    QTest::newRow("a carriage return in an answer")
+        << page("text Hi\nanswer T 1 we\rnt") << 5 << "a line break or another control";
+    QTest::newRow("a no-break space in an answer")
+        << page("text Hi\nanswer L 1 The\u00a0cat sat.") << 5 << "invisible no-break space";
+    QTest::newRow("a soft hyphen in an answer")
+        << page("text Hi\nanswer T 1 rain\u00adbow") << 5 << "invisible no-break space";
+    QTest::newRow("not a number") << page("text Hi\nanswer N 1 nan") << 5
+                                  << "an N answer must be a number";
+    QTest::newRow("infinity") << page("text Hi\nanswer N 1 inf") << 5
+                              << "an N answer must be a number";
     QTest::newRow("marks out of range")
         << page("text Hi\nanswer N 4 4") << 5 << "worth 1, 2 or 3 marks";
     QTest::newRow("no expected answer")
@@ -990,6 +1008,36 @@ void TestBankBuilder::subjectsMustNotShareNumbers()
     QVERIFY_THROWS_EXCEPTION(BankError, ReadBank(dir.path()));
     WriteBytes(dir.filePath("b/subject.txt"), "subject 2\nheading B\nfirst page 25001\n");
     QCOMPARE(ReadBank(dir.path()).subjects.size(), 2);
+}
+
+// A subject's topics run from topic1.txt with no gap, and a folder of
+// topics has its subject.txt: neither is left out without a word.
+void TestBankBuilder::subjectsAreWhole()
+{
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("product.txt"), "product Test Papers\ncode TP\n");
+    const QByteArray topic =
+        ("topic Money\n" + Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 5)).toUtf8();
+    QDir(dir.path()).mkdir("a");
+    WriteBytes(dir.filePath("a/subject.txt"), "subject 1\nheading A\nfirst page 15001\n");
+    for (const char *name : {"a/topic1.txt", "a/topic2.txt", "a/topic4.txt"})
+        WriteBytes(dir.filePath(name), topic);
+    auto refusal = [&] {
+        try {
+            ReadBank(dir.path());
+        } catch (const BankError &error) {
+            return error.text();
+        }
+        return QString();
+    };
+    QVERIFY2(refusal().contains("topic3.txt is missing"), qPrintable(refusal()));
+    QVERIFY(refusal().startsWith(dir.filePath("a/topic4.txt")));
+    QVERIFY(QFile::rename(dir.filePath("a/topic4.txt"), dir.filePath("a/topic3.txt")));
+    QCOMPARE(ReadBank(dir.path()).subjects.first().topics.size(), 3);
+
+    QDir(dir.path()).mkdir("b");
+    WriteBytes(dir.filePath("b/topic1.txt"), topic);
+    QVERIFY2(refusal().contains("the folder has topics but no subject.txt"), qPrintable(refusal()));
 }
 
 void TestBankBuilder::makersWebPage()

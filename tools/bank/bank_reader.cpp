@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <cmath>
+
 namespace quillmark::bank {
 
 namespace {
@@ -36,12 +38,29 @@ bool FitsLatin1(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
-// A field of the program's data files: no separator, no line break, and
-// every character storable in the 8-bit files.
+// A field of the program's data files: no separator, no key mark, no line
+// break, nothing invisible, and every character storable in the 8-bit files.
 void CheckField(const QString &text, const QString &what, const SourceLine &where)
 {
     if (text.contains(u'>'))
         throw BankError(where, QStringLiteral("%1 cannot hold \">\"").arg(what));
+    // "#" marks the files' keys ("#TT1#", "#15204#"): in a field, the program
+    // would take it for a key of its own.
+    if (text.contains(u'#'))
+        throw BankError(where, QStringLiteral("%1 cannot hold \"#\", which the data files "
+                                              "use for their keys")
+                                   .arg(what));
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        throw BankError(where, QStringLiteral("%1 holds a line break or another control "
+                                              "character")
+                                   .arg(what));
+    // As text pasted from a word processor has: the pupil types an ordinary
+    // space, or nothing, and would be marked wrong.
+    if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x00AD)))
+        throw BankError(where, QStringLiteral("%1 holds an invisible no-break space or soft "
+                                              "hyphen; type it again with ordinary spaces")
+                                   .arg(what));
     if (!FitsLatin1(text))
         throw BankError(where, QStringLiteral("%1 holds a character the data files cannot "
                                               "store: \"%2\"")
@@ -470,8 +489,8 @@ private:
         const QString &type = answer.type;
         if (type == "N") {
             bool ok = false;
-            QLocale::c().toDouble(answer.expected, &ok);
-            if (!ok)
+            const double value = QLocale::c().toDouble(answer.expected, &ok);
+            if (!ok || !std::isfinite(value))
                 throw BankError(answer.where, QStringLiteral("an N answer must be a number "
                                                              "written with digits, not \"%1\"")
                                                   .arg(answer.expected));
@@ -565,6 +584,17 @@ Subject ReadSubject(const QString &folder)
          ++t)
         subject.topics << ReadTopicFile(
             QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
+    // A missing topic file would end the subject there, quietly.
+    for (const QString &name :
+         QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files)) {
+        static const QRegularExpression numbered(QStringLiteral("^topic([0-9]+)\\.txt$"));
+        const QRegularExpressionMatch match = numbered.match(name);
+        if (match.hasMatch() && match.captured(1).toInt() > subject.topics.size())
+            throw BankError({QDir(folder).filePath(name), 0},
+                            QStringLiteral("topic%1.txt is missing: the topics are numbered "
+                                           "from 1 with no gaps")
+                                .arg(subject.topics.size() + 1));
+    }
     if (subject.topics.isEmpty() || subject.topics.size() > kMaxTopics)
         throw BankError(subject.where, QStringLiteral("a subject has 1 to %1 topics "
                                                       "(topic1.txt, topic2.txt, ...)")
@@ -717,6 +747,10 @@ Bank ReadBank(const QString &folder)
     for (const QFileInfo &entry : entries) {
         if (QFileInfo::exists(QDir(entry.filePath()).filePath("subject.txt")))
             bank.subjects << ReadSubject(entry.filePath());
+        else if (!QDir(entry.filePath()).entryList({QStringLiteral("topic*.txt")}).isEmpty())
+            // Its topics would be left out without a word.
+            throw BankError({QDir(entry.filePath()).filePath("subject.txt"), 0},
+                            QStringLiteral("the folder has topics but no subject.txt"));
     }
     if (bank.subjects.isEmpty())
         throw BankError({folder, 0}, QStringLiteral("the bank has no subject folder"));
