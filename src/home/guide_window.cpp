@@ -1,6 +1,7 @@
 #include "home/guide_window.h"
 
 #include "practice/page_viewer.h"
+#include "shell/accessible_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ GuideWindow::GuideWindow(QWidget *opener, const QString &programName) : QWidget(
     setObjectName(QStringLiteral("UserGuide"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 user guide").arg(programName));
+    MakeAccessibleFrame(this);
     m_viewer = PageViewer::MakeOwn(this);
     m_viewer->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);

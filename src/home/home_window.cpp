@@ -548,22 +548,23 @@ void HomeWindow::ShowPupilsPanel()
         tell(QStringLiteral("Pupils"), pupils.error().message);
         return;
     }
-    m_pupils->ShowPupils(pupils.value(), m_pupilId);
     bringUp(m_pupils);
+    m_pupils->ShowPupils(pupils.value(), m_pupilId);
+    m_pupils->focusList();
 }
 
-QString HomeWindow::ChosenPupilName()
+std::optional<Pupil> HomeWindow::ChosenPupil()
 {
     const QString id = m_pupils->chosenId();
     const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
     if (!id.isEmpty() && pupils) {
         for (const Pupil &pupil : pupils.value()) {
             if (pupil.id == id)
-                return pupil.name;
+                return pupil;
         }
     }
     tell(QStringLiteral("Pupils"), QStringLiteral("Please choose a pupil in the list first."));
-    return {};
+    return std::nullopt;
 }
 
 void HomeWindow::AddTypedPupil()
@@ -582,9 +583,10 @@ void HomeWindow::AddTypedPupil()
 
 void HomeWindow::RenameChosenPupil()
 {
-    const QString id = m_pupils->chosenId();
-    if (ChosenPupilName().isEmpty())
+    const std::optional<Pupil> chosen = ChosenPupil();
+    if (!chosen)
         return;
+    const QString &id = chosen->id;
     if (const Status renamed = RenamePupil(m_dataFolder, id, m_pupils->typedName()); !renamed) {
         tell(QStringLiteral("Pupils"), renamed.error().message);
         return;
@@ -599,10 +601,10 @@ void HomeWindow::RenameChosenPupil()
 
 void HomeWindow::RemoveChosenPupil()
 {
-    const QString id = m_pupils->chosenId();
-    const QString name = ChosenPupilName();
-    if (name.isEmpty())
+    const std::optional<Pupil> chosen = ChosenPupil();
+    if (!chosen)
         return;
+    const auto &[id, name] = *chosen;
     if (id == m_pupilId) {
         tell(QStringLiteral("Pupils"),
              QStringLiteral("%1 is practising now. Change to another pupil first.").arg(name));
@@ -630,10 +632,10 @@ void HomeWindow::RemoveChosenPupil()
 
 void HomeWindow::ChangeToChosenPupil()
 {
-    const QString id = m_pupils->chosenId();
-    const QString name = ChosenPupilName();
-    if (name.isEmpty())
+    const std::optional<Pupil> chosen = ChosenPupil();
+    if (!chosen)
         return;
+    const auto &[id, name] = *chosen;
     if (id == m_pupilId) {
         tell(QStringLiteral("Pupils"), QStringLiteral("%1 is practising now.").arg(name));
         return;

@@ -108,9 +108,9 @@ private:
     void RenameChosenPupil();
     void RemoveChosenPupil();
     void ChangeToChosenPupil();
-    // The chosen pupil's name, or empty (after saying what to do) when no
-    // pupil is chosen in the list.
-    QString ChosenPupilName();
+    // The pupil chosen in the list, or nullopt (after saying what to do)
+    // when none is.
+    std::optional<Pupil> ChosenPupil();
     void ShowTitle();
     // The About link: the maker's web page, or the user guide.
     void OpenWebPage();

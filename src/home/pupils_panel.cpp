@@ -97,6 +97,21 @@ void PupilsPanel::clearName()
     m_name->clear();
 }
 
+void PupilsPanel::focusList()
+{
+    m_list->setFocus(Qt::OtherFocusReason);
+    if (!m_list->currentItem() && m_list->count() > 0)
+        m_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void PupilsPanel::hideEvent(QHideEvent *event)
+{
+    // The list is filled afresh when the panel shows; emptied meanwhile, so
+    // that a screen reader finds no pupils in a panel that is not there.
+    m_list->clear();
+    QWidget::hideEvent(event);
+}
+
 void PupilsPanel::showButtonPictures()
 {
     const PointerNow pointer;

@@ -29,12 +29,17 @@ public:
     QString chosenId() const;
     QString typedName() const;
     void clearName();
+    // The keyboard goes to the list, where the pupil chooses.
+    void focusList();
 
 signals:
     void addAsked();
     void renameAsked();
     void removeAsked();
     void changeAsked();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showButtonPictures();
