@@ -1,8 +1,8 @@
-#include "bank_output.h"
-#include "bank_pages.h"
-#include "bank_picture_words.h"
-#include "bank_pictures.h"
-#include "bank_reader.h"
+#include "bank/bank_output.h"
+#include "bank/bank_pages.h"
+#include "bank/bank_picture_words.h"
+#include "bank/bank_pictures.h"
+#include "bank/bank_reader.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -125,8 +125,10 @@ void TestBankBuilder::brokenSourcesAreRefused_data()
         << page(Options() + "answer Q 1 5") << 9 << "a Q answer is the number of one of the page's";
     QTest::newRow("Q answer without options")
         << page("text Hi\nanswer Q 1 1") << 5 << "a Q answer is the number of one of the page's";
-    QTest::newRow("three options") << page("option a\noption b\noption c\nanswer Q 1 1") << 3
-                                   << "a page has four options, this one has 3";
+    QTest::newRow("one option") << page("option a\nanswer Q 1 1") << 3
+                                << "a page has two to six options, this one has 1";
+    QTest::newRow("seven options") << page(QString("option a\n").repeated(7) + "answer Q 1 1") << 3
+                                   << "a page has two to six options, this one has 7";
     QTest::newRow("separator in an answer")
         << page("text Hi\nanswer T 1 a>b") << 5 << "cannot hold \">\"";
     QTest::newRow("character the files cannot hold")

@@ -1,16 +1,67 @@
 // quillmark-bank: builds the program's question bank from its sources.
 //
 //   quillmark-bank build BANK_FOLDER OUTPUT_FOLDER   write every resource
-//   quillmark-bank check BANK_FOLDER                 read and check the sources
-//   quillmark-bank stats BANK_FOLDER                 print the bank's figures
+//   quillmark-bank check FOLDER                      read and check the sources
+//   quillmark-bank stats FOLDER                      print the bank's figures
+//   quillmark-bank gift [--subject NAME] FILE.gift OUTPUT_FOLDER
+//                                                    a GIFT quiz as a subject folder
+//
+// FOLDER is a whole bank (product.txt and its subject folders) or one
+// subject's folder, as a teacher's bank is kept.
 
-#include "bank_output.h"
-#include "bank_reader.h"
+#include "bank/bank_output.h"
+#include "bank/bank_reader.h"
+#include "bank/gift_import.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 using namespace quillmark::bank;
+
+namespace {
+
+const char *const kUsage = "usage: quillmark-bank build BANK_FOLDER OUTPUT_FOLDER\n"
+                           "       quillmark-bank check FOLDER\n"
+                           "       quillmark-bank stats FOLDER\n"
+                           "       quillmark-bank gift [--subject NAME] FILE.gift OUTPUT_FOLDER\n";
+
+// A whole bank, or a subject folder on its own as a bank of one subject.
+Bank ReadAnyBank(const QString &folder)
+{
+    if (QFileInfo::exists(QDir(folder).filePath("product.txt")) ||
+        !QFileInfo::exists(QDir(folder).filePath("subject.txt")))
+        return ReadBank(folder);
+    Bank bank;
+    bank.subjects << ReadSubjectFolder(folder);
+    return bank;
+}
+
+int ConvertGift(QStringList args, QTextStream &out, QTextStream &err)
+{
+    QString heading;
+    if (args.value(0) == "--subject") {
+        heading = args.value(1);
+        args = args.mid(2);
+    }
+    if (args.size() != 2) {
+        err << kUsage;
+        return 2;
+    }
+    const GiftConversion conversion = ConvertGiftFile(args[0], heading);
+    for (const QString &warning : conversion.warnings)
+        err << warning << "\n";
+    WriteBankFolder(conversion, args[1]);
+    // What was written is read back as the program will read it.
+    const Subject subject = ReadSubjectFolder(args[1]);
+    out << "Wrote \"" << subject.heading << "\" to " << args[1] << ": " << subject.topics.size()
+        << " topic(s), " << subject.paperCount() << " papers, " << conversion.warnings.size()
+        << " question(s) left out.\n";
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,15 +71,16 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QString command = args.value(0);
     const bool known = (command == "build" && args.size() == 3) ||
-                       ((command == "check" || command == "stats") && args.size() == 2);
+                       ((command == "check" || command == "stats") && args.size() == 2) ||
+                       command == "gift";
     if (!known) {
-        err << "usage: quillmark-bank build BANK_FOLDER OUTPUT_FOLDER\n"
-               "       quillmark-bank check BANK_FOLDER\n"
-               "       quillmark-bank stats BANK_FOLDER\n";
+        err << kUsage;
         return 2;
     }
     try {
-        const Bank bank = ReadBank(args[1]);
+        if (command == "gift")
+            return ConvertGift(args.mid(1), out, err);
+        const Bank bank = command == "build" ? ReadBank(args[1]) : ReadAnyBank(args[1]);
         if (command == "build")
             WriteResources(BankResources(bank), args[2]);
         else if (command == "stats")

@@ -1,4 +1,4 @@
-#include "bank_pictures.h"
+#include "bank/bank_pictures.h"
 
 #include <QHash>
 #include <QPointF>

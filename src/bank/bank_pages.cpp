@@ -1,7 +1,7 @@
-#include "bank_pages.h"
+#include "bank/bank_pages.h"
 
-#include "bank_picture_words.h"
-#include "bank_pictures.h"
+#include "bank/bank_picture_words.h"
+#include "bank/bank_pictures.h"
 
 #include <QRegularExpression>
 

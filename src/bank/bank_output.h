@@ -3,7 +3,7 @@
 // What the builder makes of a bank: every numbered resource the program
 // carries, and the figures of the `stats` command.
 
-#include "bank_model.h"
+#include "bank/bank_model.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -3,7 +3,7 @@
 // Pictures for question pages, drawn as SVG from the numbers in the sources,
 // so that what a picture shows and the expected answer come from one place.
 
-#include "bank_model.h"
+#include "bank/bank_model.h"
 
 #include <QByteArray>
 

@@ -4,12 +4,30 @@
 // everything that would make a page wrong or the tables disagree. The first
 // fault found stops the reading with a BankError.
 
-#include "bank_model.h"
+#include "bank/bank_model.h"
 
 namespace quillmark::bank {
 
 // The whole bank under a folder: product.txt and one folder per subject.
 Bank ReadBank(const QString &folder);
+
+// The most a source file may hold (every topic of the product's bank holds
+// less than a tenth of it).
+inline constexpr qint64 kMaxSourceFileBytes = 256 * 1024;
+
+// One subject's folder on its own: subject.txt and its topic files, as a
+// teacher's bank is kept.
+Subject ReadSubjectFolder(const QString &folder);
+
+// The most options a page shows ("option" lines): as many as fit beside a
+// question on the smallest screen.
+inline constexpr int kMaxOptions = 6;
+
+// Throws when the text cannot be a field of the program's data files (a
+// name or an expected answer): a separator or key mark, a line break or
+// other control character, something invisible, or a character the 8-bit
+// files cannot store. `what` starts the message: "An expected answer".
+void CheckField(const QString &text, const QString &what, const SourceLine &where);
 
 // One topic file.
 Topic ReadTopicFile(const QString &path);

@@ -3,7 +3,7 @@
 // Question pages as the pupil sees them: friendly HTML with the page's
 // pictures, packed as a single-file web archive (MHT, CR LF line ends).
 
-#include "bank_model.h"
+#include "bank/bank_model.h"
 
 #include <QByteArray>
 #include <QString>

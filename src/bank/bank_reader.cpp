@@ -1,4 +1,4 @@
-#include "bank_reader.h"
+#include "bank/bank_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,41 +30,18 @@ QString ReadSourceFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    // A bank may come from anywhere: a file far larger than any topic is
+    // refused before it is read, not after it has filled the memory.
+    if (file.size() > kMaxSourceFileBytes)
+        throw BankError({path, 0}, QStringLiteral("is larger than %1 KB, more than any topic "
+                                                  "needs; is it the right file?")
+                                       .arg(kMaxSourceFileBytes / 1024));
     return QString::fromUtf8(file.readAll());
 }
 
 bool FitsLatin1(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
-
-// A field of the program's data files: no separator, no key mark, no line
-// break, nothing invisible, and every character storable in the 8-bit files.
-void CheckField(const QString &text, const QString &what, const SourceLine &where)
-{
-    if (text.contains(u'>'))
-        throw BankError(where, QStringLiteral("%1 cannot hold \">\"").arg(what));
-    // "#" marks the files' keys ("#TT1#", "#15204#"): in a field, the program
-    // would take it for a key of its own.
-    if (text.contains(u'#'))
-        throw BankError(where, QStringLiteral("%1 cannot hold \"#\", which the data files "
-                                              "use for their keys")
-                                   .arg(what));
-    if (std::any_of(text.cbegin(), text.cend(),
-                    [](QChar c) { return c.category() == QChar::Other_Control; }))
-        throw BankError(where, QStringLiteral("%1 holds a line break or another control "
-                                              "character")
-                                   .arg(what));
-    // As text pasted from a word processor has: the pupil types an ordinary
-    // space, or nothing, and would be marked wrong.
-    if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x00AD)))
-        throw BankError(where, QStringLiteral("%1 holds an invisible no-break space or soft "
-                                              "hyphen; type it again with ordinary spaces")
-                                   .arg(what));
-    if (!FitsLatin1(text))
-        throw BankError(where, QStringLiteral("%1 holds a character the data files cannot "
-                                              "store: \"%2\"")
-                                   .arg(what, text));
 }
 
 int ReadWholeNumber(const QString &text, const QString &what, const SourceLine &where)
@@ -435,10 +412,11 @@ private:
         const int options =
             int(std::count_if(page.elements.cbegin(), page.elements.cend(),
                               [](const Element &e) { return e.kind == Element::Kind::Option; }));
-        if (options != 0 && options != 4)
+        static_assert(kMaxOptions == 6, "the message below says six");
+        if (options == 1 || options > kMaxOptions)
             throw BankError(
                 page.where,
-                QStringLiteral("a page has four options, this one has %1").arg(options));
+                QStringLiteral("a page has two to six options, this one has %1").arg(options));
         for (int i = 0; i < page.answers.size(); ++i)
             Settle(page, page.answers[i], i, options);
         m_paper->pages << page;
@@ -562,7 +540,9 @@ QHash<QString, Line> Settings(const QString &path, const QStringList &keys,
     return settings;
 }
 
-Subject ReadSubject(const QString &folder)
+} // namespace
+
+Subject ReadSubjectFolder(const QString &folder)
 {
     const QString path = QDir(folder).filePath("subject.txt");
     const QHash<QString, Line> settings = Settings(path, {"subject", "heading", "first page"});
@@ -613,6 +593,8 @@ Subject ReadSubject(const QString &folder)
                                        "that the program's tables use"));
     return subject;
 }
+
+namespace {
 
 void CheckPageRangesApart(const QList<Subject> &subjects)
 {
@@ -746,7 +728,7 @@ Bank ReadBank(const QString &folder)
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (QFileInfo::exists(QDir(entry.filePath()).filePath("subject.txt")))
-            bank.subjects << ReadSubject(entry.filePath());
+            bank.subjects << ReadSubjectFolder(entry.filePath());
         else if (!QDir(entry.filePath()).entryList({QStringLiteral("topic*.txt")}).isEmpty())
             // Its topics would be left out without a word.
             throw BankError({QDir(entry.filePath()).filePath("subject.txt"), 0},
@@ -764,6 +746,33 @@ Bank ReadBank(const QString &folder)
     }
     CheckPageRangesApart(bank.subjects);
     return bank;
+}
+
+void CheckField(const QString &text, const QString &what, const SourceLine &where)
+{
+    if (text.contains(u'>'))
+        throw BankError(where, QStringLiteral("%1 cannot hold \">\"").arg(what));
+    // "#" marks the files' keys ("#TT1#", "#15204#"): in a field, the program
+    // would take it for a key of its own.
+    if (text.contains(u'#'))
+        throw BankError(where, QStringLiteral("%1 cannot hold \"#\", which the data files "
+                                              "use for their keys")
+                                   .arg(what));
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        throw BankError(where, QStringLiteral("%1 holds a line break or another control "
+                                              "character")
+                                   .arg(what));
+    // As text pasted from a word processor has: the pupil types an ordinary
+    // space, or nothing, and would be marked wrong.
+    if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x00AD)))
+        throw BankError(where, QStringLiteral("%1 holds an invisible no-break space or soft "
+                                              "hyphen; type it again with ordinary spaces")
+                                   .arg(what));
+    if (!FitsLatin1(text))
+        throw BankError(where, QStringLiteral("%1 holds a character the data files cannot "
+                                              "store: \"%2\"")
+                                   .arg(what, text));
 }
 
 } // namespace quillmark::bank

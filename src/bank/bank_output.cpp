@@ -1,6 +1,6 @@
-#include "bank_output.h"
+#include "bank/bank_output.h"
 
-#include "bank_pages.h"
+#include "bank/bank_pages.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 // what the picture shows, made from the same numbers that draw it. The page
 // keeps the words out of sight, so a sighted pupil sees only the picture.
 
-#include "bank_model.h"
+#include "bank/bank_model.h"
 
 #include <QString>
 

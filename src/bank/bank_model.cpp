@@ -1,4 +1,4 @@
-#include "bank_model.h"
+#include "bank/bank_model.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "bank_picture_words.h"
+#include "bank/bank_picture_words.h"
 
-#include "bank_pictures.h"
+#include "bank/bank_pictures.h"
 
 #include <QStringList>
 

@@ -1,0 +1,564 @@
+#include "bank/gift_import.h"
+
+#include "bank/bank_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cmath>
+#include <optional>
+
+namespace quillmark::bank {
+
+namespace {
+
+constexpr int kPapers = 5;
+constexpr int kMaxPagesPerPaper = 80; // one answer a page, at most 80 answers a paper
+constexpr int kMaxTopics = 10;
+// Where a converted bank's pages are numbered from; the program numbers a
+// teacher's bank anew when it takes it, so this only has to pass the checks.
+constexpr int kFirstPage = 45001;
+
+// An escaped character travels through the reading as a character of the
+// Private Use Area, so that "\{" or "\=" is never taken for GIFT's own.
+constexpr char16_t kEscapedBase = 0xE000;
+constexpr char16_t kEscapedLineBreak = 0xE100; // "\n"
+const QString kEscapable = QStringLiteral("{}=~#:\\");
+
+QString HideEscapes(const QString &text)
+{
+    QString hidden;
+    hidden.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (text[i] == u'\\' && kEscapable.contains(next)) {
+            hidden += QChar(char16_t(kEscapedBase + next.unicode()));
+            ++i;
+        } else if (text[i] == u'\\' && next == u'n') {
+            hidden += QChar(kEscapedLineBreak);
+            ++i;
+        } else {
+            hidden += text[i];
+        }
+    }
+    return hidden;
+}
+
+QString RestoreEscapes(const QString &text)
+{
+    QString restored;
+    restored.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == kEscapedLineBreak)
+            restored += u'\n';
+        else if (u >= kEscapedBase && u < kEscapedBase + 0x80)
+            restored += QChar(char16_t(u - kEscapedBase));
+        else
+            restored += c;
+    }
+    return restored;
+}
+
+// Lines up to a blank line: a question, or a category, with their escapes
+// hidden. Comment lines ("//") are left out without ending the block.
+struct Block {
+    QStringList lines;
+    QList<int> lineNumbers;
+    // The line of the block that holds position `at` of its lines joined
+    // with "\n".
+    int lineAt(qsizetype at) const
+    {
+        qsizetype end = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            end += lines[i].size() + 1;
+            if (at < end)
+                return lineNumbers[i];
+        }
+        return lineNumbers.last();
+    }
+};
+
+QList<Block> Blocks(const QString &text)
+{
+    QList<Block> blocks;
+    Block block;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const QString content = line.trimmed();
+        if (content.startsWith(QLatin1String("//")))
+            continue;
+        if (content.isEmpty()) {
+            if (!block.lines.isEmpty())
+                blocks << block;
+            block = {};
+            continue;
+        }
+        block.lines << HideEscapes(line);
+        block.lineNumbers << int(i + 1);
+    }
+    if (!block.lines.isEmpty())
+        blocks << block;
+    return blocks;
+}
+
+// One answer of a choice or a short answer: "=right", "~wrong", with its
+// weight ("~%50%half") if any and its feedback left out.
+struct Choice {
+    bool right = false;
+    std::optional<double> weight;
+    QString text;
+};
+
+QString Cleaned(const QString &hidden)
+{
+    return RestoreEscapes(hidden).simplified();
+}
+
+QString WithoutFeedback(const QString &hidden)
+{
+    const qsizetype mark = hidden.indexOf(u'#');
+    return mark < 0 ? hidden : hidden.left(mark);
+}
+
+// A page as the topic file writes it, and what it was made from.
+struct GiftPage {
+    QString title;
+    QStringList lines; // "text ...", "option ...", "answer ..."
+};
+
+class QuestionReader
+{
+public:
+    QuestionReader(const QString &fileName, QStringList *warnings)
+        : m_fileName(fileName), m_warnings(warnings)
+    {
+    }
+
+    // The page of the question, or nothing when it is left out.
+    std::optional<GiftPage> read(const Block &block)
+    {
+        m_block = &block;
+        const QString text = block.lines.join(u'\n');
+        GiftPage page;
+        qsizetype at = 0;
+        if (text.trimmed().startsWith(QLatin1String("::"))) {
+            const qsizetype open = text.indexOf(QLatin1String("::"));
+            const qsizetype close = text.indexOf(QLatin1String("::"), open + 2);
+            if (close < 0)
+                fail(open, QStringLiteral("the question's title has no closing \"::\""));
+            page.title = Cleaned(text.mid(open + 2, close - open - 2));
+            at = close + 2;
+        }
+        const qsizetype open = text.indexOf(u'{', at);
+        const qsizetype stray = text.indexOf(u'}', at);
+        if (stray >= 0 && (open < 0 || stray < open))
+            fail(stray, QStringLiteral("a \"}\" with no \"{\" before it (write \\} for the "
+                                       "sign itself)"));
+        if (open < 0) {
+            leaveOut(QStringLiteral("a description (a question without an answer)"));
+            return std::nullopt;
+        }
+        const qsizetype close = text.indexOf(u'}', open);
+        if (close < 0)
+            fail(open, QStringLiteral("the answer that starts here has no closing \"}\""));
+        if (const qsizetype inner = text.indexOf(u'{', open + 1); inner >= 0 && inner < close)
+            fail(inner, QStringLiteral("a \"{\" inside an answer (write \\{ for the sign itself)"));
+        if (const qsizetype second = text.indexOf(u'{', close); second >= 0)
+            fail(second, QStringLiteral("a question has one answer in { }; this is a second"));
+        m_answerAt = open;
+
+        const QString before = StrippedFormat(text.mid(at, open - at));
+        const QString after = text.mid(close + 1);
+        QString answers = text.mid(open + 1, close - open - 1);
+        if (const qsizetype general = answers.indexOf(QLatin1String("####")); general >= 0)
+            answers.truncate(general);
+
+        QString question = before.trimmed();
+        if (!after.trimmed().isEmpty()) // a missing word: the answer's place in the sentence
+            question += QStringLiteral(" ___ ") + after.trimmed();
+        for (const QString &paragraph : RestoreEscapes(QString(question).replace(u'\n', u' '))
+                                            .split(u'\n', Qt::SkipEmptyParts)) {
+            if (!paragraph.simplified().isEmpty())
+                page.lines << QStringLiteral("text ") + paragraph.simplified();
+        }
+        if (page.lines.isEmpty())
+            fail(open, QStringLiteral("the question has no words before its answer"));
+        if (!answerLines(answers, page.lines))
+            return std::nullopt;
+        return page;
+    }
+
+private:
+    static QString StrippedFormat(const QString &text)
+    {
+        static const QRegularExpression format(
+            QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"));
+        return QString(text).remove(format);
+    }
+
+    bool answerLines(const QString &answers, QStringList &lines)
+    {
+        const QString bare = answers.trimmed();
+        if (bare.isEmpty()) {
+            leaveOut(QStringLiteral("an essay question"));
+            return false;
+        }
+        if (bare.startsWith(u'#'))
+            return numberLines(bare.mid(1), lines);
+        if (bare.contains(QLatin1String("->"))) {
+            leaveOut(QStringLiteral("a matching question"));
+            return false;
+        }
+        static const QStringList truths = {"T", "TRUE"};
+        static const QStringList falsehoods = {"F", "FALSE"};
+        const QString truth = WithoutFeedback(bare).trimmed().toUpper();
+        if (truths.contains(truth) || falsehoods.contains(truth)) {
+            lines << QStringLiteral("option True") << QStringLiteral("option False")
+                  << QStringLiteral("answer Q 1 %1").arg(truths.contains(truth) ? 1 : 2);
+            return true;
+        }
+        const std::optional<QList<Choice>> choices = readChoices(bare);
+        if (!choices)
+            return false;
+        const bool offersWrong = std::any_of(choices->cbegin(), choices->cend(),
+                                             [](const Choice &c) { return !c.right; });
+        return offersWrong ? choiceLines(*choices, lines) : shortAnswerLines(*choices, lines);
+    }
+
+    std::optional<QList<Choice>> readChoices(const QString &answers)
+    {
+        static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(?:\\.[0-9]+)?)%"));
+        if (!answers.startsWith(u'=') && !answers.startsWith(u'~'))
+            fail(m_answerAt, QStringLiteral("each answer starts with \"=\" (right) or \"~\" "
+                                            "(wrong)"));
+        QList<Choice> choices;
+        qsizetype i = 0;
+        while (i < answers.size()) {
+            Choice choice;
+            choice.right = answers[i] == u'=';
+            qsizetype end = i + 1;
+            while (end < answers.size() && answers[end] != u'=' && answers[end] != u'~')
+                ++end;
+            QString text = answers.mid(i + 1, end - i - 1);
+            if (const QRegularExpressionMatch match = weight.match(text); match.hasMatch()) {
+                choice.weight = match.captured(1).toDouble();
+                text = text.mid(match.capturedLength());
+            }
+            choice.text = Cleaned(WithoutFeedback(text));
+            if (choice.text.isEmpty())
+                fail(m_answerAt,
+                     QStringLiteral("an answer after \"%1\" is empty")
+                         .arg(choice.right ? QStringLiteral("=") : QStringLiteral("~")));
+            choices << choice;
+            i = end;
+        }
+        const bool partial = std::any_of(choices.cbegin(), choices.cend(), [](const Choice &c) {
+            return c.weight && *c.weight != (c.right ? 100 : 0);
+        });
+        if (partial) {
+            leaveOut(QStringLiteral("partial credit (an answer with a %weight%)"));
+            return std::nullopt;
+        }
+        return choices;
+    }
+
+    bool choiceLines(const QList<Choice> &choices, QStringList &lines)
+    {
+        const auto rights = std::count_if(choices.cbegin(), choices.cend(),
+                                          [](const Choice &c) { return c.right; });
+        if (rights != 1) {
+            leaveOut(rights == 0 ? QStringLiteral("a choice with no right answer")
+                                 : QStringLiteral("a choice with more than one right answer"));
+            return false;
+        }
+        if (choices.size() > kMaxOptions) {
+            static_assert(kMaxOptions == 6, "the message says six");
+            leaveOut(QStringLiteral("a choice of more than six answers"));
+            return false;
+        }
+        int right = 0;
+        for (qsizetype k = 0; k < choices.size(); ++k) {
+            lines << QStringLiteral("option ") + choices[k].text;
+            if (choices[k].right)
+                right = int(k + 1);
+        }
+        lines << QStringLiteral("answer Q 1 %1").arg(right);
+        return true;
+    }
+
+    bool shortAnswerLines(const QList<Choice> &choices, QStringList &lines)
+    {
+        QStringList accepted;
+        for (const Choice &choice : choices) {
+            QString text = choice.text;
+            // As pasted from a word processor: the pupil types a plain
+            // space, or nothing, and would be marked wrong.
+            if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x00AD))) {
+                text = text.replace(QChar(0x00A0), u' ').remove(QChar(0x00AD)).simplified();
+                warn(QStringLiteral("a no-break space or soft hyphen in the answer \"%1\" was "
+                                    "made plain")
+                         .arg(text));
+            }
+            if (!storable(text, choices.size() > 1))
+                return false;
+            if (!accepted.contains(text, Qt::CaseInsensitive))
+                accepted << text;
+        }
+        lines << (accepted.size() == 1 ? QStringLiteral("answer T 1 ") + accepted.first()
+                                       : QStringLiteral("answer M 1 ;") + accepted.join(u';'));
+        return true;
+    }
+
+    // Whether the program's data files can hold the answer; when not, the
+    // question is left out, saying why.
+    bool storable(const QString &answer, bool inList)
+    {
+        try {
+            CheckField(answer, QStringLiteral("the answer \"%1\"").arg(answer),
+                       {m_fileName, line(m_answerAt)});
+        } catch (const BankError &error) {
+            leaveOut(QStringLiteral("an answer the data files cannot hold (%1)").arg(error.reason));
+            return false;
+        }
+        if (inList && answer.contains(u';')) {
+            leaveOut(QStringLiteral("an answer with \";\" among several answers"));
+            return false;
+        }
+        return true;
+    }
+
+    bool numberLines(const QString &hidden, QStringList &lines)
+    {
+        QString value = WithoutFeedback(hidden).trimmed();
+        if (value.contains(u'=')) {
+            const std::optional<QList<Choice>> choices = readChoices(value);
+            if (!choices)
+                return false;
+            if (choices->size() != 1 || !choices->first().right) {
+                leaveOut(QStringLiteral("a number question with several answers"));
+                return false;
+            }
+            value = choices->first().text;
+        }
+        value = RestoreEscapes(value).trimmed();
+        if (value.contains(QLatin1String(".."))) {
+            leaveOut(QStringLiteral("a number range"));
+            return false;
+        }
+        if (const qsizetype colon = value.indexOf(u':'); colon >= 0) {
+            const std::optional<double> tolerance = number(value.mid(colon + 1));
+            if (!tolerance)
+                fail(m_answerAt, QStringLiteral("the margin \"%1\" is not a number")
+                                     .arg(value.mid(colon + 1).trimmed()));
+            if (*tolerance != 0) {
+                leaveOut(QStringLiteral("a number with a margin of error"));
+                return false;
+            }
+            value = value.left(colon).trimmed();
+        }
+        if (!number(value))
+            fail(m_answerAt, QStringLiteral("the number answer \"%1\" is not a number").arg(value));
+        lines << QStringLiteral("answer N 1 ") + value;
+        return true;
+    }
+
+    static std::optional<double> number(const QString &text)
+    {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+        if (!ok || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+
+    int line(qsizetype at) const { return m_block->lineAt(at); }
+
+    [[noreturn]] void fail(qsizetype at, const QString &reason) const
+    {
+        throw BankError({m_fileName, line(at)}, reason);
+    }
+
+    void warn(const QString &what)
+    {
+        *m_warnings << QStringLiteral("%1:%2: %3")
+                           .arg(m_fileName)
+                           .arg(m_block->lineNumbers.first())
+                           .arg(what);
+    }
+
+    void leaveOut(const QString &what)
+    {
+        warn(what + QStringLiteral(" cannot be marked on a practice paper; left out"));
+    }
+
+    QString m_fileName;
+    QStringList *m_warnings;
+    const Block *m_block = nullptr;
+    qsizetype m_answerAt = 0;
+};
+
+struct GiftTopic {
+    QString name;
+    SourceLine where;
+    int questions = 0; // every question, left out or not
+    QList<GiftPage> pages;
+};
+
+QString TopicFile(const GiftTopic &topic, const QString &fileName)
+{
+    QString text = QStringLiteral("# Made from %1 by quillmark-bank gift.\ntopic %2\n")
+                       .arg(QFileInfo(fileName).fileName(), topic.name);
+    const qsizetype count = topic.pages.size();
+    qsizetype next = 0;
+    // Dealt in order: the first papers take one more page when the pages do
+    // not share out evenly.
+    for (int paper = 0; paper < kPapers; ++paper) {
+        const qsizetype pages = count / kPapers + (paper < count % kPapers ? 1 : 0);
+        text += QStringLiteral("\npaper\n");
+        for (qsizetype k = 0; k < pages; ++k, ++next) {
+            const GiftPage &page = topic.pages[next];
+            text += u'\n';
+            if (!page.title.isEmpty())
+                text += QStringLiteral("# ") + page.title + u'\n';
+            text += QStringLiteral("page\n") + page.lines.join(u'\n') + u'\n';
+        }
+    }
+    return text;
+}
+
+void CheckTopicSize(const GiftTopic &topic)
+{
+    if (topic.pages.size() < kPapers)
+        throw BankError(topic.where, QStringLiteral("the topic \"%1\" has %2 question(s) that can "
+                                                    "be marked; it needs at least five, one for "
+                                                    "each of its papers")
+                                         .arg(topic.name)
+                                         .arg(topic.pages.size()));
+    if (topic.pages.size() > kPapers * kMaxPagesPerPaper)
+        throw BankError(topic.where, QStringLiteral("the topic \"%1\" has %2 questions; its five "
+                                                    "papers hold at most %3")
+                                         .arg(topic.name)
+                                         .arg(topic.pages.size())
+                                         .arg(kPapers * kMaxPagesPerPaper));
+}
+
+QString CategoryName(const QString &line, const SourceLine &where)
+{
+    const QString path = RestoreEscapes(line.trimmed().mid(QLatin1String("$CATEGORY:").size()));
+    const QString name = path.section(u'/', -1).simplified();
+    if (name.isEmpty())
+        throw BankError(where, QStringLiteral("the category has no name"));
+    CheckField(name, QStringLiteral("A topic's name"), where);
+    return name;
+}
+
+} // namespace
+
+QString GiftConversion::subjectFile() const
+{
+    return QStringLiteral("# Made by quillmark-bank gift.\nsubject 3\nheading %1\nfirst page %2\n")
+        .arg(heading)
+        .arg(kFirstPage);
+}
+
+GiftConversion ConvertGift(const QString &text, const QString &fileName, const QString &heading)
+{
+    GiftConversion conversion;
+    conversion.heading = heading.simplified();
+    if (conversion.heading.isEmpty())
+        throw BankError({fileName, 0}, QStringLiteral("the subject needs a name"));
+    CheckField(conversion.heading, QStringLiteral("The subject's name"), {fileName, 0});
+
+    QString source = text;
+    if (source.startsWith(QChar(0xFEFF)))
+        source.remove(0, 1);
+    QList<GiftTopic> topics;
+    QuestionReader reader(fileName, &conversion.warnings);
+    for (Block block : Blocks(source)) {
+        if (block.lines.first().trimmed().startsWith(QLatin1String("$CATEGORY:"))) {
+            const SourceLine where{fileName, block.lineNumbers.first()};
+            const QString name = CategoryName(block.lines.first(), where);
+            const auto same = std::find_if(topics.begin(), topics.end(),
+                                           [&](const GiftTopic &t) { return t.name == name; });
+            if (same == topics.end())
+                topics << GiftTopic{name, where, 0, {}};
+            else // the category again: its questions join the topic
+                topics.move(same - topics.begin(), topics.size() - 1);
+            block.lines.removeFirst();
+            block.lineNumbers.removeFirst();
+            if (block.lines.isEmpty())
+                continue;
+        }
+        if (topics.isEmpty()) // questions before any category: a topic named after the subject
+            topics << GiftTopic{conversion.heading, {fileName, block.lineNumbers.first()}, 0, {}};
+        ++topics.last().questions;
+        if (std::optional<GiftPage> page = reader.read(block))
+            topics.last().pages << *page;
+    }
+
+    QList<GiftTopic> kept;
+    for (const GiftTopic &topic : std::as_const(topics)) {
+        if (topic.questions == 0) // a category that only holds others
+            continue;
+        CheckTopicSize(topic);
+        kept << topic;
+    }
+    if (kept.isEmpty())
+        throw BankError({fileName, 1}, QStringLiteral("the file has no question that can be "
+                                                      "marked on a practice paper"));
+    if (kept.size() > kMaxTopics)
+        throw BankError(kept[kMaxTopics].where, QStringLiteral("a subject has at most %1 topics; "
+                                                               "this is the %2th category")
+                                                    .arg(kMaxTopics)
+                                                    .arg(kMaxTopics + 1));
+    // The topic files come out in the order the categories first appear.
+    std::sort(kept.begin(), kept.end(),
+              [](const GiftTopic &a, const GiftTopic &b) { return a.where.line < b.where.line; });
+    for (const GiftTopic &topic : std::as_const(kept))
+        conversion.topicFiles << TopicFile(topic, fileName);
+    return conversion;
+}
+
+GiftConversion ConvertGiftFile(const QString &path, const QString &heading)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    if (file.size() > kMaxGiftFileBytes)
+        throw BankError({path, 0}, QStringLiteral("is larger than %1 MB, more than a subject "
+                                                  "of ten topics needs; is it the right file?")
+                                       .arg(kMaxGiftFileBytes / (1024 * 1024)));
+    const QString name = heading.isEmpty() ? QFileInfo(path).completeBaseName() : heading;
+    return ConvertGift(QString::fromUtf8(file.readAll()), path, name);
+}
+
+void WriteBankFolder(const GiftConversion &conversion, const QString &folder)
+{
+    QDir dir(folder);
+    if (dir.exists() && !dir.isEmpty() && !dir.exists(QStringLiteral("subject.txt")))
+        throw BankError({folder, 0}, QStringLiteral("the folder is not empty and holds no bank; "
+                                                    "choose another"));
+    if (!QDir().mkpath(folder))
+        throw BankError({folder, 0}, QStringLiteral("the folder cannot be made"));
+    for (const QString &old : dir.entryList({QStringLiteral("topic*.txt")}, QDir::Files))
+        dir.remove(old);
+    auto write = [&](const QString &name, const QString &text) {
+        QSaveFile file(dir.filePath(name));
+        const QByteArray bytes = text.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw BankError({file.fileName(), 0}, QStringLiteral("cannot be written"));
+    };
+    write(QStringLiteral("subject.txt"), conversion.subjectFile());
+    for (qsizetype k = 0; k < conversion.topicFiles.size(); ++k)
+        write(QStringLiteral("topic%1.txt").arg(k + 1), conversion.topicFiles[k]);
+}
+
+} // namespace quillmark::bank

@@ -1,0 +1,43 @@
+#pragma once
+
+// Turns a quiz written in GIFT, the plain-text quiz format of the big
+// learning platforms, into a bank folder in the program's own source format
+// (docs/question-bank-format.md): subject.txt and one topic file per category.
+//
+// What a practice paper cannot mark by itself (matching, essays,
+// descriptions, number ranges, partial credit) is left out with a warning
+// naming its line; a fault in the file's syntax stops the conversion with a
+// BankError naming its line.
+
+#include "bank/bank_model.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace quillmark::bank {
+
+// The most a GIFT file may hold: more than four hundred questions a topic
+// for ten topics would not fit in less.
+inline constexpr qint64 kMaxGiftFileBytes = 1024 * 1024;
+
+struct GiftConversion {
+    QString heading;
+    QStringList topicFiles; // the text of topic1.txt, topic2.txt, ...
+    QStringList warnings;   // "FILE:LINE: ...; left out", in the file's order
+
+    QString subjectFile() const;
+};
+
+// The quiz in `text`, read as if from the file named `fileName` (for
+// messages), becomes the subject `heading`.
+GiftConversion ConvertGift(const QString &text, const QString &fileName, const QString &heading);
+
+// The same for a file; an empty heading takes the file's name without its
+// extension.
+GiftConversion ConvertGiftFile(const QString &path, const QString &heading = {});
+
+// Writes the bank folder: made when missing, its earlier files replaced when
+// it holds a bank already; any other folder with something in it is refused.
+void WriteBankFolder(const GiftConversion &conversion, const QString &folder);
+
+} // namespace quillmark::bank
