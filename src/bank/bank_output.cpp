@@ -99,22 +99,28 @@ QList<QByteArray> ResultTemplates(const Subject &subject)
 
 } // namespace
 
+QMap<int, Resource> SubjectResources(const Subject &subject)
+{
+    QMap<int, Resource> resources;
+    const QList<QByteArray> tables = ContentTables(subject);
+    for (int k = 0; k < tables.size(); ++k)
+        resources.insert(30000 + 10 * subject.number + 2 + k, {tables[k], "txt"});
+    const QList<QByteArray> templates = ResultTemplates(subject);
+    for (int k = 0; k < templates.size(); ++k)
+        resources.insert(30100 + 10 * subject.number + 1 + k, {templates[k], "txt"});
+    for (const Paper *paper : subject.papers()) {
+        for (const Page &page : paper->pages)
+            resources.insert(page.questionId, {PageArchive(page), "mht"});
+    }
+    return resources;
+}
+
 QMap<int, Resource> BankResources(const Bank &bank)
 {
     QMap<int, Resource> resources;
     resources.insert(30000, {Configuration(bank), "txt"});
-    for (const Subject &subject : bank.subjects) {
-        const QList<QByteArray> tables = ContentTables(subject);
-        for (int k = 0; k < tables.size(); ++k)
-            resources.insert(30000 + 10 * subject.number + 2 + k, {tables[k], "txt"});
-        const QList<QByteArray> templates = ResultTemplates(subject);
-        for (int k = 0; k < templates.size(); ++k)
-            resources.insert(30100 + 10 * subject.number + 1 + k, {templates[k], "txt"});
-        for (const Paper *paper : subject.papers()) {
-            for (const Page &page : paper->pages)
-                resources.insert(page.questionId, {PageArchive(page), "mht"});
-        }
-    }
+    for (const Subject &subject : bank.subjects)
+        resources.insert(SubjectResources(subject));
     return resources;
 }
 

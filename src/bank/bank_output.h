@@ -20,6 +20,10 @@ struct Resource {
 // of every subject, and one question page per page number.
 QMap<int, Resource> BankResources(const Bank &bank);
 
+// The same for one subject, without the configuration: what the program
+// builds of a teacher's bank when it takes it.
+QMap<int, Resource> SubjectResources(const Subject &subject);
+
 // Writes the resources into an emptied folder as <number>.<extension>, with a
 // resource collection file "bank.qrc" that files them under ":/custom/".
 void WriteResources(const QMap<int, Resource> &resources, const QString &folder);

@@ -23,6 +23,10 @@ struct Subject {
     int topicCount = 0;
     int paperCount = 0;
     QStringList topicNames = QStringList(kMaxTopics); // entries past topicCount empty
+    // A teacher's bank in this place: its name, and the stamp of its papers
+    // that the pupil's results are written for. Empty for a built-in subject.
+    QString bankName;
+    QString papersStamp;
 
     bool exists() const { return !heading.isEmpty(); }
 };

@@ -8,6 +8,12 @@ namespace quillmark {
 
 namespace {
 
+QHash<int, QString> &ServedFiles()
+{
+    static QHash<int, QString> files;
+    return files;
+}
+
 QString ResourcePath(int number, const QString &type)
 {
     if (type.compare(QLatin1String("Custom"), Qt::CaseInsensitive) != 0)
@@ -17,13 +23,20 @@ QString ResourcePath(int number, const QString &type)
 
 } // namespace
 
+void ServeResourceFiles(const QHash<int, QString> &files)
+{
+    ServedFiles() = files;
+}
+
 QString ResourceName(int number)
 {
-    return QStringLiteral(":/custom/%1").arg(number);
+    return ServedFiles().value(number, QStringLiteral(":/custom/%1").arg(number));
 }
 
 Result<QByteArray> ReadResource(int number)
 {
+    if (ServedFiles().contains(number))
+        return ReadWholeFile(ServedFiles().value(number));
     QFile resource(ResourcePath(number, QStringLiteral("Custom")));
     if (!resource.open(QIODevice::ReadOnly))
         return DataError::resourceMissing(number, {}, kExtractUnknownNumber);

@@ -6,6 +6,7 @@
 
 #include "data/data_error.h"
 
+#include <QHash>
 #include <QString>
 
 namespace quillmark {
@@ -23,6 +24,11 @@ enum class FileUse { Kept, Working };
 
 // The bytes of resource `number` of the type "Custom".
 Result<QByteArray> ReadResource(int number);
+
+// From now on, resources of these numbers are read from these files (a
+// teacher's bank, built at run time), before any built into the program;
+// the files served before are forgotten.
+void ServeResourceFiles(const QHash<int, QString> &files);
 
 // Where resource `number` lies inside the program (":/custom/30000"): what
 // messages about data read from it in place name.

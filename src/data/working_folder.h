@@ -11,6 +11,10 @@ namespace quillmark {
 // folder it works in as an argument, so nothing else depends on where it is.
 Result<QString> WorkingFolder();
 
+// The folder of the data folder that keeps the teachers' own questions,
+// shared by every pupil.
+inline const QString kTeacherBanksFolderName = QStringLiteral("banks");
+
 // Path of a file inside the given folder.
 QString FileInFolder(const QString &folder, const QString &fileName);
 

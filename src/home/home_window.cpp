@@ -116,7 +116,8 @@ PracticeWindow *HomeWindow::practiceWindow() const
 
 bool HomeWindow::StartUp()
 {
-    std::optional<ProductConfiguration> configuration = PrepareStart(m_folder, m_dialog);
+    std::optional<ProductConfiguration> configuration =
+        PrepareStart(m_folder, m_dialog, m_dataFolder);
     if (!configuration)
         return false;
     m_configuration = std::move(*configuration);

@@ -1,5 +1,6 @@
 #include "home/start_up.h"
 
+#include "bank/teacher_banks.h"
 #include "data/working_folder.h"
 #include "home/home_rules.h"
 #include "practice/marking.h"
@@ -69,6 +70,19 @@ bool PrepareSubject(const QString &folder, const ProductConfiguration &configura
                     const PupilDialog &dialog)
 {
     const QString heading = configuration.subject(subject).heading;
+    if (!configuration.subject(subject).bankName.isEmpty()) {
+        const Result<QString> followed = FollowTeacherBank(folder, configuration);
+        if (!followed) {
+            TellNotMended(folder, heading, followed.error(), dialog);
+            return false;
+        }
+        if (!followed->isEmpty())
+            dialog.tell(nullptr, kTitle,
+                        QStringLiteral("The %1 questions have changed since these results were "
+                                       "kept, so %1 starts afresh. The earlier %1 results are "
+                                       "kept in the folder \"%2\".")
+                            .arg(heading, Shown(followed.value())));
+    }
     const BankFollowing following = FollowBank(folder, configuration, subject);
     if (following.storedPapers > configuration.subject(subject).paperCount)
         dialog.tell(nullptr, kTitle,
@@ -123,9 +137,31 @@ bool PrepareResultStore(const QString &folder, ProductConfiguration &configurati
     return false;
 }
 
+// The teacher's bank chosen to be shown takes the third subject's place when
+// the program's own bank leaves it free. One that cannot be used (its files
+// changed by hand since it was added) is told about and left out.
+void TakeShownTeacherBank(const QString &dataFolder, ProductConfiguration &configuration,
+                          const PupilDialog &dialog)
+{
+    const QString shown = ShownTeacherBank(dataFolder);
+    if (shown.isEmpty() || configuration.subject(kTeacherSubject).exists())
+        return;
+    const Result<TeacherSubject> opened = OpenTeacherBank(
+        QDir(TeacherBanksFolder(dataFolder)).filePath(shown), TeacherBankCacheFolder());
+    if (!opened) {
+        dialog.tell(nullptr, kTitle,
+                    opened.error().message +
+                        QStringLiteral("\n\nThe other subjects can be practised as usual. To "
+                                       "mend the questions, add them again on the Help tab."));
+        return;
+    }
+    TakeTeacherSubject(configuration, opened.value());
+}
+
 } // namespace
 
-std::optional<ProductConfiguration> PrepareStart(const QString &folder, const PupilDialog &dialog)
+std::optional<ProductConfiguration> PrepareStart(const QString &folder, const PupilDialog &dialog,
+                                                 const QString &dataFolder)
 {
     // Graphics first: every picture of the windows comes from them. A picture
     // that cannot be written is skipped.
@@ -136,6 +172,8 @@ std::optional<ProductConfiguration> PrepareStart(const QString &folder, const Pu
         dialog.tell(nullptr, kTitle, configuration.error().message);
         return std::nullopt;
     }
+    if (!dataFolder.isEmpty())
+        TakeShownTeacherBank(dataFolder, configuration.value(), dialog);
     if (FirstExistingSubject(configuration.value()) == 0) {
         dialog.tell(nullptr, kTitle,
                     QStringLiteral("This copy of the program has no subjects to practise."));

@@ -17,7 +17,9 @@ class PupilDialog;
 // pupil why the program cannot start. Each subject is mended on its own: one
 // whose results cannot be read is offered a fresh start, its old files kept
 // aside, and one that cannot be mended or whose fresh start is declined is
-// left out of the configuration for this run.
-std::optional<ProductConfiguration> PrepareStart(const QString &folder, const PupilDialog &dialog);
+// left out of the configuration for this run. With the data folder, the
+// teacher's bank chosen to be shown takes the third subject's place.
+std::optional<ProductConfiguration> PrepareStart(const QString &folder, const PupilDialog &dialog,
+                                                 const QString &dataFolder = {});
 
 } // namespace quillmark

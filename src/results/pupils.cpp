@@ -1,6 +1,7 @@
 #include "results/pupils.h"
 
 #include "data/file_io.h"
+#include "data/working_folder.h"
 #include "results/result_store.h"
 
 #include <QDir>
@@ -24,10 +25,11 @@ constexpr int kLongestName = 40;
 
 std::optional<int> g_stopAfter;
 
-// What stays in the data folder: the lock of the running copy and the pupils.
+// What stays in the data folder: the lock of the running copy, the pupils and
+// the questions they share.
 bool StaysInDataFolder(const QString &name)
 {
-    return name == kPupilsFolder || name == kPupilsList ||
+    return name == kPupilsFolder || name == kPupilsList || name == kTeacherBanksFolderName ||
            name.startsWith(QLatin1String("quillmark.lock"));
 }
 

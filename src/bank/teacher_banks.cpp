@@ -1,0 +1,441 @@
+#include "bank/teacher_banks.h"
+
+#include "bank/bank_output.h"
+#include "bank/bank_reader.h"
+#include "bank/gift_import.h"
+#include "data/file_io.h"
+#include "data/resources.h"
+#include "data/working_folder.h"
+#include "results/result_files.h"
+#include "results/result_store.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace quillmark {
+
+namespace {
+
+const QString kShownFile = QStringLiteral("shown.txt");
+const QString kIndexFile = QStringLiteral("index.json");
+// A teacher's pages are numbered from here, whatever its subject.txt says,
+// clear of the built-in subjects' pages and of the tables at 30000 to 39999.
+constexpr int kFirstTeacherPage = 45001;
+// Part of every fingerprint: raised whenever the pages or tables the builder
+// writes change, so that banks built before are built again.
+const QByteArray kBuilderEdition = "quillmark-pages-1";
+// What a kept-results folder calls a bank it keeps.
+const QString kKeptBankPrefix = QStringLiteral("questions ");
+
+QString BankProblem(const QString &name, const QString &what)
+{
+    return QStringLiteral("The questions \"%1\" cannot be used: %2").arg(name, what);
+}
+
+// The source files of a bank: subject.txt and the topic files, by name.
+QStringList SourceFiles(const QString &folder)
+{
+    QStringList names =
+        QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files, QDir::Name);
+    names.prepend(QStringLiteral("subject.txt"));
+    return names;
+}
+
+Result<QString> SourcesFingerprint(const QString &folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(kBuilderEdition);
+    for (const QString &name : SourceFiles(folder)) {
+        const Result<QByteArray> bytes =
+            ReadWholeFile(QDir(folder).filePath(name), bank::kMaxSourceFileBytes);
+        if (!bytes)
+            return bytes.error();
+        hash.addData(name.toUtf8() + '\0' + QByteArray::number(bytes->size()) + '\0');
+        hash.addData(bytes.value());
+    }
+    return QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+// The subject in the third place, its pages numbered where no built-in page is.
+void PlaceAsTeacherSubject(bank::Subject &subject)
+{
+    subject.number = kTeacherSubject;
+    subject.firstPage = kFirstTeacherPage;
+    int id = kFirstTeacherPage;
+    for (bank::Topic &topic : subject.topics) {
+        for (bank::Paper &paper : topic.papers) {
+            for (bank::Page &page : paper.pages)
+                page.questionId = id++;
+        }
+    }
+}
+
+// The content tables say which papers there are and how each is marked.
+QString PapersStamp(const QMap<int, bank::Resource> &resources)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int table = 2; table <= 5; ++table)
+        hash.addData(resources.value(ContentTableResource(kTeacherSubject, table)).bytes);
+    return QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+QString FileName(int number, const bank::Resource &resource)
+{
+    return QStringLiteral("%1.%2").arg(number).arg(resource.extension);
+}
+
+std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &name)
+{
+    const Result<QByteArray> bytes = ReadWholeFile(QDir(built).filePath(kIndexFile), 1 << 20);
+    if (!bytes)
+        return std::nullopt;
+    const QJsonObject index = QJsonDocument::fromJson(bytes.value()).object();
+    TeacherSubject subject;
+    subject.name = name;
+    subject.heading = index.value("heading").toString();
+    for (const QJsonValue &topic : index.value("topics").toArray())
+        subject.topicNames << topic.toString();
+    subject.paperCount = index.value("papers").toInt();
+    subject.papersStamp = index.value("papersStamp").toString();
+    for (const QJsonValue &file : index.value("files").toArray()) {
+        const QString fileName = file.toString();
+        const int number = QFileInfo(fileName).baseName().toInt();
+        if (number <= 0 || fileName.contains(u'/'))
+            return std::nullopt;
+        subject.files.insert(number, QDir(built).filePath(fileName));
+    }
+    if (subject.heading.isEmpty() || subject.topicNames.isEmpty() || subject.files.isEmpty())
+        return std::nullopt;
+    return subject;
+}
+
+Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
+{
+    const QString name = QFileInfo(bankFolder).fileName();
+    bank::Subject source;
+    try {
+        source = bank::ReadSubjectFolder(bankFolder);
+    } catch (const bank::BankError &error) {
+        return DataError::badData(error.where.file, {}, BankProblem(name, error.text()));
+    }
+    PlaceAsTeacherSubject(source);
+    const QMap<int, bank::Resource> resources = bank::SubjectResources(source);
+
+    // Built beside its place and put there in one step: a start that finds
+    // the folder finds it whole.
+    const QString staging =
+        built + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging))
+        return DataError::fileNotWritten(staging, QStringLiteral("the folder could not be made"));
+    QJsonArray files, topics;
+    for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
+        const QString file = FileName(it.key(), it.value());
+        if (const Status written = WriteWorkingFile(QDir(staging).filePath(file), it->bytes);
+            !written)
+            return written.error();
+        files << file;
+    }
+    for (const bank::Topic &topic : source.topics)
+        topics << topic.name;
+    const QJsonObject index{{"heading", source.heading},
+                            {"topics", topics},
+                            {"papers", source.paperCount()},
+                            {"papersStamp", PapersStamp(resources)},
+                            {"files", files}};
+    if (const Status written =
+            WriteWorkingFile(QDir(staging).filePath(kIndexFile), QJsonDocument(index).toJson());
+        !written)
+        return written.error();
+    if (!QDir().rename(staging, built)) {
+        QDir(staging).removeRecursively();
+        // Another copy of the program may have built it a moment before.
+        if (!QFileInfo::exists(QDir(built).filePath(kIndexFile)))
+            return DataError::fileNotWritten(built, QStringLiteral("the folder could not be made"));
+    }
+    if (std::optional<TeacherSubject> subject = ReadBuilt(built, name))
+        return *subject;
+    return DataError::fileUnreadable(built, QStringLiteral("what was built cannot be read"));
+}
+
+QStringList ResultFilesOf(const QString &folder, const QString &productCode)
+{
+    QStringList paths;
+    for (ResultFileKind kind : kAllResultFiles)
+        paths << ResultFilePath(folder, kind, kTeacherSubject, productCode);
+    paths << MarkingUnderWayPath(folder, kTeacherSubject, productCode);
+    return paths;
+}
+
+// The note in a pupil's folder of which bank, and which of its papers, the
+// third subject's results were written for: "name", a tab and the stamp.
+QString PapersNotePath(const QString &folder, const QString &productCode)
+{
+    return FileInFolder(folder,
+                        QStringLiteral("questions%1%2.txt").arg(kTeacherSubject).arg(productCode));
+}
+
+// Moves the pupil's results of the third subject, and the note of what they
+// were written for, into `kept`.
+Status MoveResultsAside(const QString &folder, const QString &productCode, const QString &kept)
+{
+    for (const QString &path :
+         ResultFilesOf(folder, productCode) + QStringList{PapersNotePath(folder, productCode)}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        if (!QDir().mkpath(kept) ||
+            !QDir().rename(path, QDir(kept).filePath(QFileInfo(path).fileName())))
+            return DataError::fileNotWritten(path, QStringLiteral("it could not be moved to the "
+                                                                  "folder \"%1\"")
+                                                       .arg(kept));
+    }
+    return Success();
+}
+
+QString PupilsFolder(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("pupils"));
+}
+
+} // namespace
+
+QString TeacherBanksFolder(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(kTeacherBanksFolderName);
+}
+
+QString TeacherBankCacheFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("quillmark/banks"));
+}
+
+QStringList TeacherBankNames(const QString &dataFolder)
+{
+    const QDir banks(TeacherBanksFolder(dataFolder));
+    QStringList names;
+    for (const QString &name : banks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A bank being added has a name starting with ".".
+        if (!name.startsWith(u'.') &&
+            QFileInfo::exists(QDir(banks.filePath(name)).filePath(QStringLiteral("subject.txt"))))
+            names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QString::localeAwareCompare(a, b) < 0;
+    });
+    return names;
+}
+
+QString ShownTeacherBank(const QString &dataFolder)
+{
+    const QStringList names = TeacherBankNames(dataFolder);
+    const Result<QByteArray> chosen =
+        ReadWholeFile(QDir(TeacherBanksFolder(dataFolder)).filePath(kShownFile), 4096);
+    if (chosen && names.contains(QString::fromUtf8(chosen->trimmed())))
+        return QString::fromUtf8(chosen->trimmed());
+    return names.value(0);
+}
+
+Status ShowTeacherBank(const QString &dataFolder, const QString &name)
+{
+    return WriteFileAtomically(QDir(TeacherBanksFolder(dataFolder)).filePath(kShownFile),
+                               name.toUtf8() + '\n');
+}
+
+Result<TeacherSubject> OpenTeacherBank(const QString &bankFolder, const QString &cacheFolder)
+{
+    const QString name = QFileInfo(bankFolder).fileName();
+    const Result<QString> fingerprint = SourcesFingerprint(bankFolder);
+    if (!fingerprint) {
+        DataError error = fingerprint.error();
+        error.message =
+            BankProblem(name, QStringLiteral("%1 %2").arg(QDir::toNativeSeparators(error.path),
+                                                          error.reason.isEmpty() ? error.message
+                                                                                 : error.reason));
+        return error;
+    }
+    const QString built = QDir(cacheFolder).filePath(fingerprint.value());
+    if (std::optional<TeacherSubject> found = ReadBuilt(built, name))
+        return *found;
+    return Build(bankFolder, built);
+}
+
+bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubject &subject)
+{
+    Subject &place = configuration.subject(kTeacherSubject);
+    if (place.exists())
+        return false;
+    place.heading = subject.heading;
+    place.topicCount = int(subject.topicNames.size());
+    place.paperCount = subject.paperCount;
+    place.topicNames = subject.topicNames;
+    while (place.topicNames.size() < kMaxTopics)
+        place.topicNames << QString();
+    place.bankName = subject.name;
+    place.papersStamp = subject.papersStamp;
+    ServeResourceFiles(subject.files);
+    return true;
+}
+
+QStringList BankFolderProblems(const QString &folder)
+{
+    QStringList problems;
+    try {
+        bank::ReadSubjectFolder(folder);
+        return {};
+    } catch (const bank::BankError &error) {
+        problems << error.text();
+    }
+    // The reading stops at the first fault: every topic file is read on its
+    // own too, so that the teacher sees the first fault of each.
+    for (const QString &name :
+         QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files, QDir::Name)) {
+        try {
+            bank::ReadTopicFile(QDir(folder).filePath(name));
+        } catch (const bank::BankError &error) {
+            if (!problems.contains(error.text()))
+                problems << error.text();
+        }
+    }
+    return problems;
+}
+
+QString BankNameFor(const QString &source)
+{
+    const QFileInfo info(source);
+    QString name = info.isDir() ? info.fileName() : info.completeBaseName();
+    name = name.simplified();
+    name.remove(u'/');
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    name.truncate(60);
+    name = name.trimmed();
+    return name.isEmpty() ? QStringLiteral("Questions") : name;
+}
+
+Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &source, bool replace,
+                                 const QDateTime &when)
+{
+    AddedBank added;
+    added.name = BankNameFor(source);
+    const QDir banks(TeacherBanksFolder(dataFolder));
+    const QString target = banks.filePath(added.name);
+    if (QFileInfo::exists(target) && !replace)
+        return DataError::badData(target, {},
+                                  QStringLiteral("There are questions called \"%1\" "
+                                                 "already.")
+                                      .arg(added.name));
+    if (!QDir().mkpath(banks.path()))
+        return DataError::fileNotWritten(banks.path(), QStringLiteral("the folder could not be "
+                                                                      "made"));
+    const QString staging = banks.filePath(QStringLiteral(".adding-") + added.name);
+    QDir(staging).removeRecursively();
+
+    QStringList problems;
+    if (QFileInfo(source).isDir()) {
+        problems = BankFolderProblems(source);
+        if (problems.isEmpty()) {
+            QDir().mkpath(staging);
+            for (const QString &name : SourceFiles(source)) {
+                if (!QFile::copy(QDir(source).filePath(name), QDir(staging).filePath(name)))
+                    problems
+                        << QStringLiteral("%1: cannot be copied").arg(QDir(source).filePath(name));
+            }
+        }
+    } else {
+        try {
+            const bank::GiftConversion conversion = bank::ConvertGiftFile(source);
+            added.warnings = conversion.warnings;
+            bank::WriteBankFolder(conversion, staging);
+            problems = BankFolderProblems(staging);
+        } catch (const bank::BankError &error) {
+            problems = added.warnings << error.text();
+        }
+    }
+    if (!problems.isEmpty()) {
+        QDir(staging).removeRecursively();
+        return DataError::badData(source, {}, problems.join(u'\n'));
+    }
+    added.heading = bank::ReadSubjectFolder(staging).heading;
+
+    if (QFileInfo::exists(target)) {
+        const Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
+        if (!kept ||
+            !QDir().rename(target, QDir(kept.value()).filePath(kKeptBankPrefix + added.name))) {
+            QDir(staging).removeRecursively();
+            return kept ? DataError::fileNotWritten(target, QStringLiteral("the questions there "
+                                                                           "could not be moved"))
+                        : kept.error();
+        }
+    }
+    if (!QDir().rename(staging, target)) {
+        QDir(staging).removeRecursively();
+        return DataError::fileNotWritten(target, QStringLiteral("the folder could not be made"));
+    }
+    return added;
+}
+
+Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name,
+                                  const QString &productCode, const QDateTime &when)
+{
+    const QString bankFolder = QDir(TeacherBanksFolder(dataFolder)).filePath(name);
+    if (name.isEmpty() || !QFileInfo(bankFolder).isDir())
+        return DataError::fileUnreadable(bankFolder, QStringLiteral("there are no such questions"));
+    Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
+    if (!kept)
+        return kept.error();
+    // The results of every pupil who answered these questions go with them.
+    const QDir pupils(PupilsFolder(dataFolder));
+    for (const QString &pupil : pupils.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = pupils.filePath(pupil);
+        const Result<QByteArray> note = ReadWholeFile(PapersNotePath(folder, productCode), 4096);
+        if (!note || QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) != name)
+            continue;
+        if (const Status moved =
+                MoveResultsAside(folder, productCode, QDir(kept.value()).filePath(pupil));
+            !moved)
+            return moved.error();
+    }
+    if (!QDir().rename(bankFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
+        return DataError::fileNotWritten(bankFolder,
+                                         QStringLiteral("the folder could not be moved"));
+    return kept;
+}
+
+Result<QString> FollowTeacherBank(const QString &folder, const ProductConfiguration &configuration,
+                                  const QDateTime &when)
+{
+    const Subject &subject = configuration.subject(kTeacherSubject);
+    const QString notePath = PapersNotePath(folder, configuration.productCode);
+    const QByteArray note = (subject.bankName + u'\t' + subject.papersStamp).toUtf8() + '\n';
+    const Result<QByteArray> stored = ReadWholeFile(notePath, 4096);
+    if (stored && stored.value() == note)
+        return QString();
+    const QStringList results = ResultFilesOf(folder, configuration.productCode);
+    const bool anyResults = std::any_of(results.cbegin(), results.cend(), [](const QString &path) {
+        return QFileInfo::exists(path);
+    });
+    QString keptIn;
+    if (anyResults) {
+        Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+        if (!kept)
+            return kept.error();
+        if (const Status moved = MoveResultsAside(folder, configuration.productCode, kept.value());
+            !moved)
+            return moved.error();
+        keptIn = kept.value();
+    }
+    if (const Status written = WriteFileAtomically(notePath, note); !written)
+        return written.error();
+    return keptIn;
+}
+
+} // namespace quillmark

@@ -1,0 +1,92 @@
+#pragma once
+
+// A teacher's own questions, taken at run time. Each bank is a folder in the
+// source format (subject.txt and its topic files) kept in "banks/<name>" of
+// the data folder; the one shown takes the third subject's place beside the
+// built-in subjects. Its pages and tables are built by the same code as the
+// built-in banks, into the cache folder under the fingerprint of its
+// sources, so that a later start only finds them there.
+//
+// A bank is text from a stranger: its sources are bounded in size, its text
+// is escaped into the pages, and its pictures are only those its directives
+// draw.
+
+#include "data/data_error.h"
+#include "data/product_configuration.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace quillmark {
+
+// The subject place a teacher's bank takes.
+inline constexpr int kTeacherSubject = 3;
+
+QString TeacherBanksFolder(const QString &dataFolder);
+
+// The folder in the user's cache where built banks are kept.
+QString TeacherBankCacheFolder();
+
+// The banks kept, by name, in the order they are offered.
+QStringList TeacherBankNames(const QString &dataFolder);
+
+// The bank shown as the third subject: the one chosen last, else the first;
+// empty when there is none.
+QString ShownTeacherBank(const QString &dataFolder);
+Status ShowTeacherBank(const QString &dataFolder, const QString &name);
+
+struct TeacherSubject {
+    QString name; // the bank's folder name
+    QString heading;
+    QStringList topicNames;
+    int paperCount = 0;
+    // Changes whenever a paper's pages, answers or marks change, and only then.
+    QString papersStamp;
+    QHash<int, QString> files; // resource number: the built file in the cache
+};
+
+// The bank in `bankFolder`, built or found in `cacheFolder`. A fault in its
+// sources is a BadData error whose message names the file and line.
+Result<TeacherSubject> OpenTeacherBank(const QString &bankFolder, const QString &cacheFolder);
+
+// Puts the subject in the configuration's third place and serves its pages
+// and tables from then on. False, and nothing changed, when the built-in bank
+// has a third subject.
+bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubject &subject);
+
+// Every problem of a bank folder's sources, "file:line: reason": the first
+// fault of each file. Empty when the bank is sound.
+QStringList BankFolderProblems(const QString &folder);
+
+struct AddedBank {
+    QString name;
+    QString heading;
+    QStringList warnings; // questions of a GIFT file left out, "file:line: ..."
+};
+
+// The name a bank from `source` (a folder or a ".gift" file) is kept under.
+QString BankNameFor(const QString &source);
+
+// Checks a bank folder or a GIFT file and keeps it as bank BankNameFor(source).
+// A bank of that name is replaced only when `replace` says so, the old one
+// moving to a kept-results folder first. A bank with faults is not kept: the
+// error's message lists every problem.
+Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &source, bool replace,
+                                 const QDateTime &when = QDateTime::currentDateTime());
+
+// Takes the bank away: its folder, and the results every pupil has of it,
+// move into a new kept-results folder, which is the answer.
+Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name,
+                                  const QString &productCode,
+                                  const QDateTime &when = QDateTime::currentDateTime());
+
+// Before a pupil's results of the third subject are read: when they were
+// written for other papers than the subject's (another bank, or the bank
+// changed since), they move into a new kept-results folder, named in the
+// answer, and the subject starts afresh; the answer is empty when they fit.
+Result<QString> FollowTeacherBank(const QString &folder, const ProductConfiguration &configuration,
+                                  const QDateTime &when = QDateTime::currentDateTime());
+
+} // namespace quillmark
