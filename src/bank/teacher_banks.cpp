@@ -54,8 +54,15 @@ Result<QString> SourcesFingerprint(const QString &folder)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(kBuilderEdition);
     for (const QString &name : SourceFiles(folder)) {
-        const Result<QByteArray> bytes =
-            ReadWholeFile(QDir(folder).filePath(name), bank::kMaxSourceFileBytes);
+        const QString path = QDir(folder).filePath(name);
+        // As the builder refuses it, before anything is read.
+        if (QFileInfo(path).size() > bank::kMaxSourceFileBytes)
+            return DataError::badData(path, {},
+                                      QStringLiteral("%1 is larger than %2 KB, more than any "
+                                                     "topic needs.")
+                                          .arg(QDir::toNativeSeparators(path))
+                                          .arg(bank::kMaxSourceFileBytes / 1024));
+        const Result<QByteArray> bytes = ReadWholeFile(path, bank::kMaxSourceFileBytes);
         if (!bytes)
             return bytes.error();
         hash.addData(name.toUtf8() + '\0' + QByteArray::number(bytes->size()) + '\0');
@@ -117,6 +124,22 @@ std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &nam
     return subject;
 }
 
+// Builds of the bank before this one, which no start will ask for again.
+void RemoveEarlierBuilds(const QString &bankFolder, const QString &built)
+{
+    const QDir cache = QFileInfo(built).dir();
+    const QString source = QFileInfo(bankFolder).absoluteFilePath();
+    for (const QString &name : cache.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString other = cache.filePath(name);
+        if (other == built || name.contains(u'.'))
+            continue;
+        const Result<QByteArray> index = ReadWholeFile(QDir(other).filePath(kIndexFile), 1 << 20);
+        if (index &&
+            QJsonDocument::fromJson(index.value()).object().value("source").toString() == source)
+            QDir(other).removeRecursively();
+    }
+}
+
 Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
 {
     const QString name = QFileInfo(bankFolder).fileName();
@@ -146,7 +169,8 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
     }
     for (const bank::Topic &topic : source.topics)
         topics << topic.name;
-    const QJsonObject index{{"heading", source.heading},
+    const QJsonObject index{{"source", QFileInfo(bankFolder).absoluteFilePath()},
+                            {"heading", source.heading},
                             {"topics", topics},
                             {"papers", source.paperCount()},
                             {"papersStamp", PapersStamp(resources)},
@@ -155,12 +179,16 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
             WriteWorkingFile(QDir(staging).filePath(kIndexFile), QJsonDocument(index).toJson());
         !written)
         return written.error();
+    // A folder there without its index is what a build cut short left.
+    if (!QFileInfo::exists(QDir(built).filePath(kIndexFile)))
+        QDir(built).removeRecursively();
     if (!QDir().rename(staging, built)) {
         QDir(staging).removeRecursively();
         // Another copy of the program may have built it a moment before.
         if (!QFileInfo::exists(QDir(built).filePath(kIndexFile)))
             return DataError::fileNotWritten(built, QStringLiteral("the folder could not be made"));
     }
+    RemoveEarlierBuilds(bankFolder, built);
     if (std::optional<TeacherSubject> subject = ReadBuilt(built, name))
         return *subject;
     return DataError::fileUnreadable(built, QStringLiteral("what was built cannot be read"));
@@ -229,7 +257,7 @@ QStringList TeacherBankNames(const QString &dataFolder)
             names << name;
     }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return QString::localeAwareCompare(a, b) < 0;
+        return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     return names;
 }

@@ -1,0 +1,275 @@
+// A teacher's bank taken at run time: built once into the cache and served
+// as the third subject, added from a folder or a GIFT file, removed, and a
+// pupil's results kept aside when its papers change.
+
+#include "bank/teacher_banks.h"
+#include "data/content_tables.h"
+#include "data/resources.h"
+#include "results/result_files.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillmark;
+using namespace quillmark::testing;
+
+namespace {
+
+// Five one-page papers; the first page's text and answer can be changed.
+QString Topic(const QString &name, const QString &firstText = "What is 2 + 2?",
+              const QString &firstAnswer = "4")
+{
+    QString text =
+        "topic " + name + "\npaper\npage\ntext " + firstText + "\nanswer N 1 " + firstAnswer + "\n";
+    for (int paper = 2; paper <= 5; ++paper)
+        text += QStringLiteral("paper\npage\ntext What is %1 + 1?\nanswer N 1 %2\n")
+                    .arg(paper)
+                    .arg(paper + 1);
+    return text;
+}
+
+// A bank folder as a teacher writes it, copying the subject file of a
+// built-in subject: the program places it third whatever it says.
+void WriteBank(const QString &folder, const QString &heading, const QStringList &topics)
+{
+    QDir().mkpath(folder);
+    WriteBytes(QDir(folder).filePath("subject.txt"),
+               ("subject 1\nheading " + heading + "\nfirst page 15001\n").toUtf8());
+    for (qsizetype k = 0; k < topics.size(); ++k)
+        WriteBytes(QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(k + 1)),
+                   topics[k].toUtf8());
+}
+
+ProductConfiguration WithBank(const TeacherSubject &subject)
+{
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
+    [&] { QVERIFY(configuration.ok()); }();
+    [&] { QVERIFY(TakeTeacherSubject(configuration.value(), subject)); }();
+    return configuration.value();
+}
+
+} // namespace
+
+class TestTeacherBanks : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString cache() const { return path("cache"); }
+
+private slots:
+    void init();
+    void aBankBecomesTheThirdSubject();
+    void aLaterStartFindsItBuilt();
+    void onlyChangedPapersChangeTheStamp();
+    void faultsAreToldByFileAndLine();
+    void aChangedBankKeepsTheResultsAside();
+    void banksAreAddedShownAndRemoved();
+};
+
+void TestTeacherBanks::init()
+{
+    QVERIFY(m_dir.isValid());
+    for (const QString &name : QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(path(name)).removeRecursively();
+}
+
+void TestTeacherBanks::aBankBecomesTheThirdSubject()
+{
+    WriteBank(path("Class 3"), "Class 3",
+              {Topic("Sums", "Is <img src=\"http://example.org/x.png\"> here?"), Topic("Take")});
+    const Result<TeacherSubject> opened = OpenTeacherBank(path("Class 3"), cache());
+    QVERIFY2(opened.ok(), qPrintable(opened ? QString() : opened.error().message));
+    const ProductConfiguration configuration = WithBank(opened.value());
+
+    const Subject &third = configuration.subject(3);
+    QCOMPARE(third.heading, "Class 3");
+    QCOMPARE(third.topicCount, 2);
+    QCOMPARE(third.paperCount, 10);
+    QCOMPARE(third.topicNames.mid(0, 3), (QStringList{"Sums", "Take", ""}));
+    QCOMPARE(third.bankName, "Class 3");
+    // The built-in subjects are as they were.
+    QCOMPARE(configuration.subject(1).heading, "English");
+
+    // Its pages are numbered apart from the built-in ones, and read as theirs.
+    const Result<PaperContent> paper = ReadPaperContent(3, "106");
+    QVERIFY(paper.ok());
+    QCOMPARE(paper->questionIds, QStringList{"45006"});
+    QCOMPARE(paper->expectedAnswers, QStringList{"4"});
+    const Result<QByteArray> page = ReadResource(45001);
+    QVERIFY(page.ok());
+    const QByteArray html = DecodeQuotedPrintable(page.value());
+    QVERIFY(html.contains("&lt;img src="));
+    QVERIFY(!html.contains("<img src=\"http"));
+    // The built-in pages are still there.
+    QVERIFY(ReadResource(15001).ok());
+    QVERIFY(ReadResource(ResultTemplateResource(3, ResultFileKind::Marks)).ok());
+
+    // A built-in third subject keeps its place.
+    ProductConfiguration full = configuration;
+    QVERIFY(!TakeTeacherSubject(full, opened.value()));
+    QCOMPARE(full.subject(3).heading, "Class 3");
+}
+
+void TestTeacherBanks::aLaterStartFindsItBuilt()
+{
+    WriteBank(path("b"), "Words", {Topic("Sums")});
+    const Result<TeacherSubject> first = OpenTeacherBank(path("b"), cache());
+    QVERIFY(first.ok());
+    // Built once: what the cache holds is served, not built again.
+    const QString page = first->files.value(45001);
+    WriteBytes(page, "kept");
+    const Result<TeacherSubject> second = OpenTeacherBank(path("b"), cache());
+    QVERIFY(second.ok());
+    QCOMPARE(second->files.value(45001), page);
+    QCOMPARE(ReadBytes(second->files.value(45001)), "kept");
+    // A cache half written (a start killed while building) is built again.
+    QVERIFY(QFile::remove(QFileInfo(page).dir().filePath("index.json")));
+    const Result<TeacherSubject> third = OpenTeacherBank(path("b"), cache());
+    QVERIFY(third.ok());
+    QVERIFY(ReadBytes(third->files.value(45001)).startsWith("From:") ||
+            ReadBytes(third->files.value(45001)).startsWith("MIME"));
+}
+
+void TestTeacherBanks::onlyChangedPapersChangeTheStamp()
+{
+    WriteBank(path("b"), "Words", {Topic("Sums")});
+    const Result<TeacherSubject> before = OpenTeacherBank(path("b"), cache());
+    WriteBank(path("b"), "Words", {Topic("Sums", "What is two and two?")});
+    const Result<TeacherSubject> reworded = OpenTeacherBank(path("b"), cache());
+    WriteBank(path("b"), "Words", {Topic("Sums", "What is 2 + 3?", "5")});
+    const Result<TeacherSubject> changed = OpenTeacherBank(path("b"), cache());
+    QVERIFY(before.ok() && reworded.ok() && changed.ok());
+    QVERIFY(before->files.value(45001) != reworded->files.value(45001)); // built again
+    QCOMPARE(reworded->papersStamp, before->papersStamp);
+    QVERIFY(changed->papersStamp != before->papersStamp);
+    // Only the last build stays in the cache.
+    QCOMPARE(QDir(cache()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+
+void TestTeacherBanks::faultsAreToldByFileAndLine()
+{
+    WriteBank(path("b"), "Words",
+              {Topic("Sums", "Hi", "four"), Topic("Take"), Topic("Odd", "Hi", "x>y")});
+    const Result<TeacherSubject> opened = OpenTeacherBank(path("b"), cache());
+    QVERIFY(!opened.ok());
+    QVERIFY2(opened.error().message.startsWith("The questions \"b\" cannot be used: "),
+             qPrintable(opened.error().message));
+    QVERIFY(opened.error().message.contains("topic1.txt:5: an N answer must be a number"));
+    // Every file's first fault at once.
+    const QStringList problems = BankFolderProblems(path("b"));
+    QCOMPARE(problems.size(), 2);
+    QVERIFY(problems[0].endsWith("topic1.txt:5: an N answer must be a number written with "
+                                 "digits, not \"four\""));
+    QVERIFY(problems[1].contains("topic3.txt:5: An expected answer cannot hold \">\""));
+
+    // A file far larger than a topic is refused before it is read.
+    WriteBank(path("big"), "Big", {Topic("Sums") + QString(300 * 1024, u'#')});
+    const Result<TeacherSubject> big = OpenTeacherBank(path("big"), cache());
+    QVERIFY(!big.ok());
+    QVERIFY2(big.error().message.endsWith("topic1.txt is larger than 256 KB, more than any topic "
+                                          "needs."),
+             qPrintable(big.error().message));
+}
+
+void TestTeacherBanks::aChangedBankKeepsTheResultsAside()
+{
+    const QString pupil = path("pupil");
+    QDir().mkpath(pupil);
+    WriteBank(path("b"), "Words", {Topic("Sums")});
+    ProductConfiguration configuration = WithBank(OpenTeacherBank(path("b"), cache()).value());
+    const QString marks = ResultFilePath(pupil, ResultFileKind::Marks, 3, "QT");
+
+    // The first time: nothing to keep aside.
+    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    WriteBytes(marks, "results of the first papers");
+    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    QCOMPARE(ReadBytes(marks), "results of the first papers");
+
+    // Reworded only: the results still fit.
+    WriteBank(path("b"), "Words", {Topic("Sums", "What is two and two?")});
+    configuration = WithBank(OpenTeacherBank(path("b"), cache()).value());
+    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    QVERIFY(QFile::exists(marks));
+
+    // An answer changed: kept aside, byte for byte.
+    WriteBank(path("b"), "Words", {Topic("Sums", "What is 2 + 3?", "5")});
+    configuration = WithBank(OpenTeacherBank(path("b"), cache()).value());
+    const Result<QString> kept = FollowTeacherBank(pupil, configuration);
+    QVERIFY(kept.ok());
+    QVERIFY(kept->contains("previous-results"));
+    QVERIFY(!QFile::exists(marks));
+    QCOMPARE(ReadBytes(QDir(kept.value()).filePath("marks3QT.txt")), "results of the first papers");
+    // And not again on the next start.
+    WriteBytes(marks, "results of the new papers");
+    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    QCOMPARE(ReadBytes(marks), "results of the new papers");
+}
+
+void TestTeacherBanks::banksAreAddedShownAndRemoved()
+{
+    const QString data = path("data");
+    QCOMPARE(ShownTeacherBank(data), QString());
+
+    WriteBank(path("Times tables"), "Times", {Topic("Twos")});
+    Result<AddedBank> added = AddTeacherBank(data, path("Times tables"), false);
+    QVERIFY2(added.ok(), qPrintable(added ? QString() : added.error().message));
+    QCOMPARE(added->name, "Times tables");
+    QCOMPARE(added->heading, "Times");
+
+    QString gift = "$CATEGORY: Animals\n";
+    for (int k = 1; k <= 5; ++k)
+        gift += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
+    gift += "\nWrite about a cat. {}\n";
+    WriteBytes(path("animals.gift"), gift.toUtf8());
+    added = AddTeacherBank(data, path("animals.gift"), false);
+    QVERIFY(added.ok());
+    QCOMPARE(added->name, "animals");
+    QCOMPARE(added->warnings.size(), 1);
+    QVERIFY(added->warnings.first().endsWith("animals.gift:13: an essay question cannot be marked "
+                                             "on a practice paper; left out"));
+
+    QCOMPARE(TeacherBankNames(data), (QStringList{"animals", "Times tables"}));
+    QCOMPARE(ShownTeacherBank(data), "animals");
+    QVERIFY(ShowTeacherBank(data, "Times tables").ok());
+    QCOMPARE(ShownTeacherBank(data), "Times tables");
+
+    // Faulty sources are not kept, and every problem is told.
+    WriteBank(path("broken"), "Broken", {Topic("A", "Hi", "four"), Topic("B", "Hi", "x>y")});
+    const Result<AddedBank> broken = AddTeacherBank(data, path("broken"), false);
+    QVERIFY(!broken.ok());
+    QCOMPARE(broken.error().message.count('\n'), 1);
+    QCOMPARE(TeacherBankNames(data).size(), 2);
+
+    // The same name again is replaced only when asked, the old one kept.
+    QVERIFY(!AddTeacherBank(data, path("Times tables"), false).ok());
+    const QDateTime when(QDate(2026, 12, 13), QTime(9, 30));
+    QVERIFY(AddTeacherBank(data, path("Times tables"), true, when).ok());
+    QVERIFY(QFileInfo::exists(
+        QDir(data).filePath("previous-results/2026-12-13 09.30/questions Times tables")));
+
+    // Removing takes the results of the pupils who answered it along.
+    const QString answered = QDir(data).filePath("pupils/pupil-1");
+    const QString other = QDir(data).filePath("pupils/pupil-2");
+    QDir().mkpath(answered);
+    QDir().mkpath(other);
+    WriteBytes(QDir(answered).filePath("questions3QT.txt"), "Times tables\tabc\n");
+    WriteBytes(QDir(answered).filePath("marks3QT.txt"), "results");
+    WriteBytes(QDir(other).filePath("questions3QT.txt"), "animals\tdef\n");
+    WriteBytes(QDir(other).filePath("marks3QT.txt"), "other results");
+    const Result<QString> kept = RemoveTeacherBank(data, "Times tables", "QT", when.addSecs(60));
+    QVERIFY(kept.ok());
+    QCOMPARE(TeacherBankNames(data), QStringList{"animals"});
+    QCOMPARE(ShownTeacherBank(data), "animals");
+    QCOMPARE(ReadBytes(QDir(kept.value()).filePath("pupil-1/marks3QT.txt")), "results");
+    QVERIFY(QFileInfo::exists(QDir(kept.value()).filePath("questions Times tables/topic1.txt")));
+    QVERIFY(!QFile::exists(QDir(answered).filePath("marks3QT.txt")));
+    QCOMPARE(ReadBytes(QDir(other).filePath("marks3QT.txt")), "other results");
+}
+
+QTEST_GUILESS_MAIN(TestTeacherBanks)
+#include "tst_teacher_banks.moc"
