@@ -1,8 +1,10 @@
 // A pupil's whole journey through the real program with the product's own
 // bank, in a temporary working folder: a paper answered over several
 // sittings, marked, tried again, reported on, printed, and the results
-// erased; and starts with the working folder or a result file missing.
+// erased; starts with the working folder or a result file missing; and a
+// teacher's GIFT quiz added on the Help tab, answered, marked, and changed.
 
+#include "bank/teacher_banks.h"
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
@@ -11,6 +13,7 @@
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/percentages.h"
+#include "results/pupils.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
@@ -95,6 +98,7 @@ private slots:
     void initTestCase() { PracticeWindow::setMarkingStepMs(10); }
     void aPaperFromStartToErasing();
     void startsWithoutWorkingFolderOrAFile();
+    void aTeachersQuizAddedAnsweredAndChanged();
 };
 
 void TestJourney::aPaperFromStartToErasing()
@@ -220,6 +224,113 @@ void TestJourney::startsWithoutWorkingFolderOrAFile()
     QVERIFY(m_dialogs.last().contains("Some of the Mathematics result files were missing"));
     QVERIFY(QFile::exists(file(ResultFileKind::FirstAnswers)));
     QVERIFY(QDir(folder()).exists("previous-results"));
+}
+
+namespace {
+
+// Five questions of one category, the last one's answer as given, and an
+// essay the program cannot mark.
+void WriteQuiz(const QString &path, const QString &lastAnswer)
+{
+    WriteBytes(path, QStringLiteral("$CATEGORY: $course$/Class 3/Animals\n\n"
+                                    "::Legs:: How many legs has a spider? {#8}\n\n"
+                                    "Which of these is a mammal? {~shark =whale ~trout}\n\n"
+                                    "Fish breathe with lungs. {F}\n\n"
+                                    "A young dog is called a {=puppy ~kitten ~calf}.\n\n"
+                                    "Name the animal that says moo. {=%1}\n\n"
+                                    "Write about your pet. {}\n")
+                         .arg(lastAnswer)
+                         .toUtf8());
+}
+
+} // namespace
+
+void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
+{
+    const QString data = m_dir.filePath("data");
+    const Pupil pupil{"pupil-1", "Ann"};
+    const QString pupilFolder = PupilFolder(data, pupil.id);
+    const QString marksFile = ResultFilePath(pupilFolder, ResultFileKind::Marks, 3, "QP");
+    auto open = [&] {
+        m_home = std::make_unique<HomeWindow>(pupilFolder);
+        m_home->SetPupil(data, pupil, false);
+        QVERIFY(m_home->StartUp());
+        m_home->show();
+    };
+    open();
+    QVERIFY(!home("Tab03")->isVisible());
+
+    // Added on the Help tab from a GIFT file: what it cannot mark is named by
+    // its line, and the window asks to be opened afresh with the new subject.
+    const QString quiz = m_dir.filePath("Class 3.gift");
+    WriteQuiz(quiz, "cow");
+    clickHome("Tab04");
+    QCOMPARE(home("lblTB05")->text(), "Quizzes");
+    clickHome("ToolBar05");
+    QVERIFY(m_home->findChild<QWidget *>("Body_Questions")->isVisible());
+    QSignalSpy reopen(m_home.get(), &HomeWindow::questionsChanged);
+    {
+        FileDialogAnswerer chooser(quiz);
+        m_dialogs.answer({true});
+        clickHome("ButBankAdd");
+        QTRY_COMPARE(m_dialogs.pending(), 0);
+    }
+    QCOMPARE(m_dialogs.last(), "Questions: The questions \"Class 3\" have been added, as the "
+                               "subject \"Class 3\".\n\nLeft out, as a practice paper cannot "
+                               "mark them:\nClass 3.gift:13: an essay question cannot be marked "
+                               "on a practice paper; left out");
+    QCOMPARE(reopen.size(), 1);
+
+    // The subject on its own tab: a paper answered and marked.
+    open();
+    QVERIFY(home("Tab03")->isVisible());
+    QCOMPARE(home("Tab03lbl")->text(), "Class 3");
+    clickHome("Tab03");
+    QCOMPARE(home("SubH1")->text(), "Animals");
+    clickHome("P5a");
+    QVERIFY(window());
+    QCOMPARE(window()->windowTitle(), "Animals - Paper 5");
+    QCOMPARE(state().ExpectedAnswers.mid(0, 1), QStringList{"cow"});
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), " Cow ");
+    mark();
+    QCOMPARE(state().PScoring, "100");
+    closePaper();
+    const auto firstScore = [&] {
+        const Result<QStringList> fields = ReadFields50(marksFile, kFirstScoreKey, 5);
+        return fields ? fields->value(4) : QStringLiteral("<unreadable>");
+    };
+    QCOMPARE(firstScore(), "100");
+
+    // The quiz added again with an answer changed: it replaces the old one,
+    // and at the next start the results of the old papers are kept aside.
+    WriteQuiz(quiz, "a cow");
+    QSignalSpy reopenAgain(m_home.get(), &HomeWindow::questionsChanged);
+    clickHome("Tab04");
+    clickHome("ToolBar05");
+    {
+        FileDialogAnswerer chooser(quiz);
+        m_dialogs.answer({true, true});
+        clickHome("ButBankAdd");
+        QTRY_COMPARE(m_dialogs.pending(), 0);
+    }
+    QVERIFY(m_dialogs.seen()
+                .at(m_dialogs.seen().size() - 2)
+                .contains("Put the new ones in their "
+                          "place?"));
+    QCOMPARE(reopenAgain.size(), 1);
+    m_dialogs.answer({true});
+    open();
+    QTRY_COMPARE(m_dialogs.pending(), 0);
+    QVERIFY2(m_dialogs.last().contains("The Class 3 questions have changed since these results "
+                                       "were kept, so Class 3 starts afresh."),
+             qPrintable(m_dialogs.last()));
+    QCOMPARE(firstScore(), QString());
+    const QStringList kept =
+        QDir(pupilFolder + "/previous-results").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(QFile::exists(pupilFolder + "/previous-results/" + kept.first() + "/marks3QP.txt"));
+    QCOMPARE(ShownTeacherBank(data), "Class 3");
 }
 
 QTEST_MAIN(TestJourney)

@@ -460,7 +460,38 @@ QString CategoryName(const QString &line, const SourceLine &where)
     return name;
 }
 
+// A category line starts (or goes back to) a topic; a question joins the
+// topic of the category before it.
+void readBlock(Block block, QList<GiftTopic> &topics, QuestionReader &reader,
+               const QString &heading, const QString &fileName)
+{
+    if (block.lines.first().trimmed().startsWith(QLatin1String("$CATEGORY:"))) {
+        const SourceLine where{fileName, block.lineNumbers.first()};
+        const QString name = CategoryName(block.lines.first(), where);
+        const auto same = std::find_if(topics.begin(), topics.end(),
+                                       [&](const GiftTopic &t) { return t.name == name; });
+        if (same == topics.end())
+            topics << GiftTopic{name, where, 0, {}};
+        else // the category again: its questions join the topic
+            topics.move(same - topics.begin(), topics.size() - 1);
+        block.lines.removeFirst();
+        block.lineNumbers.removeFirst();
+        if (block.lines.isEmpty())
+            return;
+    }
+    if (topics.isEmpty()) // questions before any category: a topic named after the subject
+        topics << GiftTopic{heading, {fileName, block.lineNumbers.first()}, 0, {}};
+    ++topics.last().questions;
+    if (std::optional<GiftPage> page = reader.read(block))
+        topics.last().pages << *page;
+}
+
 } // namespace
+
+GiftFaults::GiftFaults(const BankError &first, const QStringList &told)
+    : BankError(first.where, first.reason), told(told)
+{
+}
 
 QString GiftConversion::subjectFile() const
 {
@@ -482,27 +513,23 @@ GiftConversion ConvertGift(const QString &text, const QString &fileName, const Q
         source.remove(0, 1);
     QList<GiftTopic> topics;
     QuestionReader reader(fileName, &conversion.warnings);
+    // Every question is read, past a fault, so that all of them are told at
+    // once; with the warnings, in the file's order.
+    QList<BankError> faults;
+    QStringList told;
     for (Block block : Blocks(source)) {
-        if (block.lines.first().trimmed().startsWith(QLatin1String("$CATEGORY:"))) {
-            const SourceLine where{fileName, block.lineNumbers.first()};
-            const QString name = CategoryName(block.lines.first(), where);
-            const auto same = std::find_if(topics.begin(), topics.end(),
-                                           [&](const GiftTopic &t) { return t.name == name; });
-            if (same == topics.end())
-                topics << GiftTopic{name, where, 0, {}};
-            else // the category again: its questions join the topic
-                topics.move(same - topics.begin(), topics.size() - 1);
-            block.lines.removeFirst();
-            block.lineNumbers.removeFirst();
-            if (block.lines.isEmpty())
-                continue;
+        const qsizetype warned = conversion.warnings.size();
+        try {
+            readBlock(block, topics, reader, conversion.heading, fileName);
+        } catch (const BankError &fault) {
+            faults << fault;
+            told << conversion.warnings.mid(warned) << fault.text();
+            continue;
         }
-        if (topics.isEmpty()) // questions before any category: a topic named after the subject
-            topics << GiftTopic{conversion.heading, {fileName, block.lineNumbers.first()}, 0, {}};
-        ++topics.last().questions;
-        if (std::optional<GiftPage> page = reader.read(block))
-            topics.last().pages << *page;
+        told << conversion.warnings.mid(warned);
     }
+    if (!faults.isEmpty())
+        throw GiftFaults(faults.first(), told);
 
     QList<GiftTopic> kept;
     for (const GiftTopic &topic : std::as_const(topics)) {

@@ -28,8 +28,19 @@ struct GiftConversion {
     QString subjectFile() const;
 };
 
+// Faults in a GIFT file: the first, as a BankError, and everything told
+// about the file, every fault and warning by its line, in the file's order.
+class GiftFaults : public BankError
+{
+public:
+    GiftFaults(const BankError &first, const QStringList &told);
+    QStringList told;
+};
+
 // The quiz in `text`, read as if from the file named `fileName` (for
-// messages), becomes the subject `heading`.
+// messages), becomes the subject `heading`. Throws GiftFaults when a
+// question has a fault in its syntax, after reading all of them; BankError
+// when the file as a whole cannot be a subject.
 GiftConversion ConvertGift(const QString &text, const QString &fileName, const QString &heading);
 
 // The same for a file; an empty heading takes the file's name without its

@@ -228,6 +228,19 @@ Status MoveResultsAside(const QString &folder, const QString &productCode, const
     return Success();
 }
 
+// Files named as the teacher knows them: within the folder chosen, or the
+// GIFT file by its name alone.
+void ShortenPaths(QStringList &messages, const QString &source)
+{
+    const QString folder = source + u'/';
+    for (QString &message : messages) {
+        if (message.startsWith(folder))
+            message.remove(0, folder.size());
+        else if (message.startsWith(source))
+            message.replace(0, source.size(), QFileInfo(source).fileName());
+    }
+}
+
 QString PupilsFolder(const QString &dataFolder)
 {
     return QDir(dataFolder).filePath(QStringLiteral("pupils"));
@@ -384,10 +397,14 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
             added.warnings = conversion.warnings;
             bank::WriteBankFolder(conversion, staging);
             problems = BankFolderProblems(staging);
+        } catch (const bank::GiftFaults &faults) {
+            problems = faults.told;
         } catch (const bank::BankError &error) {
             problems = added.warnings << error.text();
         }
     }
+    ShortenPaths(problems, source);
+    ShortenPaths(added.warnings, source);
     if (!problems.isEmpty()) {
         QDir(staging).removeRecursively();
         return DataError::badData(source, {}, problems.join(u'\n'));

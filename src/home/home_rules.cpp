@@ -64,6 +64,9 @@ ToolbarButtonLook HomeToolbarButton(int button, int tab)
     case 4:
         return help ? ToolbarButtonLook{"Setup", "Printer Setup", "setup"}
                     : ToolbarButtonLook{"Close", "Close program", "close"};
+    case 5:
+        return help ? ToolbarButtonLook{"Quizzes", "Questions of your own", "questions"}
+                    : ToolbarButtonLook{};
     default:
         return {};
     }
@@ -83,6 +86,8 @@ HomeCommand HomeToolbarCommand(int button, int tab)
         return help ? HomeCommand::Pupils : HomeCommand::Print;
     case 4:
         return help ? HomeCommand::Setup : HomeCommand::Close;
+    case 5:
+        return help ? HomeCommand::Questions : HomeCommand::None;
     default:
         return HomeCommand::None;
     }

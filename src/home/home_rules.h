@@ -51,10 +51,12 @@ struct ToolbarButtonLook {
     QString toolTip;
     QString stem;
 };
+// The Help tab has one button more than the subjects' tabs.
+inline constexpr int kHomeToolbarButtons = 5;
 ToolbarButtonLook HomeToolbarButton(int button, int tab);
 
 // The command a toolbar button runs on a tab.
-enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Pupils, Setup };
+enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Pupils, Setup, Questions };
 HomeCommand HomeToolbarCommand(int button, int tab);
 
 // Where the home window of `size` goes among the screens (their available

@@ -1,5 +1,6 @@
 #include "home/home_window.h"
 
+#include "bank/teacher_banks.h"
 #include "data/file_io.h"
 #include "data/working_folder.h"
 #include "home/about_panel.h"
@@ -8,6 +9,7 @@
 #include "home/home_rules.h"
 #include "home/home_widgets.h"
 #include "home/pupils_panel.h"
+#include "home/questions_panel.h"
 #include "home/start_up.h"
 #include "home/trash_panel.h"
 #include "practice/page_viewer.h"
@@ -52,6 +54,7 @@ int ToolbarButtonLeft(int slot)
 // Where the window was last closed, kept in the data folder between runs.
 const QString kPlaceFile = QStringLiteral("window.ini");
 const QString kPlaceKey = QStringLiteral("home/position");
+const QString kQuestionsTitle = QStringLiteral("Questions");
 
 std::optional<QPoint> LastClosedAt(const QString &folder)
 {
@@ -165,8 +168,10 @@ void HomeWindow::buildFrame()
     line->setAttribute(Qt::WA_StyledBackground);
 
     m_toolbar = new Toolbar(this, &m_pixmaps);
-    for (int n = 1; n <= 4; ++n) {
-        const ToolbarButtonLook look = HomeToolbarButton(n, 1);
+    for (int n = 1; n <= kHomeToolbarButtons; ++n) {
+        // Each made as the first tab that has it shows it.
+        const ToolbarButtonLook look =
+            HomeToolbarButton(n, HomeToolbarButton(n, 1).stem.isEmpty() ? kHelpTab : 1);
         m_toolbar->addButton({ToolbarButtonLeft(n - 1), kToolbarTop}, look.stem, look.caption,
                              look.toolTip);
     }
@@ -231,6 +236,10 @@ void HomeWindow::buildPanels()
     connect(m_pupils, &PupilsPanel::renameAsked, this, &HomeWindow::RenameChosenPupil);
     connect(m_pupils, &PupilsPanel::removeAsked, this, &HomeWindow::RemoveChosenPupil);
     connect(m_pupils, &PupilsPanel::changeAsked, this, &HomeWindow::ChangeToChosenPupil);
+    m_questions = new QuestionsPanel(&m_pixmaps, this);
+    connect(m_questions, &QuestionsPanel::addAsked, this, &HomeWindow::AddQuestions);
+    connect(m_questions, &QuestionsPanel::showAsked, this, &HomeWindow::ShowChosenQuestions);
+    connect(m_questions, &QuestionsPanel::removeAsked, this, &HomeWindow::RemoveChosenQuestions);
 }
 
 QIcon HomeWindow::ProgramIcon()
@@ -361,7 +370,7 @@ void HomeWindow::ShowToolbar(int tab)
 {
     // The buttons of the tab stand side by side: one it lacks leaves no gap.
     int slot = 0;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kHomeToolbarButtons; ++n) {
         const ToolbarButtonLook look = HomeToolbarButton(n, tab);
         QLabel *button = m_toolbar->button(n);
         button->setVisible(!look.stem.isEmpty());
@@ -399,6 +408,9 @@ bool HomeWindow::RunToolbarCommand()
     case HomeCommand::Pupils:
         ShowPupilsPanel();
         break;
+    case HomeCommand::Questions:
+        ShowQuestionsPanel();
+        break;
     case HomeCommand::Setup:
         if (!refuseWhilePagePrints())
             PrinterSetup(this, printer());
@@ -421,7 +433,7 @@ void HomeWindow::bringUp(QWidget *panel)
     // not read out.
     for (QWidget *each : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_report),
                           static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_trash),
-                          static_cast<QWidget *>(m_pupils)})
+                          static_cast<QWidget *>(m_pupils), static_cast<QWidget *>(m_questions)})
         each->setVisible(each == panel);
 }
 
@@ -645,6 +657,134 @@ void HomeWindow::ChangeToChosenPupil()
     if (m_practice && !m_practice->CloseWithoutAsking())
         return;
     emit pupilChangeRequested(id);
+}
+
+void HomeWindow::ShowQuestionsPanel()
+{
+    bringUp(m_questions);
+    m_questions->ShowBanks(TeacherBankNames(m_dataFolder),
+                           m_configuration.subject(kTeacherSubject).bankName);
+    m_questions->focusList();
+}
+
+QString HomeWindow::ChosenQuestions()
+{
+    const QString name = m_questions->chosenName();
+    if (name.isEmpty())
+        tell(kQuestionsTitle, TeacherBankNames(m_dataFolder).isEmpty()
+                                  ? QStringLiteral("There are no questions of your own yet. "
+                                                   "Click Add questions… to add some.")
+                                  : QStringLiteral("Please choose questions in the list first."));
+    return name;
+}
+
+void HomeWindow::AddQuestions()
+{
+    if (m_dataFolder.isEmpty())
+        return;
+    const QString source = ChooseQuestionsSource(this);
+    if (source.isEmpty())
+        return;
+    const QString name = BankNameFor(source);
+    const bool replacing = TeacherBankNames(m_dataFolder).contains(name);
+    if (replacing &&
+        !m_dialog.ask(this, kQuestionsTitle,
+                      QStringLiteral("There are questions called \"%1\" already. Put the new "
+                                     "ones in their place? The old ones are kept in the folder "
+                                     "\"previous-results\".")
+                          .arg(name)))
+        return;
+    const Result<AddedBank> added = AddTeacherBank(m_dataFolder, source, replacing);
+    if (!added) {
+        tell(kQuestionsTitle,
+             QStringLiteral("These questions cannot be added. Mend what is listed here, then "
+                            "add them again:\n\n%1")
+                 .arg(added.error().message));
+        return;
+    }
+    QString message = QStringLiteral("The questions \"%1\" have been added, as the subject "
+                                     "\"%2\".")
+                          .arg(added->name, added->heading);
+    if (!added->warnings.isEmpty())
+        message += QStringLiteral("\n\nLeft out, as a practice paper cannot mark them:\n%1")
+                       .arg(added->warnings.join(u'\n'));
+    const Subject &place = m_configuration.subject(kTeacherSubject);
+    const bool builtInThird = place.exists() && place.bankName.isEmpty();
+    // The first questions, or new ones for those shown, are the subject at once.
+    const bool showNow = !builtInThird && (place.bankName.isEmpty() || place.bankName == name);
+    if (!showNow && !builtInThird)
+        message += QStringLiteral("\n\nTo practise them, choose them in the list and click "
+                                  "Show as a subject.");
+    if (showNow && !ShowTeacherBank(m_dataFolder, name))
+        message += QStringLiteral("\n\nThey could not be made the subject: the folder \"%1\" "
+                                  "does not allow changes.")
+                       .arg(QDir::toNativeSeparators(TeacherBanksFolder(m_dataFolder)));
+    tell(kQuestionsTitle, message);
+    if (showNow)
+        ReopenForQuestions();
+    else
+        ShowQuestionsPanel();
+}
+
+void HomeWindow::ShowChosenQuestions()
+{
+    const QString name = ChosenQuestions();
+    if (name.isEmpty())
+        return;
+    const Subject &place = m_configuration.subject(kTeacherSubject);
+    if (place.exists() && place.bankName.isEmpty()) {
+        tell(kQuestionsTitle, QStringLiteral("This copy of Quillmark has three subjects of its "
+                                             "own, so there is no place for questions of your "
+                                             "own."));
+        return;
+    }
+    if (name == place.bankName) {
+        tell(kQuestionsTitle,
+             QStringLiteral("\"%1\" is the subject \"%2\" already.").arg(name, place.heading));
+        return;
+    }
+    if (const Status shown = ShowTeacherBank(m_dataFolder, name); !shown) {
+        tell(kQuestionsTitle, shown.error().message);
+        return;
+    }
+    ReopenForQuestions();
+}
+
+void HomeWindow::RemoveChosenQuestions()
+{
+    const QString name = ChosenQuestions();
+    if (name.isEmpty())
+        return;
+    if (!m_dialog.ask(this, kQuestionsTitle,
+                      QStringLiteral("Remove the questions \"%1\"? They and every pupil's "
+                                     "results of them are kept in the folder "
+                                     "\"previous-results\".")
+                          .arg(name)))
+        return;
+    const bool shown = name == m_configuration.subject(kTeacherSubject).bankName;
+    // The open paper may be one of them: it closes the safe way first.
+    if (shown && m_practice && !m_practice->CloseWithoutAsking())
+        return;
+    const Result<QString> kept = RemoveTeacherBank(m_dataFolder, name, m_configuration.productCode);
+    if (!kept) {
+        tell(kQuestionsTitle, kept.error().message);
+        return;
+    }
+    tell(kQuestionsTitle,
+         QStringLiteral("The questions \"%1\" have been removed. They and the results of them "
+                        "are kept in the folder \"%2\".")
+             .arg(name, QDir::toNativeSeparators(kept.value())));
+    if (shown)
+        ReopenForQuestions();
+    else
+        ShowQuestionsPanel();
+}
+
+void HomeWindow::ReopenForQuestions()
+{
+    if (m_practice && !m_practice->CloseWithoutAsking())
+        return;
+    emit questionsChanged();
 }
 
 void HomeWindow::ExitProgram()

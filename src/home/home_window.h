@@ -31,6 +31,7 @@ class ReportPanel;
 class Toolbar;
 class TrashPanel;
 class PupilsPanel;
+class QuestionsPanel;
 class WindowSkin;
 
 class HomeWindow : public QWidget
@@ -62,6 +63,9 @@ signals:
     // The pupil chose, on the Help tab, to practise as another pupil; the
     // open paper, if any, is closed already.
     void pupilChangeRequested(const QString &id);
+    // The questions of a teacher's own that are the third subject changed:
+    // the window is to be opened afresh for the same pupil.
+    void questionsChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -111,6 +115,16 @@ private:
     // The pupil chosen in the list, or nullopt (after saying what to do)
     // when none is.
     std::optional<Pupil> ChosenPupil();
+    // The Help tab's questions of a teacher's own.
+    void ShowQuestionsPanel();
+    void AddQuestions();
+    void ShowChosenQuestions();
+    void RemoveChosenQuestions();
+    // The bank chosen in the list, or empty (after saying what to do).
+    QString ChosenQuestions();
+    // Closes the open paper and asks for the window afresh, so that the
+    // subjects are as the banks now say.
+    void ReopenForQuestions();
     void ShowTitle();
     // The About link: the maker's web page, or the user guide.
     void OpenWebPage();
@@ -145,6 +159,7 @@ private:
     AboutPanel *m_about = nullptr;
     TrashPanel *m_trash = nullptr;
     PupilsPanel *m_pupils = nullptr;
+    QuestionsPanel *m_questions = nullptr;
 };
 
 } // namespace quillmark

@@ -58,6 +58,9 @@ bool PupilRun::openHomeFor(const QString &id)
         connect(home.get(), &HomeWindow::pupilChangeRequested, this, [this](const QString &next) {
             QTimer::singleShot(0, this, [this, next] { changeTo(next); });
         });
+        // The same pupil's window afresh, with the subjects the banks now give.
+        connect(home.get(), &HomeWindow::questionsChanged, this,
+                [this, id] { QTimer::singleShot(0, this, [this, id] { changeTo(id); }); });
         if (!home->StartUp())
             return false;
         WarmUpPageViewerAfterShowing(home.get());

@@ -11,10 +11,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
 namespace quillmark {
+
+namespace {
+
+constexpr int kMessageWidth = 192;
+// A message longer than this (a list of problems) is laid out wider, and
+// scrolls past the height every screen the program runs on has room for.
+constexpr int kLongMessageHeight = 200;
+constexpr int kWideMessageWidth = 460;
+constexpr int kMostMessageHeight = 380;
+
+} // namespace
 
 PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse,
                          QWidget *parent)
@@ -83,16 +96,16 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     const PopUpLayout layout = LayOutPopUp(numOfButtons, message);
     m_skin->setTitle(title);
     m_message->setText(message);
-    m_message->move(layout.messageLeft, layout.messageTop);
-    m_message->resize(192, m_message->heightForWidth(192));
+    const QWidget *shown = layOutMessage(QPoint(layout.messageLeft, layout.messageTop));
     // A message longer than the dialog's three lines makes the dialog taller
     // rather than running under the buttons.
-    const int extra = std::max(0, m_message->y() + m_message->height() + 8 - layout.buttonTop);
-    setFixedSize(kPopUpWidth, kPopUpHeight + extra);
+    const int extra = std::max(0, shown->y() + shown->height() + 8 - layout.buttonTop);
+    const int wider = std::max(0, shown->width() - kMessageWidth);
+    setFixedSize(kPopUpWidth + wider, kPopUpHeight + extra);
     m_skin->layOutFrame();
     m_skin->pRoundCorners();
-    m_first->move(layout.firstLeft, layout.buttonTop + extra);
-    m_second->move(layout.secondLeft, layout.buttonTop + extra);
+    m_first->move(layout.firstLeft + wider / 2, layout.buttonTop + extra);
+    m_second->move(layout.secondLeft + wider / 2, layout.buttonTop + extra);
     m_second->setVisible(layout.secondVisible);
     m_firstCaption->setText(layout.firstCaption);
     m_secondCaption->setText(layout.secondCaption);
@@ -105,6 +118,30 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     // answers nothing.
     if (master)
         move(CentreOn(master->frameGeometry(), size()));
+}
+
+QWidget *PopUpDialog::layOutMessage(const QPoint &at)
+{
+    if (m_message->heightForWidth(kMessageWidth) <= kLongMessageHeight) {
+        m_message->move(at);
+        m_message->resize(kMessageWidth, m_message->heightForWidth(kMessageWidth));
+        return m_message;
+    }
+    if (!m_messageArea) {
+        m_messageArea = new QScrollArea(this);
+        m_messageArea->setObjectName(QStringLiteral("lblMessageArea"));
+        m_messageArea->setFrameShape(QFrame::NoFrame);
+        m_messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_messageArea->viewport()->setAutoFillBackground(false);
+        m_messageArea->setWidget(m_message);
+    }
+    const int height = m_message->heightForWidth(kWideMessageWidth);
+    m_message->resize(kWideMessageWidth, height);
+    const int scrollBar =
+        height > kMostMessageHeight ? m_messageArea->verticalScrollBar()->sizeHint().width() : 0;
+    m_messageArea->setGeometry(at.x(), at.y(), kWideMessageWidth + scrollBar,
+                               std::min(height, kMostMessageHeight));
+    return m_messageArea;
 }
 
 void PopUpDialog::showEvent(QShowEvent *event)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
 
 namespace quillmark {
 
@@ -40,6 +41,9 @@ protected:
 private:
     void answer(bool firstButton);
     QLabel *makeButton(const QString &name, int left, QLabel **caption);
+    // Places the message at `at`: the widget that shows it, the message
+    // itself or, for a long one, the wider area it scrolls in.
+    QWidget *layOutMessage(const QPoint &at);
     // "button_on.bmp" on the button the pointer is over, "button_off.bmp" on the other.
     void showButtonPictures();
 
@@ -48,6 +52,7 @@ private:
     WindowSkin *m_skin;
     QLabel *m_info;
     QLabel *m_message;
+    QScrollArea *m_messageArea = nullptr;
     QLabel *m_first;
     QLabel *m_firstCaption;
     QLabel *m_second;

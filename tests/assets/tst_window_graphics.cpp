@@ -69,7 +69,7 @@ private slots:
     // The information sign is round: its corners must show the dialog behind.
     void gifCornersStayTransparent()
     {
-        const QImage sign(folder.filePath("88.gif"));
+        const QImage sign(written("info_mark.gif"));
         QCOMPARE(qAlpha(sign.pixel(0, 0)), 0);
         QCOMPARE(qAlpha(sign.pixel(sign.width() / 2, sign.height() / 2)), 255);
     }
@@ -78,12 +78,22 @@ private slots:
     // keeps its exact colour: the About panel's, without a box around it.
     void logoBackgroundMatchesThePanel()
     {
-        const QImage logo(folder.filePath("89.gif"));
+        const QImage logo(written("Logo.gif"));
         QCOMPARE(QColor(logo.pixel(logo.width() - 1, 0)), QColor(0xff, 0xfd, 0xf7));
         QCOMPARE(QColor(logo.pixel(logo.width() - 1, logo.height() - 1)), QColor(0xff, 0xfd, 0xf7));
     }
 
 private:
+    // The file the generator wrote for the picture of that name.
+    QString written(std::string_view name) const
+    {
+        for (const GraphicAsset &asset : kGraphicAssets) {
+            if (asset.fileName == name)
+                return folder.filePath(QStringLiteral("%1.gif").arg(asset.number));
+        }
+        return {};
+    }
+
     QTemporaryDir folder;
 };
 

@@ -53,6 +53,7 @@ private slots:
     void whatCannotBeMarkedIsLeftOutByLine();
     void faultsStopAtTheirLine_data();
     void faultsStopAtTheirLine();
+    void everyFaultIsToldWithTheWarnings();
     void categoriesBecomeTopicsDealtIntoFivePapers();
     void theFolderWrittenIsABankTheProgramReads();
     void aFolderThatIsNoBankIsNotOverwritten();
@@ -165,6 +166,24 @@ void TestGiftImport::faultsStopAtTheirLine()
         QFAIL("the conversion went through");
     } catch (const BankError &fault) {
         QCOMPARE(fault.text(), error);
+    }
+}
+
+void TestGiftImport::everyFaultIsToldWithTheWarnings()
+{
+    const QString gift = "$CATEGORY: Sums\n\nA {#1}\n\nMatch. {=a -> b =c -> d}\n\n"
+                         "B {=2 ~3\n\nHalf of 8? {#4:1}\n\nC {#x}\n";
+    try {
+        ConvertGift(gift, kFile, "Maths");
+        QFAIL("the conversion went through");
+    } catch (const GiftFaults &faults) {
+        QCOMPARE(faults.text(), "quiz.gift:7: the answer that starts here has no closing \"}\"");
+        const QString tail = " cannot be marked on a practice paper; left out";
+        QCOMPARE(faults.told,
+                 (QStringList{"quiz.gift:5: a matching question" + tail,
+                              "quiz.gift:7: the answer that starts here has no closing \"}\"",
+                              "quiz.gift:9: a number with a margin of error" + tail,
+                              "quiz.gift:11: the number answer \"x\" is not a number"}));
     }
 }
 

@@ -230,8 +230,8 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
     QVERIFY(added.ok());
     QCOMPARE(added->name, "animals");
     QCOMPARE(added->warnings.size(), 1);
-    QVERIFY(added->warnings.first().endsWith("animals.gift:13: an essay question cannot be marked "
-                                             "on a practice paper; left out"));
+    QCOMPARE(added->warnings.first(), "animals.gift:13: an essay question cannot be marked on a "
+                                      "practice paper; left out");
 
     QCOMPARE(TeacherBankNames(data), (QStringList{"animals", "Times tables"}));
     QCOMPARE(ShownTeacherBank(data), "animals");
@@ -242,7 +242,9 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
     WriteBank(path("broken"), "Broken", {Topic("A", "Hi", "four"), Topic("B", "Hi", "x>y")});
     const Result<AddedBank> broken = AddTeacherBank(data, path("broken"), false);
     QVERIFY(!broken.ok());
-    QCOMPARE(broken.error().message.count('\n'), 1);
+    QCOMPARE(broken.error().message,
+             "topic1.txt:5: an N answer must be a number written with digits, not \"four\"\n"
+             "topic2.txt:5: An expected answer cannot hold \">\"");
     QCOMPARE(TeacherBankNames(data).size(), 2);
 
     // The same name again is replaced only when asked, the old one kept.

@@ -25,6 +25,8 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -220,6 +222,25 @@ void TestShellWindows::dialogGrowsForALongMessage()
     QVERIFY(ok->y() > message->y() + message->height());
     QCOMPARE(ok->y() + ok->height() + 16, dialog.height());
     QCOMPARE(child(&dialog, "BBot")->geometry().bottom(), dialog.height() - 1);
+
+    // A list of problems: wider, and scrolling rather than taller than a
+    // screen; the OK button under it, in the middle.
+    QStringList problems;
+    for (int line = 1; line <= 40; ++line)
+        problems << QStringLiteral("topic1.txt:%1: an N answer must be a number written with "
+                                   "digits, not \"four\"")
+                        .arg(line);
+    PopUpDialog list(m_pixmaps.get(), &m_response);
+    list.CallPop("Questions", problems.join('\n'), 1, nullptr);
+    auto *area = list.findChild<QScrollArea *>("lblMessageArea");
+    QVERIFY(area);
+    QVERIFY(list.width() > 400);
+    QVERIFY(list.height() < 540);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(child(&list, "lblMessage")->text(), problems.join('\n'));
+    QLabel *listOk = child(&list, "But1");
+    QVERIFY(listOk->y() > area->y() + area->height());
+    QCOMPARE(listOk->x() + listOk->width() / 2, list.width() / 2);
 }
 
 void TestShellWindows::dialogClosedOtherwiseAnswersNo()

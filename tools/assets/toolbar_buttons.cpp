@@ -217,15 +217,44 @@ void DrawPupils(QPainter &p)
     child(9, 8.5, 13, BlueFill(3, 22));
 }
 
+// Questions: a sheet of paper with a blue question mark on a disc.
+void DrawQuestionSheet(QPainter &p)
+{
+    p.setPen(Stroke(kDarkBlue, 1.2));
+    p.setBrush(kWhite);
+    p.drawRect(QRectF(2.5, 1.5, 14, 20));
+    DrawRules(p, 5, 14, {5.5, 8.5, 11.5});
+    p.setBrush(BlueFill(9, 23));
+    p.drawEllipse(QPointF(15.5, 15.5), 7, 7);
+    QPainterPath mark;
+    mark.moveTo(13, 13.6);
+    mark.cubicTo(13, 10.6, 18.2, 10.6, 18.2, 13.4);
+    mark.cubicTo(18.2, 15.2, 15.6, 15.2, 15.6, 17.2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Stroke(kWhite, 1.8));
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawEllipse(QPointF(15.6, 19.6), 1.1, 1.1);
+}
+
 using IconDrawing = void (*)(QPainter &);
 
 const std::map<QString, IconDrawing> &Icons()
 {
-    static const std::map<QString, IconDrawing> icons{
-        {"about", DrawAbout},          {"back", DrawBackArrow},   {"close", DrawDoor},
-        {"forward", DrawForwardArrow}, {"home", DrawHouse},       {"mark", DrawTickOnPaper},
-        {"print", DrawPrinter},        {"report", DrawChartCard}, {"save", DrawDisk},
-        {"setup", DrawGear},           {"trash", DrawBin},        {"pupils", DrawPupils}};
+    static const std::map<QString, IconDrawing> icons{{"about", DrawAbout},
+                                                      {"back", DrawBackArrow},
+                                                      {"close", DrawDoor},
+                                                      {"forward", DrawForwardArrow},
+                                                      {"home", DrawHouse},
+                                                      {"mark", DrawTickOnPaper},
+                                                      {"print", DrawPrinter},
+                                                      {"report", DrawChartCard},
+                                                      {"save", DrawDisk},
+                                                      {"setup", DrawGear},
+                                                      {"trash", DrawBin},
+                                                      {"pupils", DrawPupils},
+                                                      {"questions", DrawQuestionSheet}};
     return icons;
 }
 

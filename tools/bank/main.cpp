@@ -87,6 +87,9 @@ int main(int argc, char *argv[])
             out << BankStats(bank);
         else
             out << "The bank is sound.\n";
+    } catch (const GiftFaults &faults) {
+        err << faults.told.join(u'\n') << "\n";
+        return 1;
     } catch (const BankError &error) {
         err << error.text() << "\n";
         return 1;
