@@ -14,11 +14,14 @@ endif()
 
 set(expected
     bin/quillmark
+    bin/quillmark-bank
     ${LIBDIR}/quillmark/quillmark-page-engine.so
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/man/man1/quillmark.1.gz
+    share/man/man1/quillmark-bank.1.gz
+    share/doc/quillmark/question-bank-format.md.gz
     share/doc/quillmark/user-guide.html
     share/doc/quillmark/copyright
     share/doc/quillmark/changelog.gz)

@@ -560,7 +560,9 @@ Subject ReadSubjectFolder(const QString &folder)
         throw BankError(settings["first page"].where,
                         QStringLiteral("page numbers have five digits"));
 
-    for (int t = 1; QFileInfo::exists(QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
+    // One past the most a subject may have is enough to refuse the subject.
+    for (int t = 1; t <= kMaxTopics + 1 &&
+                    QFileInfo::exists(QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
          ++t)
         subject.topics << ReadTopicFile(
             QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));

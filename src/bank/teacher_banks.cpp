@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -40,12 +41,17 @@ QString BankProblem(const QString &name, const QString &what)
     return QStringLiteral("The questions \"%1\" cannot be used: %2").arg(name, what);
 }
 
-// The source files of a bank: subject.txt and the topic files, by name.
+// The source files of a bank: subject.txt and the topic files the reader
+// reads (topic1.txt to topic10.txt), by name. Any other file is no part of it.
 QStringList SourceFiles(const QString &folder)
 {
-    QStringList names =
-        QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files, QDir::Name);
-    names.prepend(QStringLiteral("subject.txt"));
+    static const QRegularExpression topic(QStringLiteral("^topic([1-9]|10)\\.txt$"));
+    QStringList names{QStringLiteral("subject.txt")};
+    for (const QString &name :
+         QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files, QDir::Name)) {
+        if (topic.match(name).hasMatch())
+            names << name;
+    }
     return names;
 }
 

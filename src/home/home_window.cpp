@@ -45,6 +45,17 @@ namespace {
 
 constexpr int kToolbarTop = 32;
 
+// A tab's caption in the font given, or a smaller one when a teacher's
+// subject has a longer name; cut short with "…" only past the smallest.
+void FitCaption(QLabel *caption, QFont font)
+{
+    const int room = caption->width() - 4;
+    while (QFontMetrics(font).horizontalAdvance(caption->text()) > room && font.pointSizeF() > 5.5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    caption->setFont(font);
+    caption->setText(QFontMetrics(font).elidedText(caption->text(), Qt::ElideRight, room));
+}
+
 // Left edge of the toolbar button standing in the slot (0 for the first).
 int ToolbarButtonLeft(int slot)
 {
@@ -195,7 +206,7 @@ void HomeWindow::buildTabs()
             n == kHelpTab ? QStringLiteral("Help") : QStringLiteral("Load %1 Module").arg(heading);
         tab.picture->setToolTip(tip);
         tab.caption->setToolTip(tip);
-        tab.caption->setFont(HomeBold(7));
+        FitCaption(tab.caption, HomeBold(7));
         MakeClickableButton(
             tab.picture, n == kHelpTab ? QStringLiteral("Help") : heading,
             [this, n] { ClickTab(n); }, QAccessible::PageTab);
