@@ -27,16 +27,10 @@ const QStringList kThings = {"apple", "star", "ball", "flower", "heart",
 
 QString ReadSourceFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    // A bank may come from anywhere: a file far larger than any topic is
-    // refused before it is read, not after it has filled the memory.
-    if (file.size() > kMaxSourceFileBytes)
-        throw BankError({path, 0}, QStringLiteral("is larger than %1 KB, more than any topic "
-                                                  "needs; is it the right file?")
-                                       .arg(kMaxSourceFileBytes / 1024));
-    return QString::fromUtf8(file.readAll());
+    return ReadSourceText(path, kMaxSourceFileBytes,
+                          QStringLiteral("is larger than %1 KB, more than any topic needs; is it "
+                                         "the right file?")
+                              .arg(kMaxSourceFileBytes / 1024));
 }
 
 bool FitsLatin1(const QString &text)
@@ -775,6 +769,18 @@ void CheckField(const QString &text, const QString &what, const SourceLine &wher
         throw BankError(where, QStringLiteral("%1 holds a character the data files cannot "
                                               "store: \"%2\"")
                                    .arg(what, text));
+}
+
+QString ReadSourceText(const QString &path, qint64 maxBytes, const QString &whyTooLarge)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    // A bank may come from anywhere: a file far larger than any needs to be
+    // is refused before it is read, not after it has filled the memory.
+    if (file.size() > maxBytes)
+        throw BankError({path, 0}, whyTooLarge);
+    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace quillmark::bank

@@ -15,6 +15,10 @@ Bank ReadBank(const QString &folder);
 // less than a tenth of it).
 inline constexpr qint64 kMaxSourceFileBytes = 256 * 1024;
 
+// The text of a source file, read whole. A file larger than `maxBytes` is
+// refused before it is read, with the reason given.
+QString ReadSourceText(const QString &path, qint64 maxBytes, const QString &whyTooLarge);
+
 // One subject's folder on its own: subject.txt and its topic files, as a
 // teacher's bank is kept.
 Subject ReadSubjectFolder(const QString &folder);

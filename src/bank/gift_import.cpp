@@ -556,15 +556,13 @@ GiftConversion ConvertGift(const QString &text, const QString &fileName, const Q
 
 GiftConversion ConvertGiftFile(const QString &path, const QString &heading)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    if (file.size() > kMaxGiftFileBytes)
-        throw BankError({path, 0}, QStringLiteral("is larger than %1 MB, more than a subject "
-                                                  "of ten topics needs; is it the right file?")
-                                       .arg(kMaxGiftFileBytes / (1024 * 1024)));
-    const QString name = heading.isEmpty() ? QFileInfo(path).completeBaseName() : heading;
-    return ConvertGift(QString::fromUtf8(file.readAll()), path, name);
+    const QString text =
+        ReadSourceText(path, kMaxGiftFileBytes,
+                       QStringLiteral("is larger than %1 MB, more than a subject of ten topics "
+                                      "needs; is it the right file?")
+                           .arg(kMaxGiftFileBytes / (1024 * 1024)));
+    return ConvertGift(text, path,
+                       heading.isEmpty() ? QFileInfo(path).completeBaseName() : heading);
 }
 
 void WriteBankFolder(const GiftConversion &conversion, const QString &folder)

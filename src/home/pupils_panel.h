@@ -4,19 +4,14 @@
 // account, and adding, renaming or removing a pupil and changing to another.
 // The panel shows the list and what is typed; the home window does the rest.
 
+#include "home/list_panel.h"
 #include "results/pupils.h"
 
-#include <QWidget>
-
-class QLabel;
 class QLineEdit;
-class QListWidget;
 
 namespace quillmark {
 
-class GraphicPixmaps;
-
-class PupilsPanel : public QWidget
+class PupilsPanel : public ListPanel
 {
     Q_OBJECT
 
@@ -26,11 +21,9 @@ public:
     // The pupils, the one practising now marked.
     void ShowPupils(const QList<Pupil> &pupils, const QString &practising);
     // The pupil chosen in the list; empty when none is.
-    QString chosenId() const;
+    QString chosenId() const { return chosenKey(); }
     QString typedName() const;
     void clearName();
-    // The keyboard goes to the list, where the pupil chooses.
-    void focusList();
 
 signals:
     void addAsked();
@@ -38,16 +31,8 @@ signals:
     void removeAsked();
     void changeAsked();
 
-protected:
-    void hideEvent(QHideEvent *event) override;
-
 private:
-    void showButtonPictures();
-
-    GraphicPixmaps *m_pixmaps;
-    QListWidget *m_list;
     QLineEdit *m_name;
-    QList<QLabel *> m_buttons;
 };
 
 } // namespace quillmark

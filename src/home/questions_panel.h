@@ -5,16 +5,11 @@
 // showing or removing one. The panel shows the list; the home window does
 // the rest.
 
-#include <QWidget>
-
-class QLabel;
-class QListWidget;
+#include "home/list_panel.h"
 
 namespace quillmark {
 
-class GraphicPixmaps;
-
-class QuestionsPanel : public QWidget
+class QuestionsPanel : public ListPanel
 {
     Q_OBJECT
 
@@ -24,23 +19,12 @@ public:
     // The banks by name, the one that is the subject now marked.
     void ShowBanks(const QStringList &names, const QString &shown);
     // The bank chosen in the list; empty when none is.
-    QString chosenName() const;
-    void focusList();
+    QString chosenName() const { return chosenKey(); }
 
 signals:
     void addAsked();
     void showAsked();
     void removeAsked();
-
-protected:
-    void hideEvent(QHideEvent *event) override;
-
-private:
-    void showButtonPictures();
-
-    GraphicPixmaps *m_pixmaps;
-    QListWidget *m_list;
-    QList<QLabel *> m_buttons;
 };
 
 // Asks for a GIFT file, or a bank folder by its subject.txt, in the
