@@ -119,6 +119,38 @@ QString OptionsEnd()
 
 } // namespace
 
+namespace {
+
+// "\{", "\}", "\*", "\_" and "\\" are the signs themselves, never markup: they
+// travel through the markup's rules as characters of the Private Use Area.
+constexpr char16_t kEscapedSign = 0xE000;
+const QString kMarkupSigns = QStringLiteral("{}*_\\");
+
+QString HideMarkupEscapes(const QString &text)
+{
+    QString hidden;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size() && kMarkupSigns.contains(text[i + 1]))
+            hidden += QChar(char16_t(kEscapedSign + text[++i].unicode()));
+        else
+            hidden += text[i];
+    }
+    return hidden;
+}
+
+QString RestoreMarkupEscapes(const QString &html)
+{
+    QString restored;
+    for (const QChar c : html) {
+        const char16_t sign = char16_t(c.unicode() - kEscapedSign);
+        restored +=
+            c.unicode() >= kEscapedSign && kMarkupSigns.contains(QChar(sign)) ? QChar(sign) : c;
+    }
+    return restored;
+}
+
+} // namespace
+
 QString InlineHtml(const QString &text)
 {
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
@@ -134,7 +166,7 @@ QString InlineHtml(const QString &text)
     static const QRegularExpression spacedMinus(
         QStringLiteral("([\\d_}](?: ?(?:cm|m|g|kg|p|ml|l)\\b)?) - (?=[\\d_{£])"));
     static const QRegularExpression digitMinus(QStringLiteral("(?<=\\d)-(?=\\d)"));
-    QString html = text.toHtmlEscaped();
+    QString html = HideMarkupEscapes(text).toHtmlEscaped();
     html.replace(spacedMinus, QStringLiteral("\\1 \u2212 "));
     html.replace(digitMinus, QStringLiteral("\u2212"));
     html.replace(bold, QStringLiteral("<b>\\1</b>"));
@@ -143,7 +175,7 @@ QString InlineHtml(const QString &text)
                                        "<span class=\"line\"></span>\\2</span>"));
     // A number and its unit stay on one line: "900&nbsp;g".
     html.replace(unit, QStringLiteral("\\1&nbsp;\\2"));
-    return html;
+    return RestoreMarkupEscapes(html);
 }
 
 QString PageHtml(const Page &page)

@@ -17,7 +17,8 @@ QString PageHtml(const Page &page);
 // archive with the pictures as base64 SVG parts when the page has pictures.
 QByteArray PageArchive(const Page &page);
 
-// Inline markup of page text: **bold**, ___ lines and {a} blanks.
+// Inline markup of page text: **bold**, ___ lines and {a} blanks; a
+// backslash before {, }, *, _ or \ prints the sign itself.
 QString InlineHtml(const QString &text);
 
 // Quoted-printable encoding (RFC 2045) with CR LF line ends.

@@ -1,5 +1,7 @@
 #include "bank/bank_reader.h"
 
+#include "data/file_io.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -423,7 +425,8 @@ private:
     // an "ask" line or a "{a}" blank, in the order of the answers.
     static void CheckLetters(const Page &page)
     {
-        static const QRegularExpression marker(QStringLiteral("\\{([a-z])\\}"));
+        // "\{a}" is the sign itself, as on the page (bank_pages.h).
+        static const QRegularExpression marker(QStringLiteral("(?<!\\\\)\\{([a-z])\\}"));
         QList<QPair<QChar, SourceLine>> letters;
         for (const Element &element : page.elements) {
             if (element.kind == Element::Kind::Ask)
@@ -773,14 +776,18 @@ void CheckField(const QString &text, const QString &what, const SourceLine &wher
 
 QString ReadSourceText(const QString &path, qint64 maxBytes, const QString &whyTooLarge)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BankError({path, 0}, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    // A bank may come from anywhere: a file far larger than any needs to be
-    // is refused before it is read, not after it has filled the memory.
-    if (file.size() > maxBytes)
-        throw BankError({path, 0}, whyTooLarge);
-    return QString::fromUtf8(file.readAll());
+    // A bank may come from anywhere: a pipe or a device in a file's place is
+    // refused unread, and a file far larger than any needs to be before it
+    // fills the memory.
+    const Result<QByteArray> bytes = ReadWholeFile(path, maxBytes);
+    if (bytes)
+        return QString::fromUtf8(bytes.value());
+    const DataError &error = bytes.error();
+    const bool tooLarge = error.kind == DataError::Kind::BadData && QFileInfo(path).isFile();
+    throw BankError({path, 0},
+                    tooLarge ? whyTooLarge
+                             : QStringLiteral("cannot be read: %1")
+                                   .arg(error.reason.isEmpty() ? error.message : error.reason));
 }
 
 } // namespace quillmark::bank

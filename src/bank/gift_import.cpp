@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -128,6 +129,51 @@ QString WithoutFeedback(const QString &hidden)
     return mark < 0 ? hidden : hidden.left(mark);
 }
 
+// Text for a page line: GIFT text holds no markup of the topic files but
+// "**bold**" and "___" lines, so braces and backslashes print as themselves.
+QString PageText(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(u'\\', QLatin1String("\\\\"));
+    escaped.replace(u'{', QLatin1String("\\{"));
+    escaped.replace(u'}', QLatin1String("\\}"));
+    return escaped;
+}
+
+// A line of a question marked [html], as the platforms export it, in plain
+// words: paragraphs and line breaks kept, every other tag left out, and
+// entities as the signs they stand for (GIFT's own signs among them hidden,
+// as if escaped).
+QString PlainFromHtml(const QString &line)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</p\\s*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^<>{}]*>"));
+    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#x[0-9a-fA-F]{1,6}|"
+                                                          "amp|lt|gt|quot|apos|nbsp);"));
+    QString plain = line;
+    plain.replace(lineBreak, QString(QChar(kEscapedLineBreak)));
+    plain.remove(tag);
+    QString decoded;
+    qsizetype from = 0;
+    for (auto matches = entity.globalMatch(plain); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        decoded += plain.mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        const QString name = match.captured(1);
+        static const QHash<QString, QChar> named = {{"amp", u'&'},   {"lt", u'<'},
+                                                    {"gt", u'>'},    {"quot", u'"'},
+                                                    {"apos", u'\''}, {"nbsp", u' '}};
+        const uint code = name.startsWith(QLatin1String("#x")) ? name.mid(2).toUInt(nullptr, 16)
+                          : name.startsWith(u'#')              ? name.mid(1).toUInt()
+                                                               : named.value(name).unicode();
+        const QChar sign = code > 0 && code < 0xD800 ? QChar(char16_t(code)) : QChar(u' ');
+        decoded +=
+            kEscapable.contains(sign) ? QChar(char16_t(kEscapedBase + sign.unicode())) : sign;
+    }
+    return decoded + plain.mid(from);
+}
+
 // A page as the topic file writes it, and what it was made from.
 struct GiftPage {
     QString title;
@@ -137,16 +183,21 @@ struct GiftPage {
 class QuestionReader
 {
 public:
-    QuestionReader(const QString &fileName, QStringList *warnings)
-        : m_fileName(fileName), m_warnings(warnings)
+    QuestionReader(const QString &fileName, QStringList *warnings, QStringList *changes)
+        : m_fileName(fileName), m_warnings(warnings), m_changes(changes)
     {
     }
 
     // The page of the question, or nothing when it is left out.
     std::optional<GiftPage> read(const Block &block)
     {
-        m_block = &block;
-        const QString text = block.lines.join(u'\n');
+        m_block = block;
+        static const QRegularExpression htmlFormat(QStringLiteral("^(::.*::)?\\s*\\[html\\]"));
+        if (htmlFormat.match(block.lines.join(u'\n')).hasMatch()) {
+            for (QString &line : m_block.lines)
+                line = PlainFromHtml(line);
+        }
+        const QString text = m_block.lines.join(u'\n');
         GiftPage page;
         qsizetype at = 0;
         if (text.trimmed().startsWith(QLatin1String("::"))) {
@@ -187,7 +238,7 @@ public:
         for (const QString &paragraph : RestoreEscapes(QString(question).replace(u'\n', u' '))
                                             .split(u'\n', Qt::SkipEmptyParts)) {
             if (!paragraph.simplified().isEmpty())
-                page.lines << QStringLiteral("text ") + paragraph.simplified();
+                page.lines << QStringLiteral("text ") + PageText(paragraph.simplified());
         }
         if (page.lines.isEmpty())
             fail(open, QStringLiteral("the question has no words before its answer"));
@@ -286,7 +337,7 @@ private:
         }
         int right = 0;
         for (qsizetype k = 0; k < choices.size(); ++k) {
-            lines << QStringLiteral("option ") + choices[k].text;
+            lines << QStringLiteral("option ") + PageText(choices[k].text);
             if (choices[k].right)
                 right = int(k + 1);
         }
@@ -303,9 +354,11 @@ private:
             // space, or nothing, and would be marked wrong.
             if (text.contains(QChar(0x00A0)) || text.contains(QChar(0x00AD))) {
                 text = text.replace(QChar(0x00A0), u' ').remove(QChar(0x00AD)).simplified();
-                warn(QStringLiteral("a no-break space or soft hyphen in the answer \"%1\" was "
-                                    "made plain")
-                         .arg(text));
+                *m_changes << QStringLiteral("%1:%2: a no-break space or soft hyphen in the "
+                                             "answer \"%3\" was made plain")
+                                  .arg(m_fileName)
+                                  .arg(m_block.lineNumbers.first())
+                                  .arg(text);
             }
             if (!storable(text, choices.size() > 1))
                 return false;
@@ -337,8 +390,11 @@ private:
 
     bool numberLines(const QString &hidden, QStringList &lines)
     {
-        QString value = WithoutFeedback(hidden).trimmed();
-        if (value.contains(u'=')) {
+        // Several answers each carry their own feedback: split them first.
+        QString value = hidden.trimmed();
+        if (!value.startsWith(u'='))
+            value = WithoutFeedback(value).trimmed();
+        if (value.startsWith(u'=')) {
             const std::optional<QList<Choice>> choices = readChoices(value);
             if (!choices)
                 return false;
@@ -379,7 +435,7 @@ private:
         return value;
     }
 
-    int line(qsizetype at) const { return m_block->lineAt(at); }
+    int line(qsizetype at) const { return m_block.lineAt(at); }
 
     [[noreturn]] void fail(qsizetype at, const QString &reason) const
     {
@@ -390,7 +446,7 @@ private:
     {
         *m_warnings << QStringLiteral("%1:%2: %3")
                            .arg(m_fileName)
-                           .arg(m_block->lineNumbers.first())
+                           .arg(m_block.lineNumbers.first())
                            .arg(what);
     }
 
@@ -401,7 +457,8 @@ private:
 
     QString m_fileName;
     QStringList *m_warnings;
-    const Block *m_block = nullptr;
+    QStringList *m_changes;
+    Block m_block; // as read: a question marked [html] in plain words
     qsizetype m_answerAt = 0;
 };
 
@@ -512,21 +569,23 @@ GiftConversion ConvertGift(const QString &text, const QString &fileName, const Q
     if (source.startsWith(QChar(0xFEFF)))
         source.remove(0, 1);
     QList<GiftTopic> topics;
-    QuestionReader reader(fileName, &conversion.warnings);
+    QuestionReader reader(fileName, &conversion.warnings, &conversion.changes);
     // Every question is read, past a fault, so that all of them are told at
     // once; with the warnings, in the file's order.
     QList<BankError> faults;
     QStringList told;
     for (Block block : Blocks(source)) {
         const qsizetype warned = conversion.warnings.size();
+        const qsizetype changed = conversion.changes.size();
         try {
             readBlock(block, topics, reader, conversion.heading, fileName);
         } catch (const BankError &fault) {
             faults << fault;
-            told << conversion.warnings.mid(warned) << fault.text();
+            told << conversion.changes.mid(changed) << conversion.warnings.mid(warned)
+                 << fault.text();
             continue;
         }
-        told << conversion.warnings.mid(warned);
+        told << conversion.changes.mid(changed) << conversion.warnings.mid(warned);
     }
     if (!faults.isEmpty())
         throw GiftFaults(faults.first(), told);
@@ -541,16 +600,25 @@ GiftConversion ConvertGift(const QString &text, const QString &fileName, const Q
     if (kept.isEmpty())
         throw BankError({fileName, 1}, QStringLiteral("the file has no question that can be "
                                                       "marked on a practice paper"));
+    // The topic files come out in the order the categories first appear.
+    std::sort(kept.begin(), kept.end(),
+              [](const GiftTopic &a, const GiftTopic &b) { return a.where.line < b.where.line; });
     if (kept.size() > kMaxTopics)
         throw BankError(kept[kMaxTopics].where, QStringLiteral("a subject has at most %1 topics; "
                                                                "this is the %2th category")
                                                     .arg(kMaxTopics)
                                                     .arg(kMaxTopics + 1));
-    // The topic files come out in the order the categories first appear.
-    std::sort(kept.begin(), kept.end(),
-              [](const GiftTopic &a, const GiftTopic &b) { return a.where.line < b.where.line; });
-    for (const GiftTopic &topic : std::as_const(kept))
+    for (const GiftTopic &topic : std::as_const(kept)) {
         conversion.topicFiles << TopicFile(topic, fileName);
+        // Told here, at its category, rather than by the reader of the topic
+        // file, which the teacher never sees.
+        if (conversion.topicFiles.last().toUtf8().size() > kMaxSourceFileBytes)
+            throw BankError(topic.where, QStringLiteral("the topic \"%1\" is too long for one "
+                                                        "topic (more than %2 KB); share its "
+                                                        "questions out between two categories")
+                                             .arg(topic.name)
+                                             .arg(kMaxSourceFileBytes / 1024));
+    }
     return conversion;
 }
 

@@ -24,6 +24,7 @@ struct GiftConversion {
     QString heading;
     QStringList topicFiles; // the text of topic1.txt, topic2.txt, ...
     QStringList warnings;   // "FILE:LINE: ...; left out", in the file's order
+    QStringList changes;    // "FILE:LINE: ..." where an answer was made plain
 
     QString subjectFile() const;
 };

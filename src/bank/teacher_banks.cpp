@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -35,22 +34,25 @@ constexpr int kFirstTeacherPage = 45001;
 const QByteArray kBuilderEdition = "quillmark-pages-1";
 // What a kept-results folder calls a bank it keeps.
 const QString kKeptBankPrefix = QStringLiteral("questions ");
+// In a pupil's folder: the results of banks that are not shown now.
+const QString kWaitingFolder = QStringLiteral("questions-not-shown");
 
 QString BankProblem(const QString &name, const QString &what)
 {
     return QStringLiteral("The questions \"%1\" cannot be used: %2").arg(name, what);
 }
 
-// The source files of a bank: subject.txt and the topic files the reader
-// reads (topic1.txt to topic10.txt), by name. Any other file is no part of it.
+// The source files of a bank: subject.txt and the topic files, named as the
+// reader reads them (topic1.txt, topic2.txt, ... with no gap, one past the
+// most a subject may have at the most). Any other file is no part of it.
 QStringList SourceFiles(const QString &folder)
 {
-    static const QRegularExpression topic(QStringLiteral("^topic([1-9]|10)\\.txt$"));
     QStringList names{QStringLiteral("subject.txt")};
-    for (const QString &name :
-         QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files, QDir::Name)) {
-        if (topic.match(name).hasMatch())
-            names << name;
+    for (int t = 1; t <= kMaxTopics + 1; ++t) {
+        const QString name = QStringLiteral("topic%1.txt").arg(t);
+        if (!QFileInfo::exists(QDir(folder).filePath(name)))
+            break;
+        names << name;
     }
     return names;
 }
@@ -200,48 +202,85 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
     return DataError::fileUnreadable(built, QStringLiteral("what was built cannot be read"));
 }
 
-QStringList ResultFilesOf(const QString &folder, const QString &productCode)
-{
-    QStringList paths;
-    for (ResultFileKind kind : kAllResultFiles)
-        paths << ResultFilePath(folder, kind, kTeacherSubject, productCode);
-    paths << MarkingUnderWayPath(folder, kTeacherSubject, productCode);
-    return paths;
-}
-
 // The note in a pupil's folder of which bank, and which of its papers, the
 // third subject's results were written for: "name", a tab and the stamp.
-QString PapersNotePath(const QString &folder, const QString &productCode)
+QString PapersNoteName(const QString &productCode)
 {
-    return FileInFolder(folder,
-                        QStringLiteral("questions%1%2.txt").arg(kTeacherSubject).arg(productCode));
+    return QStringLiteral("questions%1%2.txt").arg(kTeacherSubject).arg(productCode);
 }
 
-// Moves the pupil's results of the third subject, and the note of what they
-// were written for, into `kept`.
-Status MoveResultsAside(const QString &folder, const QString &productCode, const QString &kept)
+// The files of a pupil's results of the third subject, with the note.
+QStringList ResultFileNames(const QString &productCode)
 {
-    for (const QString &path :
-         ResultFilesOf(folder, productCode) + QStringList{PapersNotePath(folder, productCode)}) {
+    QStringList names;
+    for (ResultFileKind kind : kAllResultFiles)
+        names << ResultFileName(kind, kTeacherSubject, productCode);
+    names << QFileInfo(MarkingUnderWayPath(QString(), kTeacherSubject, productCode)).fileName()
+          << PapersNoteName(productCode);
+    return names;
+}
+
+// Where a pupil's results of a bank not shown now wait for it to come back.
+QString WaitingResultsFolder(const QString &folder, const QString &bankName)
+{
+    return QDir(FileInFolder(folder, kWaitingFolder)).filePath(bankName);
+}
+
+bool AnyOf(const QString &folder, const QStringList &names)
+{
+    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+        return QFileInfo::exists(FileInFolder(folder, name));
+    });
+}
+
+// Moves those of the files that are there from one folder to another, made
+// when needed: all of them, or, should one not move, none.
+Status MoveFiles(const QStringList &names, const QString &from, const QString &to)
+{
+    QStringList moved;
+    for (const QString &name : names) {
+        const QString path = QDir(from).filePath(name);
         if (!QFileInfo::exists(path))
             continue;
-        if (!QDir().mkpath(kept) ||
-            !QDir().rename(path, QDir(kept).filePath(QFileInfo(path).fileName())))
-            return DataError::fileNotWritten(path, QStringLiteral("it could not be moved to the "
-                                                                  "folder \"%1\"")
-                                                       .arg(kept));
+        if (QDir().mkpath(to) && QDir().rename(path, QDir(to).filePath(name))) {
+            moved << name;
+            continue;
+        }
+        for (const QString &back : std::as_const(moved))
+            QDir().rename(QDir(to).filePath(back), QDir(from).filePath(back));
+        return DataError::fileNotWritten(path, QStringLiteral("it could not be moved to the "
+                                                              "folder \"%1\"")
+                                                   .arg(QDir::toNativeSeparators(to)));
     }
     return Success();
 }
 
+// Moves a pupil's results that wait for a bank to a new kept-results folder.
+Result<QString> KeepWaitingResults(const QString &folder, const QString &bankName,
+                                   const QString &productCode, const QDateTime &when)
+{
+    const QString waiting = WaitingResultsFolder(folder, bankName);
+    Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+    if (!kept)
+        return kept.error();
+    if (Status moved = MoveFiles(ResultFileNames(productCode), waiting, kept.value()); !moved)
+        return moved.error();
+    QDir().rmdir(waiting);
+    return kept;
+}
+
 // Files named as the teacher knows them: within the folder chosen, or the
-// GIFT file by its name alone.
-void ShortenPaths(QStringList &messages, const QString &source)
+// GIFT file by its name alone; a file written from it by the file's name.
+void ShortenPaths(QStringList &messages, const QString &source, const QString &staging)
 {
     const QString folder = source + u'/';
+    const QString written = staging + u'/';
     for (QString &message : messages) {
         if (message.startsWith(folder))
             message.remove(0, folder.size());
+        else if (message.startsWith(written))
+            message.replace(0, written.size(),
+                            QFileInfo(source).fileName() + QStringLiteral(", converted: "));
         else if (message.startsWith(source))
             message.replace(0, source.size(), QFileInfo(source).fileName());
     }
@@ -383,7 +422,8 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
     if (!QDir().mkpath(banks.path()))
         return DataError::fileNotWritten(banks.path(), QStringLiteral("the folder could not be "
                                                                       "made"));
-    const QString staging = banks.filePath(QStringLiteral(".adding-") + added.name);
+    const QString staging = banks.filePath(
+        QStringLiteral(".adding-%1-").arg(QCoreApplication::applicationPid()) + added.name);
     QDir(staging).removeRecursively();
 
     QStringList problems;
@@ -396,11 +436,16 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
                     problems
                         << QStringLiteral("%1: cannot be copied").arg(QDir(source).filePath(name));
             }
+            // What was copied is what will be read: checked again, should
+            // the folder have changed meanwhile.
+            if (problems.isEmpty())
+                problems = BankFolderProblems(staging);
         }
     } else {
         try {
             const bank::GiftConversion conversion = bank::ConvertGiftFile(source);
             added.warnings = conversion.warnings;
+            added.changes = conversion.changes;
             bank::WriteBankFolder(conversion, staging);
             problems = BankFolderProblems(staging);
         } catch (const bank::GiftFaults &faults) {
@@ -409,13 +454,20 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
             problems = added.warnings << error.text();
         }
     }
-    ShortenPaths(problems, source);
-    ShortenPaths(added.warnings, source);
+    if (problems.isEmpty()) {
+        try {
+            added.heading = bank::ReadSubjectFolder(staging).heading;
+        } catch (const bank::BankError &error) {
+            problems << error.text();
+        }
+    }
+    ShortenPaths(problems, source, staging);
+    ShortenPaths(added.warnings, source, staging);
+    ShortenPaths(added.changes, source, staging);
     if (!problems.isEmpty()) {
         QDir(staging).removeRecursively();
         return DataError::badData(source, {}, problems.join(u'\n'));
     }
-    added.heading = bank::ReadSubjectFolder(staging).heading;
 
     if (QFileInfo::exists(target)) {
         const Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
@@ -443,21 +495,24 @@ Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name
     Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
     if (!kept)
         return kept.error();
-    // The results of every pupil who answered these questions go with them.
-    const QDir pupils(PupilsFolder(dataFolder));
-    for (const QString &pupil : pupils.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString folder = pupils.filePath(pupil);
-        const Result<QByteArray> note = ReadWholeFile(PapersNotePath(folder, productCode), 4096);
-        if (!note || QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) != name)
-            continue;
-        if (const Status moved =
-                MoveResultsAside(folder, productCode, QDir(kept.value()).filePath(pupil));
-            !moved)
-            return moved.error();
-    }
     if (!QDir().rename(bankFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
         return DataError::fileNotWritten(bankFolder,
                                          QStringLiteral("the folder could not be moved"));
+    // The results of every pupil who answered these questions go with them:
+    // those of the subject shown, and those waiting for it to be shown again.
+    // One that cannot move stays where it is, and is kept at the next start.
+    const QDir pupils(PupilsFolder(dataFolder));
+    const QStringList files = ResultFileNames(productCode);
+    for (const QString &pupil : pupils.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = pupils.filePath(pupil);
+        const QString to = QDir(kept.value()).filePath(pupil);
+        const Result<QByteArray> note =
+            ReadWholeFile(FileInFolder(folder, PapersNoteName(productCode)), 4096);
+        if (note && QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) == name)
+            (void)MoveFiles(files, folder, to);
+        if (MoveFiles(files, WaitingResultsFolder(folder, name), to))
+            QDir().rmdir(WaitingResultsFolder(folder, name));
+    }
     return kept;
 }
 
@@ -465,23 +520,55 @@ Result<QString> FollowTeacherBank(const QString &folder, const ProductConfigurat
                                   const QDateTime &when)
 {
     const Subject &subject = configuration.subject(kTeacherSubject);
-    const QString notePath = PapersNotePath(folder, configuration.productCode);
+    const QString &code = configuration.productCode;
+    const QString notePath = FileInFolder(folder, PapersNoteName(code));
     const QByteArray note = (subject.bankName + u'\t' + subject.papersStamp).toUtf8() + '\n';
     const Result<QByteArray> stored = ReadWholeFile(notePath, 4096);
     if (stored && stored.value() == note)
         return QString();
-    const QStringList results = ResultFilesOf(folder, configuration.productCode);
-    const bool anyResults = std::any_of(results.cbegin(), results.cend(), [](const QString &path) {
-        return QFileInfo::exists(path);
-    });
+    const QStringList files = ResultFileNames(code);
     QString keptIn;
-    if (anyResults) {
-        Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+
+    // The results there were written for another bank, or for other papers.
+    if (AnyOf(folder, files)) {
+        const QString storedName =
+            stored ? QString::fromUtf8(stored->trimmed()).section(u'\t', 0, 0) : QString();
+        if (!storedName.isEmpty() && storedName != subject.bankName && !storedName.contains(u'/') &&
+            !storedName.startsWith(u'.')) {
+            // Another bank's: they wait for it to be shown again.
+            if (AnyOf(WaitingResultsFolder(folder, storedName), files)) {
+                if (Result<QString> older = KeepWaitingResults(folder, storedName, code, when);
+                    !older)
+                    return older.error();
+            }
+            if (Status moved = MoveFiles(files, folder, WaitingResultsFolder(folder, storedName));
+                !moved)
+                return moved.error();
+        } else {
+            Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+            if (!kept)
+                return kept.error();
+            if (Status moved = MoveFiles(files, folder, kept.value()); !moved)
+                return moved.error();
+            keptIn = kept.value();
+        }
+    }
+
+    // This bank's results, when they waited while another was shown: back in
+    // place if its papers are as they were, else kept.
+    const QString waiting = WaitingResultsFolder(folder, subject.bankName);
+    if (AnyOf(waiting, files)) {
+        const Result<QByteArray> waitingNote =
+            ReadWholeFile(QDir(waiting).filePath(PapersNoteName(code)), 4096);
+        if (waitingNote && waitingNote.value() == note) {
+            if (Status moved = MoveFiles(files, waiting, folder); !moved)
+                return moved.error();
+            QDir().rmdir(waiting);
+            return keptIn;
+        }
+        Result<QString> kept = KeepWaitingResults(folder, subject.bankName, code, when);
         if (!kept)
             return kept.error();
-        if (const Status moved = MoveResultsAside(folder, configuration.productCode, kept.value());
-            !moved)
-            return moved.error();
         keptIn = kept.value();
     }
     if (const Status written = WriteFileAtomically(notePath, note); !written)

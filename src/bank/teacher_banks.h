@@ -64,6 +64,7 @@ struct AddedBank {
     QString name;
     QString heading;
     QStringList warnings; // questions of a GIFT file left out, "file:line: ..."
+    QStringList changes;  // answers of a GIFT file made plain, "file:line: ..."
 };
 
 // The name a bank from `source` (a folder or a ".gift" file) is kept under.

@@ -28,6 +28,11 @@ void ServeResourceFiles(const QHash<int, QString> &files)
     ServedFiles() = files;
 }
 
+QHash<int, QString> ServedResourceFiles()
+{
+    return ServedFiles();
+}
+
 QString ResourceName(int number)
 {
     return ServedFiles().value(number, QStringLiteral(":/custom/%1").arg(number));

@@ -29,6 +29,8 @@ Result<QByteArray> ReadResource(int number);
 // teacher's bank, built at run time), before any built into the program;
 // the files served before are forgotten.
 void ServeResourceFiles(const QHash<int, QString> &files);
+// The files served now.
+QHash<int, QString> ServedResourceFiles();
 
 // Where resource `number` lies inside the program (":/custom/30000"): what
 // messages about data read from it in place name.

@@ -719,6 +719,9 @@ void HomeWindow::AddQuestions()
     if (!added->warnings.isEmpty())
         message += QStringLiteral("\n\nLeft out, as a practice paper cannot mark them:\n%1")
                        .arg(added->warnings.join(u'\n'));
+    if (!added->changes.isEmpty())
+        message += QStringLiteral("\n\nMade plain, as a pupil types them:\n%1")
+                       .arg(added->changes.join(u'\n'));
     const Subject &place = m_configuration.subject(kTeacherSubject);
     const bool builtInThird = place.exists() && place.bankName.isEmpty();
     // The first questions, or new ones for those shown, are the subject at once.

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace quillmark::bank;
 
 namespace {
@@ -57,6 +59,7 @@ private slots:
     void categoriesBecomeTopicsDealtIntoFivePapers();
     void theFolderWrittenIsABankTheProgramReads();
     void aFolderThatIsNoBankIsNotOverwritten();
+    void onlyAFileIsRead();
 };
 
 void TestGiftImport::questionsBecomePages_data()
@@ -81,9 +84,14 @@ void TestGiftImport::questionsBecomePages_data()
     QTest::newRow("feedback left out") << "Pick. {=a#Yes! ~b#No. ~c} " << QStringList{"text Pick.", "option a", "option b", "option c", "answer Q 1 1"};
     QTest::newRow("general feedback left out") << "Pick. {=a ~b ####Well done}" << QStringList{"text Pick.", "option a", "option b", "answer Q 1 1"};
     QTest::newRow("text format marker") << "[html]Pick. {=a ~b}" << QStringList{"text Pick.", "option a", "option b", "answer Q 1 1"};
-    QTest::newRow("html stays text") << "Is <b>this</b> bold? {T}" << QStringList{"text Is <b>this</b> bold?", "option True", "option False", "answer Q 1 1"};
     QTest::newRow("lines joined") << "How many\nlegs? {#8}" << QStringList{"text How many legs?", "answer N 1 8"};
-    QTest::newRow("escape \\{ \\}") << "Is \\{x\\} a set? {T}" << QStringList{"text Is {x} a set?", "option True", "option False", "answer Q 1 1"};
+    QTest::newRow("escape \\{ \\}") << "Is \\{x\\} a set? Is \\{a\\}? {T}" << QStringList{"text Is \\{x\\} a set? Is \\{a\\}?", "option True", "option False", "answer Q 1 1"};
+    QTest::newRow("escape \\\\") << "Is a\\\\b a path? {T}" << QStringList{"text Is a\\\\b a path?", "option True", "option False", "answer Q 1 1"};
+    QTest::newRow("braces in a choice") << "Pick. {=\\{1\\} ~2}" << QStringList{"text Pick.", "option \\{1\\}", "option 2", "answer Q 1 1"};
+    QTest::newRow("html exported") << "::Q1::[html]<p>What is 2 &amp; 2?<br>Think.</p>{=4 ~&lt;5}" << QStringList{"text What is 2 & 2?", "text Think.", "option 4", "option <5", "answer Q 1 1"};
+    QTest::newRow("html entity of a GIFT sign") << "[html]Is 2 &#61; 2?{T}" << QStringList{"text Is 2 = 2?", "option True", "option False", "answer Q 1 1"};
+    QTest::newRow("html in plain text stays") << "Is 3 <b>4</b>? {F}" << QStringList{"text Is 3 <b>4</b>?", "option True", "option False", "answer Q 1 2"};
+    QTest::newRow("number with feedback") << "Legs? {#8#Right!}" << QStringList{"text Legs?", "answer N 1 8"};
     QTest::newRow("escape \\=") << "1 + 1 \\= ? {#2}" << QStringList{"text 1 + 1 = ?", "answer N 1 2"};
     QTest::newRow("escape \\~ in a choice") << "Pick. {=a\\~b ~c}" << QStringList{"text Pick.", "option a~b", "option c", "answer Q 1 1"};
     QTest::newRow("escape \\# is no feedback") << "Pick. {=no \\#1 ~c}" << QStringList{"text Pick.", "option no #1", "option c", "answer Q 1 1"};
@@ -100,6 +108,15 @@ void TestGiftImport::questionsBecomePages()
     const GiftConversion conversion = ConvertGift(WithFillers(question), kFile, "Maths");
     QCOMPARE(conversion.warnings, QStringList());
     QCOMPARE(FirstPageLines(conversion), page);
+    // What is written is a topic the program reads, its page as written.
+    const Topic topic = ReadTopicText(conversion.topicFiles.first(), "topic1.txt");
+    const QString html = PageHtml(topic.papers.first().pages.first());
+    for (const QString &line : page) {
+        QString shown = line.mid(5);
+        shown.replace("\\{", "{").replace("\\}", "}").replace("\\\\", "\\");
+        if (line.startsWith("text ") && !line.contains("___"))
+            QVERIFY2(html.contains(shown.toHtmlEscaped()), qPrintable(html));
+    }
 }
 
 void TestGiftImport::whatCannotBeMarkedIsLeftOutByLine_data()
@@ -119,6 +136,8 @@ void TestGiftImport::whatCannotBeMarkedIsLeftOutByLine_data()
     QTest::newRow("seven choices") << "Pick. {=a ~b ~c ~d ~e ~f ~g}" << "quiz.gift:3: a choice of more than six answers" + tail;
     QTest::newRow("answer the files cannot hold") << "Cost? {=5\u20ac}" << "quiz.gift:3: an answer the data files cannot hold (the answer \"5\u20ac\" holds a character the data files cannot store: \"5\u20ac\")" + tail;
     QTest::newRow("several numbers") << "Say. {#=1 =2}" << "quiz.gift:3: a number question with several answers" + tail;
+    QTest::newRow("several numbers with feedback") << "Say. {#=2#Rounded down =3#Rounded up}" << "quiz.gift:3: a number question with several answers" + tail;
+    QTest::newRow("numbers with credit") << "Year? {#=1822:0#Exact =%50%1822:2#Close}" << "quiz.gift:3: partial credit (an answer with a %weight%)" + tail;
     QTest::newRow("warning at the question's first line") << "::Long::\nWrite\na story. {}" << "quiz.gift:3: an essay question" + tail;
     // clang-format on
 }
@@ -154,6 +173,10 @@ void TestGiftImport::faultsStopAtTheirLine_data()
     QTest::newRow("category without a name") << "$CATEGORY: top/\n" << "quiz.gift:1: the category has no name";
     QTest::newRow("category with a key mark") << "$CATEGORY: #TT1#\n" << "quiz.gift:1: A topic's name cannot hold \"#\", which the data files use for their keys";
     QTest::newRow("nothing to mark") << "// empty\n" << "quiz.gift:1: the file has no question that can be marked on a practice paper";
+    QString eleven;
+    for (const char *name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "A"})
+        eleven += QStringLiteral("$CATEGORY: %1\n\n").arg(name) + QStringLiteral("Q {#1}\n\n").repeated(5);
+    QTest::newRow("eleven categories") << eleven << "quiz.gift:121: a subject has at most 10 topics; this is the 11th category";
     // clang-format on
 }
 
@@ -262,6 +285,30 @@ void TestGiftImport::aFolderThatIsNoBankIsNotOverwritten()
     WriteBankFolder(conversion, bank);
     QVERIFY(!QFile::exists(QDir(bank).filePath("topic2.txt")));
     QCOMPARE(ReadSubjectFolder(bank).topics.size(), 1);
+}
+
+void TestGiftImport::onlyAFileIsRead()
+{
+    // A pipe would hang the program and a device fill its memory.
+    QTemporaryDir dir;
+    const QString pipe = Folder(dir, "pipe.gift");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString device = Folder(dir, "zero.gift");
+    QVERIFY(QFile::link("/dev/zero", device));
+    for (const QString &path : {pipe, device, Folder(dir, "missing.gift")}) {
+        try {
+            ConvertGiftFile(path);
+            QFAIL("the file was read");
+        } catch (const BankError &fault) {
+            QVERIFY2(fault.text().startsWith(path + ":0: cannot be read"),
+                     qPrintable(fault.text()));
+        }
+    }
+    QFile big(Folder(dir, "big.gift"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(kMaxGiftFileBytes + 1));
+    big.close();
+    QVERIFY_THROWS_EXCEPTION(BankError, ConvertGiftFile(big.fileName()));
 }
 
 QTEST_GUILESS_MAIN(TestGiftImport)

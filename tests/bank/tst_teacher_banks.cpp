@@ -68,6 +68,7 @@ private slots:
     void onlyChangedPapersChangeTheStamp();
     void faultsAreToldByFileAndLine();
     void aChangedBankKeepsTheResultsAside();
+    void eachBankKeepsItsResultsWhileAnotherIsShown();
     void banksAreAddedShownAndRemoved();
 };
 
@@ -110,9 +111,11 @@ void TestTeacherBanks::aBankBecomesTheThirdSubject()
     QVERIFY(ReadResource(ResultTemplateResource(3, ResultFileKind::Marks)).ok());
 
     // A built-in third subject keeps its place.
-    ProductConfiguration full = configuration;
-    QVERIFY(!TakeTeacherSubject(full, opened.value()));
-    QCOMPARE(full.subject(3).heading, "Class 3");
+    ProductConfiguration builtIn = LoadProductConfiguration().value();
+    builtIn.subject(3).heading = "Science";
+    QVERIFY(!TakeTeacherSubject(builtIn, opened.value()));
+    QCOMPARE(builtIn.subject(3).heading, "Science");
+    QVERIFY(builtIn.subject(3).bankName.isEmpty());
 }
 
 void TestTeacherBanks::aLaterStartFindsItBuilt()
@@ -141,10 +144,12 @@ void TestTeacherBanks::onlyChangedPapersChangeTheStamp()
     const Result<TeacherSubject> before = OpenTeacherBank(path("b"), cache());
     WriteBank(path("b"), "Words", {Topic("Sums", "What is two and two?")});
     const Result<TeacherSubject> reworded = OpenTeacherBank(path("b"), cache());
+    QVERIFY(before.ok() && reworded.ok());
+    // Built again: the page says the new words.
+    QVERIFY(DecodeQuotedPrintable(ReadBytes(reworded->files.value(45001))).contains("two and two"));
     WriteBank(path("b"), "Words", {Topic("Sums", "What is 2 + 3?", "5")});
     const Result<TeacherSubject> changed = OpenTeacherBank(path("b"), cache());
-    QVERIFY(before.ok() && reworded.ok() && changed.ok());
-    QVERIFY(before->files.value(45001) != reworded->files.value(45001)); // built again
+    QVERIFY(changed.ok());
     QCOMPARE(reworded->papersStamp, before->papersStamp);
     QVERIFY(changed->papersStamp != before->papersStamp);
     // Only the last build stays in the cache.
@@ -208,6 +213,38 @@ void TestTeacherBanks::aChangedBankKeepsTheResultsAside()
     WriteBytes(marks, "results of the new papers");
     QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
     QCOMPARE(ReadBytes(marks), "results of the new papers");
+}
+
+void TestTeacherBanks::eachBankKeepsItsResultsWhileAnotherIsShown()
+{
+    const QString pupil = path("pupil");
+    QDir().mkpath(pupil);
+    const QString marks = ResultFilePath(pupil, ResultFileKind::Marks, 3, "QT");
+    WriteBank(path("A"), "Words", {Topic("Sums")});
+    WriteBank(path("B"), "Times", {Topic("Twos", "What is 2 x 2?")});
+    auto show = [&](const QString &name) {
+        return WithBank(OpenTeacherBank(path(name), cache()).value());
+    };
+
+    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    WriteBytes(marks, "A's results");
+    // B shown: A's results wait, and B starts with none.
+    QCOMPARE(FollowTeacherBank(pupil, show("B")).value(), QString());
+    QVERIFY(!QFile::exists(marks));
+    WriteBytes(marks, "B's results");
+    // A again: its own results come back, and B's wait.
+    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QCOMPARE(ReadBytes(marks), "A's results");
+    // B changed while A was shown: its waiting results no longer fit, and
+    // are kept aside when it is shown again.
+    WriteBank(path("B"), "Times", {Topic("Twos", "What is 2 x 3?", "6")});
+    const Result<QString> kept = FollowTeacherBank(pupil, show("B"));
+    QVERIFY(kept.ok() && kept->contains("previous-results"));
+    QCOMPARE(ReadBytes(QDir(kept.value()).filePath("marks3QT.txt")), "B's results");
+    QVERIFY(!QFile::exists(marks));
+    // A's still wait for it.
+    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QCOMPARE(ReadBytes(marks), "A's results");
 }
 
 void TestTeacherBanks::banksAreAddedShownAndRemoved()

@@ -50,8 +50,8 @@ int ConvertGift(QStringList args, QTextStream &out, QTextStream &err)
         return 2;
     }
     const GiftConversion conversion = ConvertGiftFile(args[0], heading);
-    for (const QString &warning : conversion.warnings)
-        err << warning << "\n";
+    for (const QString &told : conversion.changes + conversion.warnings)
+        err << told << "\n";
     WriteBankFolder(conversion, args[1]);
     // What was written is read back as the program will read it.
     const Subject subject = ReadSubjectFolder(args[1]);
