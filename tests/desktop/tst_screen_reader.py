@@ -180,6 +180,23 @@ def run():
     check(any(name.startswith("Grammar, paper 1") for name in names),
           "Tab reaches the paper buttons %s" % names)
 
+    # The help tab's questions of one's own: a list and buttons with names.
+    press(named(home, "Help", "page tab"), "the Help tab")
+    press(named(home, "Questions of your own", "push button"), "the Quizzes button")
+    panel = wait_for(lambda: (lambda node: node if node is not None and
+                              has(node, pyatspi.STATE_SHOWING) else None)(
+                                  named(home, "Questions of your own", "list")))
+    check(panel is not None and has(panel, pyatspi.STATE_FOCUSED),
+          "the list of questions of one's own is on show, with the focus")
+    for name in ("Add questions from a GIFT file or a folder", "Remove the chosen questions",
+                 "Show the chosen questions as a subject"):
+        button = named(home, name, "push button")
+        check(button is not None and has(button, pyatspi.STATE_SHOWING),
+              "the button \"%s\" is there to press" % name)
+    press(named(home, "English", "page tab"), "the English tab")
+    check(wait_for(lambda: named(home, "Vocabulary", "list item")) is not None,
+          "the English topics are back")
+
     # A paper, opened as a screen reader would: pressing its controls.
     press(named(home, "Vocabulary", "list item"), "the topic Vocabulary")
     check(has(named(home, "Vocabulary", "list item"), pyatspi.STATE_SELECTED),
