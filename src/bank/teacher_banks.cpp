@@ -576,4 +576,16 @@ Result<QString> FollowTeacherBank(const QString &folder, const ProductConfigurat
     return keptIn;
 }
 
+Status KeepResultsNotShown(const QString &folder, const QString &kept)
+{
+    const QString waiting = FileInFolder(folder, kWaitingFolder);
+    if (!QFileInfo::exists(waiting))
+        return Success();
+    if (!QDir().mkpath(kept) || !QDir().rename(waiting, QDir(kept).filePath(kWaitingFolder)))
+        return DataError::fileNotWritten(waiting, QStringLiteral("it could not be moved to the "
+                                                                 "folder \"%1\"")
+                                                      .arg(QDir::toNativeSeparators(kept)));
+    return Success();
+}
+
 } // namespace quillmark

@@ -83,11 +83,17 @@ Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name
                                   const QString &productCode,
                                   const QDateTime &when = QDateTime::currentDateTime());
 
-// Before a pupil's results of the third subject are read: when they were
-// written for other papers than the subject's (another bank, or the bank
-// changed since), they move into a new kept-results folder, named in the
-// answer, and the subject starts afresh; the answer is empty when they fit.
+// Before a pupil's results of the third subject are read. Results written
+// for another bank wait in the pupil's folder, in "questions-not-shown",
+// until that bank is shown again, and this bank's come back from there.
+// Results written for other papers than the subject's (the bank changed
+// since) move into a new kept-results folder, named in the answer, and the
+// subject starts afresh; the answer is empty when nothing was kept aside.
 Result<QString> FollowTeacherBank(const QString &folder, const ProductConfiguration &configuration,
                                   const QDateTime &when = QDateTime::currentDateTime());
+
+// Erasing a pupil's results: those of banks not shown now (see
+// FollowTeacherBank) move into the kept-results folder `kept` too.
+Status KeepResultsNotShown(const QString &folder, const QString &kept);
 
 } // namespace quillmark

@@ -537,6 +537,11 @@ void HomeWindow::EraseResults()
     QString message = QStringLiteral("All your past results have been erased. A copy of them is "
                                      "kept in the folder \"%1\", should they be wanted again.")
                           .arg(QDir::toNativeSeparators(erased.keptIn));
+    // The results of questions of one's own that are not shown now go too.
+    if (const Status kept = KeepResultsNotShown(m_folder, erased.keptIn); !kept)
+        message += QStringLiteral(" The results of questions not shown now could not be erased: "
+                                  "%1")
+                       .arg(kept.error().message);
     if (paperWasOpen)
         message.prepend(QStringLiteral("The paper that was open has been closed. "));
     tell(QStringLiteral("Trash"), message);

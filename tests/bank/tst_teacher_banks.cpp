@@ -245,6 +245,14 @@ void TestTeacherBanks::eachBankKeepsItsResultsWhileAnotherIsShown()
     // A's still wait for it.
     QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
     QCOMPARE(ReadBytes(marks), "A's results");
+
+    // Erasing all results takes those waiting along.
+    WriteBytes(marks, "A's new results");
+    QCOMPARE(FollowTeacherBank(pupil, show("B")).value(), QString());
+    QVERIFY(KeepResultsNotShown(pupil, path("erased")).ok());
+    QCOMPARE(ReadBytes(path("erased/questions-not-shown/A/marks3QT.txt")), "A's new results");
+    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QVERIFY(!QFile::exists(marks));
 }
 
 void TestTeacherBanks::banksAreAddedShownAndRemoved()
