@@ -59,12 +59,9 @@ struct Line {
 QList<Line> SignificantLines(const QString &text, const QString &fileName)
 {
     QList<Line> lines;
-    const QStringList raw = text.split(u'\n');
+    const QStringList raw = SourceLines(text);
     for (int i = 0; i < raw.size(); ++i) {
-        QString line = raw[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QString content = line.trimmed();
+        const QString content = raw[i].trimmed();
         if (content.isEmpty() || content.startsWith(u'#'))
             continue;
         const qsizetype space = content.indexOf(u' ');
@@ -788,6 +785,16 @@ QString ReadSourceText(const QString &path, qint64 maxBytes, const QString &whyT
                     tooLarge ? whyTooLarge
                              : QStringLiteral("cannot be read: %1")
                                    .arg(error.reason.isEmpty() ? error.message : error.reason));
+}
+
+QStringList SourceLines(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
 }
 
 } // namespace quillmark::bank

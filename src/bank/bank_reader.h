@@ -19,6 +19,9 @@ inline constexpr qint64 kMaxSourceFileBytes = 256 * 1024;
 // refused before it is read, with the reason given.
 QString ReadSourceText(const QString &path, qint64 maxBytes, const QString &whyTooLarge);
 
+// The lines of a source file's text, with LF or CR LF line ends.
+QStringList SourceLines(const QString &text);
+
 // One subject's folder on its own: subject.txt and its topic files, as a
 // teacher's bank is kept.
 Subject ReadSubjectFolder(const QString &folder);

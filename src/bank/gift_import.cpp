@@ -88,11 +88,9 @@ QList<Block> Blocks(const QString &text)
 {
     QList<Block> blocks;
     Block block;
-    const QStringList lines = text.split(u'\n');
+    const QStringList lines = SourceLines(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+        const QString &line = lines[i];
         const QString content = line.trimmed();
         if (content.startsWith(QLatin1String("//")))
             continue;
