@@ -2,6 +2,7 @@
 
 #include "bank/bank_picture_words.h"
 #include "bank/bank_pictures.h"
+#include "bank/spoken_page.h"
 
 #include <QRegularExpression>
 
@@ -106,8 +107,8 @@ QByteArray Base64Lines(const QByteArray &bytes)
 QByteArray Headers(const Page &page, const QByteArray &contentType)
 {
     return "From: <Saved by Quillmark>" + kCrLf + "Subject: Question " +
-           QByteArray::number(page.questionId) + kCrLf + "MIME-Version: 1.0" + kCrLf +
-           "Content-Type: " + contentType + kCrLf;
+           QByteArray::number(page.questionId) + kCrLf + SpokenPageHeader(SpokenPageOf(page)) +
+           "MIME-Version: 1.0" + kCrLf + "Content-Type: " + contentType + kCrLf;
 }
 
 // Numbered choices end with what to type: a young pupil may otherwise type
@@ -151,31 +152,86 @@ QString RestoreMarkupEscapes(const QString &html)
 
 } // namespace
 
-QString InlineHtml(const QString &text)
+namespace {
+
+// The inline markup's patterns, shared by the page and by its spoken words.
+const QRegularExpression &BoldMarkup()
 {
     static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
+    return bold;
+}
+
+const QRegularExpression &LineMarkup()
+{
     static const QRegularExpression line(QStringLiteral("_{3,}"));
-    // A bracketed hint straight after a blank, "{c} (was / were)", goes into
-    // the blank's unbreakable span, so a line never ends between the two.
-    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}( \\([^()]+\\))?"));
-    static const QRegularExpression unit(QStringLiteral("(\\d) (cm|m|g|kg|p|ml|l)\\b"));
-    // Subtraction shows a minus sign, as multiplication and division show × and
-    // ÷: a spaced hyphen after a number, a line or a blank (each perhaps with
-    // its unit) and before a number, a line, a blank or a price; or a hyphen
-    // between two digits. Hyphens in words ("twenty-one", "2-digit") stay.
+    return line;
+}
+
+// A bracketed hint straight after a blank, "{c} (was / were)", belongs to the
+// blank.
+const QRegularExpression &BlankMarkup()
+{
+    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}( \\(([^()]+)\\))?"));
+    return blank;
+}
+
+// Subtraction shows a minus sign, as multiplication and division show × and
+// ÷: a spaced hyphen after a number, a line or a blank (each perhaps with
+// its unit) and before a number, a line, a blank or a price; or a hyphen
+// between two digits. Hyphens in words ("twenty-one", "2-digit") stay.
+QString WithMinusSigns(QString text)
+{
     static const QRegularExpression spacedMinus(
         QStringLiteral("([\\d_}](?: ?(?:cm|m|g|kg|p|ml|l)\\b)?) - (?=[\\d_{£])"));
     static const QRegularExpression digitMinus(QStringLiteral("(?<=\\d)-(?=\\d)"));
-    QString html = HideMarkupEscapes(text).toHtmlEscaped();
-    html.replace(spacedMinus, QStringLiteral("\\1 \u2212 "));
-    html.replace(digitMinus, QStringLiteral("\u2212"));
-    html.replace(bold, QStringLiteral("<b>\\1</b>"));
-    html.replace(line, QStringLiteral("<span class=\"line\"></span>"));
-    html.replace(blank, QStringLiteral("<span class=\"blank\"><b>(\\1)</b> "
-                                       "<span class=\"line\"></span>\\2</span>"));
+    text.replace(spacedMinus, QStringLiteral("\\1 \u2212 "));
+    text.replace(digitMinus, QStringLiteral("\u2212"));
+    return text;
+}
+
+} // namespace
+
+QString InlineHtml(const QString &text)
+{
+    static const QRegularExpression unit(QStringLiteral("(\\d) (cm|m|g|kg|p|ml|l)\\b"));
+    QString html = WithMinusSigns(HideMarkupEscapes(text).toHtmlEscaped());
+    html.replace(BoldMarkup(), QStringLiteral("<b>\\1</b>"));
+    html.replace(LineMarkup(), QStringLiteral("<span class=\"line\"></span>"));
+    // The blank and its hint in one unbreakable span, so a line never ends
+    // between the two.
+    html.replace(BlankMarkup(), QStringLiteral("<span class=\"blank\"><b>(\\1)</b> "
+                                               "<span class=\"line\"></span>\\2</span>"));
     // A number and its unit stay on one line: "900&nbsp;g".
     html.replace(unit, QStringLiteral("\\1&nbsp;\\2"));
     return RestoreMarkupEscapes(html);
+}
+
+QString InlinePlain(const QString &text)
+{
+    QString plain = WithMinusSigns(HideMarkupEscapes(text));
+    plain.replace(BoldMarkup(), QStringLiteral("\\1"));
+    plain.replace(LineMarkup(), QStringLiteral("blank"));
+    QString spoken;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator blanks = BlankMarkup().globalMatch(plain);
+         blanks.hasNext();) {
+        const QRegularExpressionMatch blank = blanks.next();
+        spoken += plain.mid(from, blank.capturedStart() - from);
+        spoken += QStringLiteral("gap %1").arg(blank.captured(1));
+        // "(and / but)": the words to choose between, "and or but".
+        if (blank.hasCaptured(3)) {
+            QStringList choices = blank.captured(3).split(u'/');
+            for (QString &choice : choices)
+                choice = choice.trimmed();
+            spoken += QStringLiteral(", %1,").arg(choices.join(QStringLiteral(" or ")));
+        }
+        from = blank.capturedEnd();
+    }
+    spoken += plain.mid(from);
+    // A hint's comma gives way to the sentence's own stop or comma.
+    static const QRegularExpression doubled(QStringLiteral(",(?=[.,;:!?])"));
+    spoken.replace(doubled, QString());
+    return RestoreMarkupEscapes(spoken);
 }
 
 QString PageHtml(const Page &page)

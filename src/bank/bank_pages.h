@@ -21,6 +21,11 @@ QByteArray PageArchive(const Page &page);
 // backslash before {, }, *, _ or \ prints the sign itself.
 QString InlineHtml(const QString &text);
 
+// The same text as it is spoken: bold as plain words, a line as "blank", a
+// blank as "gap c" followed by its hint ("gap c, was or were,"), and the
+// minus signs of the page.
+QString InlinePlain(const QString &text);
+
 // Quoted-printable encoding (RFC 2045) with CR LF line ends.
 QByteArray QuotedPrintable(const QByteArray &bytes);
 

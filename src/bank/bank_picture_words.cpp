@@ -15,6 +15,29 @@ QString Paragraph(const QString &text)
     return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
 }
 
+// A picture's words: paragraphs, and for a graph a table of its rows between
+// them.
+struct Words {
+    QStringList before;
+    QString tableTitle;
+    QList<QPair<QString, QString>> rows; // label, what the row shows
+    QStringList after;
+};
+
+Words Paragraphs(const QStringList &paragraphs)
+{
+    Words words;
+    words.before = paragraphs;
+    return words;
+}
+
+Words Graph(const QString &kind, const QString &title)
+{
+    Words words = Paragraphs({kind});
+    words.tableTitle = title;
+    return words;
+}
+
 QString Capitalised(const QString &text)
 {
     return text.left(1).toUpper() + text.mid(1);
@@ -34,29 +57,29 @@ QString NamedOneByOne(const QString &item, int times)
 
 // ---- things to count ---------------------------------------------------------
 
-QString ObjectsWords(const Picture &p)
+Words ObjectsWords(const Picture &p)
 {
     const int rows = (p.amount + kInARow - 1) / kInARow;
     if (rows == 1)
-        return Paragraph(QStringLiteral("%1 in a row: %2.")
-                             .arg(Capitalised(Plural(p.thing)), NamedOneByOne(p.thing, p.amount)));
-    QString html = Paragraph(QStringLiteral("%1 in rows.").arg(Capitalised(Plural(p.thing))));
+        return Paragraphs({QStringLiteral("%1 in a row: %2.")
+                               .arg(Capitalised(Plural(p.thing)), NamedOneByOne(p.thing, p.amount))});
+    Words words = Paragraphs({QStringLiteral("%1 in rows.").arg(Capitalised(Plural(p.thing)))});
     for (int row = 0; row < rows; ++row) {
         const int inRow = std::min(kInARow, p.amount - row * kInARow);
-        html += Paragraph(
-            QStringLiteral("Row %1: %2.").arg(row + 1).arg(NamedOneByOne(p.thing, inRow)));
+        words.before << QStringLiteral("Row %1: %2.").arg(row + 1).arg(NamedOneByOne(p.thing, inRow));
     }
-    return html;
+    return words;
 }
 
-QString GroupsWords(const Picture &p)
+Words GroupsWords(const Picture &p)
 {
-    QString html = Paragraph(
-        QStringLiteral("%1 in groups. Each group is in a ring.").arg(Capitalised(Plural(p.thing))));
+    Words words = Paragraphs(
+        {QStringLiteral("%1 in groups. Each group is in a ring.").arg(Capitalised(Plural(p.thing)))});
     for (int group = 0; group < p.groups; ++group)
-        html += Paragraph(
-            QStringLiteral("Group %1: %2.").arg(group + 1).arg(NamedOneByOne(p.thing, p.each)));
-    return html;
+        words.before << QStringLiteral("Group %1: %2.")
+                            .arg(group + 1)
+                            .arg(NamedOneByOne(p.thing, p.each));
+    return words;
 }
 
 bool IsNote(int pence)
@@ -72,21 +95,21 @@ QString CoinName(int pence)
     return QStringLiteral("£%1 %2").arg(pence / 100).arg(IsNote(pence) ? "note" : "coin");
 }
 
-QString CoinsWords(const Picture &p)
+Words CoinsWords(const Picture &p)
 {
     QStringList names;
     for (int pence : p.coinsInPence)
         names << CoinName(pence);
     const bool notes = std::any_of(p.coinsInPence.cbegin(), p.coinsInPence.cend(), IsNote);
-    return Paragraph(
-        QStringLiteral("%1: %2.").arg(notes ? "Coins and notes" : "Coins", names.join(", ")));
+    return Paragraphs(
+        {QStringLiteral("%1: %2.").arg(notes ? "Coins and notes" : "Coins", names.join(", "))});
 }
 
 // ---- things to read off a scale ------------------------------------------------
 
 // The hands are told by the numbers they point at or between, as a tactile
 // clock lets the pupil feel them; the time itself is the pupil's to tell.
-QString ClockWords(const Picture &p)
+Words ClockWords(const Picture &p)
 {
     const int nextHour = p.hours % 12 + 1;
     const QString shortHand =
@@ -94,29 +117,28 @@ QString ClockWords(const Picture &p)
             ? QStringLiteral("The short hand points at %1.").arg(p.hours)
             : QStringLiteral("The short hand points between %1 and %2.").arg(p.hours).arg(nextHour);
     const int minuteNumber = p.minutes == 0 ? 12 : p.minutes / 5;
-    return Paragraph(QStringLiteral("A clock face with the numbers 1 to 12 and a small mark for "
-                                    "each minute.")) +
-           Paragraph(shortHand) +
-           Paragraph(QStringLiteral("The long hand points at %1.").arg(minuteNumber));
+    return Paragraphs(
+        {QStringLiteral("A clock face with the numbers 1 to 12 and a small mark for each minute."),
+         shortHand, QStringLiteral("The long hand points at %1.").arg(minuteNumber)});
 }
 
 // The object always starts at 0, as it is drawn; where it ends is for the
 // pupil to read as a length.
-QString RulerWords(const Picture &p)
+Words RulerWords(const Picture &p)
 {
-    return Paragraph(QStringLiteral("A ruler marked in centimetres. It is numbered from 0 to %1, "
-                                    "with a shorter mark halfway between each two numbers.")
-                         .arg(RulerLength(p))) +
-           Paragraph(QStringLiteral("A %1 lies along the ruler. One end of the %1 is at 0 and the "
-                                    "other end is at %2.")
-                         .arg(p.unit)
-                         .arg(p.amount));
+    return Paragraphs({QStringLiteral("A ruler marked in centimetres. It is numbered from 0 to %1, "
+                                      "with a shorter mark halfway between each two numbers.")
+                           .arg(RulerLength(p)),
+                       QStringLiteral("A %1 lies along the ruler. One end of the %1 is at 0 and "
+                                      "the other end is at %2.")
+                           .arg(p.unit)
+                           .arg(p.amount)});
 }
 
 // The needle is told by the numbered mark it points at, or by the numbers
 // either side of the small mark it points at; what a small mark is worth is
 // the pupil's to work out.
-QString ScalesWords(const Picture &p)
+Words ScalesWords(const Picture &p)
 {
     const ScalesDial dial = DialOf(p);
     const QString unit = p.unit == "g" ? QStringLiteral("grams") : QStringLiteral("kilograms");
@@ -133,23 +155,11 @@ QString ScalesWords(const Picture &p)
                           : QStringLiteral("The needle points at a small mark between %1 and %2.")
                                 .arg(below)
                                 .arg(below + dial.numberStep);
-    return Paragraph(QStringLiteral("Kitchen scales with a round dial, marked in %1.").arg(unit)) +
-           Paragraph(numbers + u'.') + Paragraph(needle);
+    return Paragraphs({QStringLiteral("Kitchen scales with a round dial, marked in %1.").arg(unit),
+                       numbers + u'.', needle});
 }
 
 // ---- graphs ----------------------------------------------------------------------
-
-QString TableRow(const QString &label, const QString &cell)
-{
-    return QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>")
-        .arg(label.toHtmlEscaped(), cell.toHtmlEscaped());
-}
-
-QString Table(const QString &title, const QString &rows)
-{
-    return QStringLiteral("<table><caption>%1</caption>%2</table>")
-        .arg(title.toHtmlEscaped(), rows);
-}
 
 // The symbols of a row one by one, as they are counted on the graph: the
 // pupil still counts them and uses the key to find what the row stands for.
@@ -163,35 +173,30 @@ QString SymbolsOfRow(int halves)
     return half ? pictures + QStringLiteral(" and half a picture") : pictures;
 }
 
-QString PictureGraphWords(const Picture &p)
+Words PictureGraphWords(const Picture &p)
 {
-    QString rows;
+    Words words = Graph(QStringLiteral("A picture graph."), p.title);
     for (qsizetype i = 0; i < p.rows.size(); ++i)
-        rows += TableRow(p.rows[i].first, SymbolsOfRow(GraphHalves(p, i)));
-    QString html = Paragraph(QStringLiteral("A picture graph.")) + Table(p.title, rows) +
-                   Paragraph(QStringLiteral("Key: one picture %1.").arg(StandsFor(p.key, p.unit)));
+        words.rows << qMakePair(p.rows[i].first, SymbolsOfRow(GraphHalves(p, i)));
+    words.after << QStringLiteral("Key: one picture %1.").arg(StandsFor(p.key, p.unit));
     if (GraphHasHalf(p))
-        html += Paragraph(QStringLiteral("Half a picture %1.").arg(StandsFor(p.key / 2, p.unit)));
-    return html;
+        words.after << QStringLiteral("Half a picture %1.").arg(StandsFor(p.key / 2, p.unit));
+    return words;
 }
 
-// A column of a block graph stands against the numbered scale beside it, so
-// the graph itself shows how many squares it has.
-QString BlockGraphWords(const Picture &p)
+// The squares of a column one by one, as a sighted pupil counts them or reads
+// them off the scale: how many there are is the pupil's to find.
+Words BlockGraphWords(const Picture &p)
 {
-    QString rows;
-    for (const auto &[label, squares] : p.rows) {
-        const QString cell = squares == 0   ? QStringLiteral("no squares")
-                             : squares == 1 ? QStringLiteral("1 square")
-                                            : QStringLiteral("%1 squares").arg(squares);
-        rows += TableRow(label, cell);
-    }
-    return Paragraph(QStringLiteral("A block graph.")) + Table(p.title, rows);
+    Words words = Graph(QStringLiteral("A block graph."), p.title);
+    for (const auto &[label, squares] : p.rows)
+        words.rows << qMakePair(label, squares == 0
+                                           ? QStringLiteral("no squares")
+                                           : NamedOneByOne(QStringLiteral("square"), squares));
+    return words;
 }
 
-} // namespace
-
-QString PictureWordsHtml(const Picture &picture)
+Words WordsOf(const Picture &picture)
 {
     if (picture.kind == "clock")
         return ClockWords(picture);
@@ -208,6 +213,39 @@ QString PictureWordsHtml(const Picture &picture)
     if (picture.kind == "graph")
         return PictureGraphWords(picture);
     return BlockGraphWords(picture);
+}
+
+} // namespace
+
+QString PictureWordsHtml(const Picture &picture)
+{
+    const Words words = WordsOf(picture);
+    QString html;
+    for (const QString &paragraph : words.before)
+        html += Paragraph(paragraph);
+    if (!words.rows.isEmpty()) {
+        QString rows;
+        for (const auto &[label, cell] : words.rows)
+            rows += QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>")
+                        .arg(label.toHtmlEscaped(), cell.toHtmlEscaped());
+        html += QStringLiteral("<table><caption>%1</caption>%2</table>")
+                    .arg(words.tableTitle.toHtmlEscaped(), rows);
+    }
+    for (const QString &paragraph : words.after)
+        html += Paragraph(paragraph);
+    return html;
+}
+
+QStringList PictureWordLines(const Picture &picture)
+{
+    const Words words = WordsOf(picture);
+    QStringList lines = words.before;
+    if (!words.rows.isEmpty()) {
+        lines << QStringLiteral("A table called %1.").arg(words.tableTitle);
+        for (const auto &[label, cell] : words.rows)
+            lines << QStringLiteral("%1: %2.").arg(label, cell);
+    }
+    return lines + words.after;
 }
 
 } // namespace quillmark::bank

@@ -7,6 +7,7 @@
 #include "bank/bank_model.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace quillmark::bank {
 
@@ -16,5 +17,9 @@ namespace quillmark::bank {
 // clock, ruler or scale is told by where its hands, ends or needle are, never
 // by the time, length or weight they show.
 QString PictureWordsHtml(const Picture &picture);
+
+// The same words as lines to be spoken, a graph's table as one line for its
+// title and one for each row: "Apples: picture, picture.".
+QStringList PictureWordLines(const Picture &picture);
 
 } // namespace quillmark::bank

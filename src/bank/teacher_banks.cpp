@@ -31,7 +31,7 @@ const QString kIndexFile = QStringLiteral("index.json");
 constexpr int kFirstTeacherPage = 45001;
 // Part of every fingerprint: raised whenever the pages or tables the builder
 // writes change, so that banks built before are built again.
-const QByteArray kBuilderEdition = "quillmark-pages-1";
+const QByteArray kBuilderEdition = "quillmark-pages-2";
 // What a kept-results folder calls a bank it keeps.
 const QString kKeptBankPrefix = QStringLiteral("questions ");
 // In a pupil's folder: the results of banks that are not shown now.

@@ -3,6 +3,7 @@
 #include "bank/bank_picture_words.h"
 #include "bank/bank_pictures.h"
 #include "bank/bank_reader.h"
+#include "bank/spoken_page.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <functional>
 
+using namespace quillmark;
 using namespace quillmark::bank;
 using namespace quillmark::testing;
 
@@ -95,6 +97,8 @@ private slots:
     void wordsSayWhereTheRulerIsRead_data();
     void wordsSayWhereTheRulerIsRead();
     void pagesSpeakTheirPictures();
+    void spokenPages_data();
+    void spokenPages();
     void quotedPrintableKeepsEveryByte();
     void builtResources();
     void subjectsMustNotShareNumbers();
@@ -699,11 +703,13 @@ void TestBankBuilder::pictureWords_data()
         << QStringList{"Robins: picture, picture, picture", "Wrens: picture",
                        "Key: one picture stands for 10 birds."}
         << QStringList{"Half", "half", "30", "3"} << "" << 0;
+    // A row of a block graph is counted too: saying "Amy: 3" would answer
+    // "How many books did Amy read?".
     QTest::newRow("block graph") << "blocks Books read; Amy 3; Ben 1; Cal 0; Dee 12"
-                                 << QStringList{"A block graph.",  "Books read",
-                                                "Amy: 3 squares",  "Ben: 1 square",
-                                                "Cal: no squares", "Dee: 12 squares"}
-                                 << QStringList{"16", "Key"} << "" << 0;
+                                 << QStringList{"A block graph.", "Books read",
+                                                "Amy: square, square, square", "Ben: square",
+                                                "Cal: no squares"}
+                                 << QStringList{"3", "1 ", "12", "16", "Key"} << "square" << 16;
 }
 
 void TestBankBuilder::pictureWords()
@@ -919,6 +925,58 @@ void TestBankBuilder::pagesSpeakTheirPictures()
         QVERIFY2(hidden.contains(rule), rule);
     QVERIFY(!hidden.contains("display"));
     QVERIFY(!hidden.contains("visibility"));
+}
+
+void TestBankBuilder::spokenPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("lines");   // the page as spoken, a line each
+    QTest::addColumn<QStringList>("partOfB"); // what box (b) asks, when it has one
+
+    // clang-format off
+    QTest::newRow("parts") << "text Class 3 chose fruit.\npicture blocks Fruit; Apples 2; Pears 1\nask How many chose apples?\nanswer N 1 2\nask And pears?\nanswer N 1 1"
+        << QStringList{"Class 3 chose fruit.", "A block graph.", "A table called Fruit.", "Apples: square, square.", "Pears: square.", "Part a: How many chose apples?", "Part b: And pears?"}
+        << QStringList{"Part b: And pears?"};
+    QTest::newRow("gaps, a sentence each") << "note Write one word for each gap (a) to (c).\ntext Last week we {a} (go) out. It was {b} (and / but) cold! \"{c} (I) am here,\" she said.\nanswer T 1 went\nanswer T 1 and\nanswer T 1 I"
+        << QStringList{"Write one word for each gap a to c.", "Last week we gap a, go, out.", "It was gap b, and or but, cold!", "\"gap c, I, am here,\" she said."}
+        << QStringList{"It was gap b, and or but, cold!"};
+    QTest::newRow("blank, sum, amounts") << "text 14 cm + ___ cm = 20 cm\ntext 16 - 4 = ___, and 1 g, 35p, £2.50 and £1.\nanswer N 1 6"
+        << QStringList{"14 centimetres + blank centimetres = 20 centimetres", "16 \u2212 4 = blank, and 1 gram, 35 pence, 2 pounds 50 and 1 pound."}
+        << QStringList{};
+    QTest::newRow("choices") << "text Which is the plural of **box**?\noption boxs\noption boxes\noption boxies\nanswer Q 1 2"
+        << QStringList{"Which is the plural of box?", "Choice 1: boxs.", "Choice 2: boxes.", "Choice 3: boxies.", "Type the number of your answer."}
+        << QStringList{};
+    QTest::newRow("words and jumbles") << "text Which is longer?\nwords red, blue\ntext Put them in order.\njumble the / ball / kicked\nanswer T 1 red"
+        << QStringList{"Which is longer?", "Words in the box: red, blue.", "Put them in order.", "Words to use: the, ball, kicked."}
+        << QStringList{};
+    QTest::newRow("coins, escapes") << "text Add \\{these\\}:\npicture coins 20p £1\nanswer N 1 120"
+        << QStringList{"Add {these}:", "Coins: 20 pence coin, 1 pound coin."}
+        << QStringList{};
+    // clang-format on
+}
+
+// The page as a screen reader says it, carried in the page's archive: every
+// line in order, and what each box asks.
+void TestBankBuilder::spokenPages()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, partOfB);
+    const Topic topic = ReadTopicText(TopicWithFirstPage(page), "topic1.txt");
+    const Page &read = topic.papers[0].pages[0];
+    const SpokenPage spoken = ReadSpokenPage(PageArchive(read));
+    QCOMPARE(spoken.text().split(u'\n'), lines);
+    const int boxes = int(read.answers.size());
+    if (!partOfB.isEmpty())
+        QCOMPARE(spoken.partOf(2, boxes), partOfB.join(u' '));
+    else
+        QCOMPARE(spoken.partOf(1, boxes), spoken.passage()); // one box: the whole question
+    // Run on, a line without a stop of its own gets one, so that the voice pauses.
+    if (QByteArray(QTest::currentDataTag()) == "blank, sum, amounts")
+        QVERIFY(spoken.passage().startsWith("14 centimetres + blank centimetres = 20 centimetres. 16"));
+    // A second box of a page that names none asks nothing of its own.
+    if (boxes > 1 && partOfB.isEmpty())
+        QCOMPARE(spoken.partOf(2, boxes), QString());
 }
 
 void TestBankBuilder::quotedPrintableKeepsEveryByte()

@@ -2,6 +2,7 @@
 // paper through the data layer, the result-file templates against the
 // tables, every question page as a web archive, and the bank's figures.
 
+#include "bank/spoken_page.h"
 #include "data/content_tables.h"
 #include "data/keyed_record_file.h"
 #include "data/product_configuration.h"
@@ -272,7 +273,10 @@ void TestProductBank::checkArchive(const QString &questionId)
     const QByteArray archive = ReadBytes(path);
     QCOMPARE(archive.count('\n'), archive.count("\r\n"));
     QVERIFY(archive.startsWith("From: <Saved by Quillmark>\r\nSubject: Question " +
-                               questionId.toLatin1() + "\r\nMIME-Version: 1.0\r\n"));
+                               questionId.toLatin1() + "\r\nX-Quillmark-Spoken-Words: "));
+    QVERIFY(archive.left(archive.indexOf("\r\n\r\n")).contains("\r\nMIME-Version: 1.0\r\n"));
+    // Every line of the page is there to be spoken.
+    QVERIFY2(!ReadSpokenPage(archive).isEmpty(), qPrintable(questionId));
 
     static const QRegularExpression boundaryPattern("boundary=\"([^\"]+)\"");
     const QRegularExpressionMatch boundary = boundaryPattern.match(QString::fromLatin1(archive));
@@ -322,8 +326,8 @@ void TestProductBank::everyPageIsAnArchive()
 
 // Each picture is hidden from screen readers and read in words instead, and
 // the words leave the pupil the same work as the picture: no clock tells its
-// time, and no row of a picture graph says how many pictures it has or what
-// they stand for.
+// time, and no row of a graph says how many pictures or squares it has or
+// what they stand for.
 void TestProductBank::everyPictureIsReadInWords()
 {
     static const QRegularExpression picture(
@@ -347,7 +351,7 @@ void TestProductBank::everyPictureIsReadInWords()
             kinds << KindOfWords(words);
             if (words.contains("A clock face"))
                 QVERIFY2(!words.contains(writtenTime), qPrintable(questionId + ": " + words));
-            if (words.contains("A picture graph.")) {
+            if (words.contains("A picture graph.") || words.contains("A block graph.")) {
                 auto cells = rowCell.globalMatch(words);
                 while (cells.hasNext()) {
                     const QString cell = cells.next().captured(1);
