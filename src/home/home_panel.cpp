@@ -254,11 +254,13 @@ void HomePanel::ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString
             row.inProgress ? badge->accessibleName()
             : row.firstScore.isEmpty()
                 ? QStringLiteral("%1, first attempt, not done yet").arg(paper)
-                : QStringLiteral("%1, first attempt, scored %2 %").arg(paper, row.firstScore));
+                : QStringLiteral("%1, first attempt, scored %2").arg(paper, row.firstSpoken));
+        // A second attempt is tried once; afterwards its button shows its marks.
         m_secondButtons[std::size_t(k)]->setAccessibleName(
-            row.secondScore.isEmpty() ? QStringLiteral("%1, try again").arg(paper)
-                                      : QStringLiteral("%1, second attempt, scored %2 %, try again")
-                                            .arg(paper, row.secondScore));
+            row.secondScore.isEmpty()
+                ? QStringLiteral("%1, try again").arg(paper)
+                : QStringLiteral("%1, second attempt, scored %2, see the marks")
+                      .arg(paper, row.secondSpoken));
     }
 }
 

@@ -35,12 +35,18 @@ std::array<PaperRow, 5> PaperRows(const SubjectSummary &summary, int topicFirstP
         const std::optional<double> value = ReadPercentage(stored, locale);
         return value ? ShownPercentageText(*value, locale) : stored;
     };
+    auto spoken = [&](const QString &stored) {
+        const std::optional<double> value = ReadPercentage(stored, locale);
+        return value ? SpokenPercentage(*value) : QString();
+    };
     std::array<PaperRow, 5> rows;
     for (int k = 0; k < 5; ++k) {
         const int i = topicFirstPaper - 1 + k;
         const QString first = summary.firstScores.value(i);
         rows[std::size_t(k)].firstScore = shown(first);
         rows[std::size_t(k)].secondScore = shown(summary.secondScores.value(i));
+        rows[std::size_t(k)].firstSpoken = spoken(first);
+        rows[std::size_t(k)].secondSpoken = spoken(summary.secondScores.value(i));
         const std::optional<double> value = ReadPercentage(first, locale);
         rows[std::size_t(k)].secondAttemptOffered = value && *value <= 99;
         rows[std::size_t(k)].inProgress = summary.inProgress.value(i);

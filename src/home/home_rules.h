@@ -36,6 +36,8 @@ int FirstExistingSubject(const ProductConfiguration &configuration);
 struct PaperRow {
     QString firstScore; // as shown, in the locale's form; empty when unmarked
     QString secondScore;
+    QString firstSpoken; // as a screen reader says it, "83 percent"; empty when unmarked
+    QString secondSpoken;
     bool secondAttemptOffered = false; // a first score of at most 99
     bool inProgress = false;           // saved first-attempt answers, not marked yet
 };

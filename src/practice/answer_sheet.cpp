@@ -225,11 +225,12 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
     m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
     box->setMaxLength(IsType(state, slot, "Q") ? 1 : 0);
     box->setText(state.GivenAnswers[slot - 1]);
-    // What a screen reader says of the boxes: once marked, the answer and its mark too.
-    const int question = state.QSCount;
-    const bool lettered = state.SlotCounts.value(question - 1) > 1;
-    const QString letter = lettered ? QStringLiteral(" (%1)").arg(kLetters[n - 1]) : QString();
-    const QString name = QStringLiteral("Answer box%1 of question %2").arg(letter).arg(question);
+    // What a screen reader says of the boxes: "Answer box b", once marked the
+    // answer and its mark too. The letter stands alone, as brackets would be
+    // read out.
+    const bool lettered = state.SlotCounts.value(state.QSCount - 1) > 1;
+    const QString letter = lettered ? QStringLiteral(" %1").arg(kLetters[n - 1]) : QString();
+    const QString name = QStringLiteral("Answer box%1").arg(letter);
     box->setAccessibleName(
         state.IsMarked()
             ? MarkedBoxName(name, box->text(), state.SlotResults[slot - 1], model->text())

@@ -38,8 +38,8 @@ QString CleanTypedAnswer(const QString &typed);
 // A stored mark as a screen reader says it: "right", "wrong", or nothing.
 QString MarkInWords(const QString &mark);
 
-// What a screen reader says of a marked answer box: "Answer box (a) of
-// question 4: 17, wrong, right answer 15". An empty answer is said as
+// What a screen reader says of a marked answer box: "Answer box a: 17,
+// wrong, right answer 15". An empty answer is said as
 // "no answer"; the right answer is said only where it is given.
 QString MarkedBoxName(const QString &boxName, const QString &given, const QString &mark,
                       const QString &rightAnswer);

@@ -1,6 +1,7 @@
 // The practice window's keyboard and screen-reader paths: the Tab order,
 // Enter in the answer boxes, the page keys, Ctrl+S and F6, the list of
-// questions still to answer, and the question's words given to the boxes.
+// questions still to answer, what is said on arriving at a question, the
+// page's text and each box's part of the question.
 
 #include "practice/practice_window.h"
 
@@ -11,12 +12,14 @@
 #include "practice/sheet_handle.h"
 #include "practice/status_strip.h"
 #include "practice/toolbar_band.h"
+#include "shell/accessible_window.h"
+#include "shell/keyboard_button.h"
 #include "shell/toolbar.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTimer>
 
@@ -39,16 +42,15 @@ void PracticeWindow::setUpKeyboard()
     }
     setTabOrder(previous, m_status->remainingList());
     setTabOrder(m_status->remainingList(), m_handleStrip->handle());
-    m_viewer->setAccessibleName(QStringLiteral("Question page"));
-    namePage();
-    connect(m_viewer, &PageViewer::pageTextRead, this, &PracticeWindow::describeQuestion);
+    setTabOrder(m_handleStrip->handle(), m_pageText);
+    keepPageOutOfFocus();
+    connect(m_viewer, &PageViewer::pageShown, this, &PracticeWindow::keepPageOutOfFocus);
     auto *between = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(between, &QShortcut::activated, this, [this] {
-        const bool onPage = m_viewer->hasFocus() || m_viewer->isAncestorOf(focusWidget());
-        if (onPage)
-            focusFirstOpenBox();
+        if (m_pageText->hasFocus())
+            arrivalPlace()->setFocus(Qt::TabFocusReason);
         else
-            m_viewer->setFocus(Qt::TabFocusReason);
+            m_pageText->setFocus(Qt::TabFocusReason);
     });
 
     connect(m_sheet, &AnswerSheet::enterPressed, this, &PracticeWindow::moveOnFromBox);
@@ -69,28 +71,61 @@ void PracticeWindow::setUpKeyboard()
     m_status->remainingList()->installEventFilter(this);
 }
 
-void PracticeWindow::describeQuestion(const QString &text)
+void PracticeWindow::buildPageText()
 {
-    // The question's words go with its boxes, so a screen reader says them
-    // when a box is reached; the box that has the focus is said again, as
-    // the page it belongs to has just turned.
-    m_viewer->setAccessibleDescription(text);
-    namePage();
-    m_viewer->drawnPage()->setAccessibleDescription(text);
-    for (int n = 1; n <= kAnswerBoxes; ++n)
-        m_sheet->box(n)->setAccessibleDescription(text);
-    QWidget *focus = QApplication::focusWidget();
-    if (focus && m_sheet->isAncestorOf(focus) && QAccessible::isActive()) {
-        QAccessibleEvent said(focus, QAccessible::Focus);
-        QAccessible::updateAccessibility(&said);
-    }
+    // Read-only, with a caret the arrows move, so that a screen reader reads
+    // it line by line and from the caret on; under the page, which shows it.
+    m_pageText = new QPlainTextEdit(this);
+    m_pageText->setObjectName(QStringLiteral("QuestionPageText"));
+    m_pageText->setReadOnly(true);
+    m_pageText->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    m_pageText->setTabChangesFocus(true);
+    m_pageText->setFocusPolicy(Qt::TabFocus);
+    m_pageText->setFrameShape(QFrame::NoFrame);
+    m_pageText->setAccessibleName(QStringLiteral("Question page"));
+    m_pageText->installEventFilter(this);
+    // Where the focus is, seen on the page itself.
+    m_pageFocusRing = MakeFocusRing(this);
+    m_pageFocusRing->setObjectName(QStringLiteral("QuestionPageFocus"));
 }
 
-void PracticeWindow::namePage()
+void PracticeWindow::describePage()
 {
-    // The web engine draws the page in a widget of its own, made with the
-    // first page, which takes the focus for the view.
-    m_viewer->drawnPage()->setAccessibleName(m_viewer->accessibleName());
+    const int question = m_state.QSCount;
+    m_pageText->setPlainText(QStringLiteral("Question %1 of %2.\n%3")
+                                 .arg(question)
+                                 .arg(m_state.QuestionCount())
+                                 .arg(m_spoken.text()));
+    const int slotCount = m_state.SlotCounts.value(question - 1);
+    for (int n = 1; n <= slotCount && n <= kAnswerBoxes; ++n)
+        m_sheet->box(n)->setAccessibleDescription(m_spoken.partOf(n, slotCount));
+}
+
+void PracticeWindow::keepPageOutOfFocus()
+{
+    // The web engine makes the widget that draws the page with the first
+    // page it loads.
+    for (QWidget *page = m_viewer; page; page = page->focusProxy())
+        page->setFocusPolicy(Qt::NoFocus);
+}
+
+void PracticeWindow::arrive(bool opening)
+{
+    if (QWidget *place = arrivalPlace())
+        AnnounceArrival(place, ArrivalWords(m_state, m_state.QSCount, m_spoken.passage(), opening));
+}
+
+QWidget *PracticeWindow::arrivalPlace() const
+{
+    if (m_sheet->isHidden())
+        return m_handleStrip->handle();
+    if (m_state.IsMarked())
+        return m_sheet->box(1);
+    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
+    if (const int first = m_sheet->NextOpenBox(1, slotCount))
+        return m_sheet->box(first);
+    return m_toolbar->button(m_toolbar->buttonEnabled(ToolbarBand::Next) ? ToolbarBand::Next
+                                                                         : ToolbarBand::Close);
 }
 
 void PracticeWindow::moveOnFromBox(int n)
@@ -101,22 +136,11 @@ void PracticeWindow::moveOnFromBox(int n)
         return;
     }
     // The last box of the page: on to the next question, as Next does; on the
-    // last question, back to the first box.
+    // last question, back to its first box, the question said again.
     if (m_state.QSCount < m_state.QuestionCount())
         GoToQuestion(m_state.QSCount + 1);
-    focusFirstOpenBox();
-}
-
-void PracticeWindow::focusFirstOpenBox()
-{
-    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
-    if (const int first = m_sheet->NextOpenBox(1, slotCount))
-        m_sheet->box(first)->setFocus(Qt::TabFocusReason);
     else
-        m_toolbar
-            ->button(m_toolbar->buttonEnabled(ToolbarBand::Next) ? ToolbarBand::Next
-                                                                 : ToolbarBand::Close)
-            ->setFocus();
+        arrive();
 }
 
 void PracticeWindow::turnPage(bool next)
@@ -134,6 +158,26 @@ void PracticeWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool PracticeWindow::pageTextEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        m_pageFocusRing->setVisible(event->type() == QEvent::FocusIn);
+        return false;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() != Qt::NoModifier ||
+            (key->key() != Qt::Key_PageDown && key->key() != Qt::Key_PageUp))
+            return false;
+        turnPage(key->key() == Qt::Key_PageDown);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool PracticeWindow::remainingListKey(QKeyEvent *key)

@@ -277,6 +277,26 @@ QString PracticeState::TrendFilePath() const
                           request.productCode);
 }
 
+QString ArrivalWords(const PracticeState &state, int question, const QString &pageWords,
+                     bool opening)
+{
+    QStringList words;
+    const bool second = state.request.attempt == Attempt::Second;
+    if (opening && second && !state.IsMarked())
+        words << QStringLiteral("Second try: mend the answers that were wrong.");
+    words << QStringLiteral("Question %1 of %2.").arg(question).arg(state.QuestionCount());
+    if (!pageWords.isEmpty())
+        words << pageWords;
+    const int firstSlot = state.SlotOffset(question) + 1;
+    const int slotCount = state.SlotCounts.value(question - 1);
+    bool allKept = second && !state.IsMarked() && slotCount > 0;
+    for (int slot = firstSlot; allKept && slot < firstSlot + slotCount; ++slot)
+        allKept = state.RightOnFirstAttempt(slot);
+    if (allKept)
+        words << QStringLiteral("Every answer on this page was right the first time.");
+    return words.join(u' ');
+}
+
 QString QuestionPagePath(const QString &folder, const QString &questionId)
 {
     return FileInFolder(folder, QStringLiteral("temppaper%1.mht").arg(questionId));

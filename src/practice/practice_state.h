@@ -118,6 +118,13 @@ struct PracticeState {
     QString TrendFilePath() const;
 };
 
+// What a screen reader says on arriving at question q, before the box or
+// button the focus comes to: "Question 2 of 20." and the page's words. A
+// second attempt says so as it opens, and a page of its answers that were all
+// right the first time says that too.
+QString ArrivalWords(const PracticeState &state, int question, const QString &pageWords,
+                     bool opening);
+
 // The record lines of a per-paper result file as they stand now, for
 // rewriting one paper's record without undoing what was written since the
 // paper was opened (another paper marked, results erased). Falls back to the

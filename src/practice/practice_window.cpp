@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -105,11 +106,13 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     connect(m_handleStrip, &SheetHandle::clicked, this, &PracticeWindow::slideAnswerSheet);
     m_status = new StatusStrip(m_surroundings.pixmaps, attempt(), this);
     connect(m_status, &StatusStrip::questionChosen, this, &PracticeWindow::GoToQuestion);
+    buildPageText();
     // The page comes last, and so does it in the Tab order: after the
     // answer sheet's handle. (The web engine's own widget takes the focus for
     // it, so the page cannot be moved in the order once it is in the window.)
     m_viewer->setParent(this);
     m_viewer->show();
+    m_pageFocusRing->raise();
     m_printerSearch = new PrinterSearch(this);
 
     m_clockTimer = new QTimer(this);
@@ -184,6 +187,7 @@ void PracticeWindow::load()
     m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.QSCount));
     m_sheet->ShowAnswerSlots(m_state);
     m_sheet->ShowSlotFrames(m_state);
+    describePage();
     m_band->ShowScore(m_state.PScoring);
     RebuildRemainingList();
     if (m_state.IsMarked())
@@ -195,12 +199,14 @@ void PracticeWindow::load()
     fitToContent();
     EnableButtons();
     if (!m_state.IsMarked())
-        focusFirstOpenBox();
+        arrive(true);
 }
 
 void PracticeWindow::showQuestionPage()
 {
     const QString questionId = m_state.QuestionIds.value(m_state.QSCount - 1);
+    const Result<QByteArray> page = ReadResource(questionId.toInt());
+    m_spoken = page ? ReadSpokenPage(page.value()) : SpokenPage();
     m_pagePath = QuestionPagePath(m_state.request.folder, questionId);
     const Status written = WriteResourceFile(questionId.toInt(), m_pagePath, FileUse::Working);
     if (!written) {
@@ -276,9 +282,11 @@ void PracticeWindow::GoToQuestion(int target)
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
     showQuestionPage();
+    describePage();
     RebuildRemainingList();
     // Back and Next for the question now on show.
     EnableButtons();
+    arrive();
 }
 
 void PracticeWindow::toolbarClicked(int button)
@@ -299,8 +307,6 @@ void PracticeWindow::toolbarClicked(int button)
     case kBack:
     case kNext:
         GoToQuestion(m_state.QSCount + (button == kBack ? -1 : 1));
-        if (!m_state.IsMarked())
-            focusFirstOpenBox();
         break;
     default:
         break;
@@ -540,12 +546,10 @@ void PracticeWindow::slideAnswerSheet()
     PracticeLayout layout = LayOutPracticeWindow(size(), handleWidth(), m_sheet->widths());
     if (!m_answerSheetShown)
         layout = WithAnswerSheetHidden(layout, size());
-    m_sheet->setGeometry(layout.answerSheet);
-    m_handleStrip->setGeometry(layout.handleStrip);
-    if (m_viewer)
-        m_viewer->setGeometry(layout.pageViewer);
-    m_titleStrip->setGeometry(layout.titleStrip);
-    m_status->setGeometry(layout.statusStrip);
+    applyLayout(layout);
+    // A sheet slid away is out of reach too: no key reaches or types into
+    // its boxes.
+    m_sheet->setVisible(m_answerSheetShown);
 }
 
 int PracticeWindow::handleWidth() const
@@ -564,10 +568,19 @@ void PracticeWindow::fitToContent()
 
 void PracticeWindow::layOut()
 {
-    const PracticeLayout layout = LayOutPracticeWindow(size(), handleWidth(), m_sheet->widths());
+    // Laid out anew, the sheet is in view, slid away or not.
+    applyLayout(LayOutPracticeWindow(size(), handleWidth(), m_sheet->widths()));
+    m_sheet->show();
+}
+
+void PracticeWindow::applyLayout(const PracticeLayout &layout)
+{
     m_band->LayOut(layout);
     m_sheet->setGeometry(layout.answerSheet);
     m_handleStrip->setGeometry(layout.handleStrip);
+    // The page text lies under the page, where a screen reader finds it.
+    m_pageText->setGeometry(layout.pageViewer);
+    m_pageFocusRing->setGeometry(layout.pageViewer);
     if (m_viewer)
         m_viewer->setGeometry(layout.pageViewer);
     m_titleStrip->setGeometry(layout.titleStrip);
@@ -592,6 +605,8 @@ bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == m_status->remainingList() && event->type() == QEvent::KeyPress)
         return remainingListKey(static_cast<QKeyEvent *>(event));
+    if (watched == m_pageText)
+        return pageTextEvent(event);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,7 +7,9 @@
 // below. The window shows the paper's PracticeState and forwards the pupil's
 // actions to the core, which does all reading, judging and writing.
 
+#include "bank/spoken_page.h"
 #include "practice/practice_state.h"
+#include "shell/practice_layout.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -18,6 +20,7 @@
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QPlainTextEdit;
 class QPrinter;
 class QTimer;
 
@@ -104,13 +107,26 @@ private:
     void setUpKeyboard();
     // Enter in box n: the next open box of the page, else the next question.
     void moveOnFromBox(int n);
-    // Gives the question's words to the boxes, for a screen reader.
-    void describeQuestion(const QString &text);
-    void namePage();
-    void focusFirstOpenBox();
+    // The focus comes to the question on show, and a screen reader says
+    // which question it is and reads it, then the box (or button) the focus
+    // is on; `opening` as the window opens.
+    void arrive(bool opening = false);
+    // Where the focus goes on arriving at a question: its first open box, on
+    // a marked paper its first box; where it has none, Next (or Close).
+    QWidget *arrivalPlace() const;
+    // The page as a screen reader reads it, line by line, for the pupil
+    // who moves to it (F6), and each box described by its own part of the
+    // question.
+    void buildPageText();
+    void describePage();
+    // The web engine's widget takes no focus: the page text stands for it.
+    void keepPageOutOfFocus();
     // Page Down and Page Up: Next and Back, where they lead somewhere.
     void turnPage(bool next);
     bool remainingListKey(QKeyEvent *key);
+    // The page keys turn the page from the page text too, and the page shows
+    // when the text has the focus.
+    bool pageTextEvent(QEvent *event);
     void place();
     void load();
     void showQuestionPage();
@@ -142,6 +158,7 @@ private:
     // The smallest size and the layout for what the window now shows.
     void fitToContent();
     void layOut();
+    void applyLayout(const PracticeLayout &layout);
     void tell(const QString &title, const QString &message);
     bool ask(const QString &title, const QString &message, int buttons = 2);
     void toolbarClicked(int button);
@@ -149,6 +166,7 @@ private:
     PracticeSurroundings m_surroundings;
     PracticeState m_state;
     QString m_pagePath;
+    SpokenPage m_spoken; // the page on show, as a screen reader says it
     bool m_answerSheetShown = true;
     bool m_unloading = false;
     QElapsedTimer m_clock;
@@ -163,6 +181,8 @@ private:
     int m_markingStep = 0;
     ToolbarBand *m_band;
     PageViewer *m_viewer;
+    QPlainTextEdit *m_pageText;
+    QWidget *m_pageFocusRing;
     QWidget *m_titleStrip;
     QLabel *m_questionTitle;
     SheetHandle *m_handleStrip;

@@ -70,8 +70,8 @@ void ToolbarBand::ShowScore(const QString &storedPercentage)
     m_score->setText(percentage ? ShownPercentageText(*percentage) : QString());
     m_scorePercent->setVisible(percentage.has_value());
     m_score->setFocusPolicy(percentage ? Qt::TabFocus : Qt::NoFocus);
-    m_score->setAccessibleName(percentage ? QStringLiteral("Score %1 percent").arg(m_score->text())
-                                          : QString());
+    m_score->setAccessibleName(
+        percentage ? QStringLiteral("Score %1").arg(SpokenPercentage(*percentage)) : QString());
 }
 
 QWidget *ToolbarBand::score() const

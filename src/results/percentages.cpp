@@ -1,5 +1,6 @@
 #include "results/percentages.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -43,6 +44,18 @@ QString StoredPercentageText(double value)
 QString ShownPercentageText(double value, const QLocale &locale)
 {
     return TenthsText(TenthsHalfEven(value), locale.decimalPoint());
+}
+
+QString SpokenPercentage(double value)
+{
+    // A paper just short of full marks is not heard as full marks, nor one
+    // just above nothing as nothing.
+    long long whole = std::llround(value);
+    if (value < 100)
+        whole = std::min(whole, 99LL);
+    if (value > 0)
+        whole = std::max(whole, 1LL);
+    return QStringLiteral("%1 percent").arg(whole);
 }
 
 std::optional<double> ReadPercentage(const QString &text, const QLocale &locale)

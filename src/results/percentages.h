@@ -25,6 +25,10 @@ QString StoredPercentageText(double value);
 // The same in the locale's form ("87,5" with a comma locale), without "%".
 QString ShownPercentageText(double value, const QLocale &locale = QLocale());
 
+// A percentage as a screen reader says it, in whole numbers: "83 percent"
+// for 82.6. Only 100 is said as 100 and only 0 as 0.
+QString SpokenPercentage(double value);
+
 // A percentage read back from a result file: with a decimal point, or with
 // the locale's separator. Empty or unreadable text gives nothing.
 std::optional<double> ReadPercentage(const QString &text, const QLocale &locale = QLocale());

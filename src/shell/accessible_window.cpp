@@ -1,6 +1,8 @@
 #include "shell/accessible_window.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace quillmark {
@@ -32,7 +34,73 @@ QAccessibleInterface *FrameFactory(const QString &, QObject *object)
     return nullptr;
 }
 
+// Keeps a widget's announced name while it has the focus, and gives it its
+// own name and description back when the focus leaves, unless the window has
+// named it anew meanwhile. The description waits meanwhile: the words said
+// on arriving already hold it.
+class Announced : public QObject
+{
+public:
+    Announced(QWidget *widget, const QString &words)
+        : QObject(widget), m_widget(widget), m_ownName(widget->accessibleName()),
+          m_ownDescription(widget->accessibleDescription()),
+          m_announcedName(words.isEmpty() ? m_ownName
+                                          : QStringLiteral("%1 %2").arg(words, m_ownName))
+    {
+        setObjectName(QStringLiteral("qm_announced"));
+        widget->setAccessibleName(m_announcedName);
+        widget->setAccessibleDescription(QString());
+        widget->installEventFilter(this);
+    }
+
+    void giveBack()
+    {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+            if (m_widget->accessibleName() == m_announcedName) {
+                m_widget->setAccessibleName(m_ownName);
+                if (m_widget->accessibleDescription().isEmpty())
+                    m_widget->setAccessibleDescription(m_ownDescription);
+            }
+        }
+        setParent(nullptr);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            giveBack();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_widget;
+    QString m_ownName;
+    QString m_ownDescription;
+    QString m_announcedName;
+};
+
 } // namespace
+
+void AnnounceArrival(QWidget *widget, const QString &words)
+{
+    if (auto *before = widget->findChild<Announced *>(QStringLiteral("qm_announced"),
+                                                      Qt::FindDirectChildrenOnly))
+        before->giveBack();
+    new Announced(widget, words);
+    if (!widget->hasFocus()) {
+        widget->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // Already focused: the screen reader would take the focus event for the
+    // object it has just spoken, and stay silent.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    QAccessibleEvent arrived(widget, QAccessible::Focus);
+    QAccessible::updateAccessibility(&arrived);
+}
 
 void MakeAccessibleFrame(QWidget *window)
 {

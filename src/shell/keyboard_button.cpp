@@ -204,6 +204,11 @@ void MakeClickableButton(QLabel *button, const QString &accessibleName,
     MakePictureButton(button, accessibleName, activate, true, role);
 }
 
+QWidget *MakeFocusRing(QWidget *parent)
+{
+    return new FocusFrame(parent);
+}
+
 void SetButtonSelected(QLabel *button, bool selected)
 {
     if (button->property(kSelectedProperty).toBool() == selected)

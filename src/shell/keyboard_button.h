@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QWidget;
 
 namespace quillmark {
 
@@ -23,6 +24,11 @@ void MakeKeyboardButton(QLabel *button, const QString &accessibleName,
 void MakeClickableButton(QLabel *button, const QString &accessibleName,
                          const std::function<void()> &activate,
                          QAccessible::Role role = QAccessible::Button);
+
+// The orange frame a focused button shows over its picture, hidden, for a
+// widget that shows where the focus is on another's behalf; the pointer
+// passes through it.
+QWidget *MakeFocusRing(QWidget *parent);
 
 // Marks a tab or an item of a list as the one chosen, for a screen reader.
 void SetButtonSelected(QLabel *button, bool selected);

@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -248,6 +249,7 @@ private slots:
     void pagesReachNothingBeyondThemselves();
     void seventeenOfTwentyTriedAgain();
     void wholePaperFromTheKeyboard();
+    void questionsAreSaidOnArrival();
     void everyControlHasAName();
 };
 
@@ -1132,6 +1134,24 @@ void TestPracticeWindow::answerSheetSlidesOutAndBack()
     window()->resize(window()->width() + 100, window()->height());
     QCOMPARE(sheet->x(), sheetShown.x() + 100);
     QCOMPARE(viewer->width(), viewerWidth + 100);
+    QVERIFY(box(1)->isVisible());
+
+    // Slid away, its boxes are out of reach: Tab goes round without them,
+    // and what is typed goes into none of them.
+    click("ImgHandle");
+    click("ImgHandle");
+    QVERIFY(!box(1)->isVisible());
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    child("ImgHandle")->setFocus();
+    for (int press = 0; press < 30; ++press) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && !sheet->isAncestorOf(focus));
+        QTest::keyClicks(focus, "7");
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QVERIFY(box(1)->text().isEmpty());
+    QVERIFY(child("lblAnsweredQ")->text().startsWith("Answered 0 of "));
 }
 
 void TestPracticeWindow::failedMarkingLeavesThePaperOpen()
@@ -1348,14 +1368,77 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     };
     QCOMPARE(QApplication::focusWidget(), child("PScoring"));
     QCOMPARE(said(child("PScoring")), "Score 95 percent");
+    QTest::keyClick(child("PScoring"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(1)); // read-only, yet on the Tab path
+    QVERIFY(box(1)->isReadOnly());
+    // A page turned on a marked paper is said, then its box with its mark.
     window()->GoToQuestion(7);
     QCOMPARE(said(child("FR1")), "wrong");
     QCOMPARE(QAccessible::queryAccessibleInterface(child("FR1"))->text(QAccessible::Value),
              QString()); // nothing of the stored letter
-    QCOMPARE(said(box(1)), "Answer box of question 7: 9, wrong");
-    QTest::keyClick(child("PScoring"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box(1)); // read-only, yet on the Tab path
-    QVERIFY(box(1)->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    QVERIFY(said(box(1)).startsWith("Question 7 of 20. "));
+    QVERIFY(said(box(1)).endsWith(". Answer box: 9, wrong"));
+    QTest::keyClick(box(1), Qt::Key_Tab);
+    QCOMPARE(said(box(1)), "Answer box: 9, wrong");
+}
+
+// A screen reader hears which question it is and the question itself each
+// time a page comes, also when the focus stays in the same box, and then
+// each box's own part.
+void TestPracticeWindow::questionsAreSaidOnArrival()
+{
+    auto said = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    auto described = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+    };
+
+    open(1, 3, 1); // Grammar Cloze: a story with five gaps a page
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    const QString opened = said(box(1));
+    QVERIFY2(opened.startsWith("Question 1 of 3. Read the start of the story."), qPrintable(opened));
+    QVERIFY(opened.contains("Last Saturday, Amara and her grandad gap a, go, to the park"));
+    QVERIFY(opened.endsWith(" Answer box a"));
+    // Each box says its own sentence, not the whole story again.
+    QCOMPARE(described(box(2)), "The wind was gap b, strong, than it had been all week.");
+    QTest::keyClick(box(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(2));
+    QCOMPARE(said(box(1)), "Answer box a");
+    QVERIFY(described(box(1)).startsWith("Last Saturday, Amara"));
+
+    // Page Down from box b: box a of the next page, the page said first.
+    QTest::keyClick(box(2), Qt::Key_PageDown);
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    QVERIFY(said(box(1)).startsWith("Question 2 of 3. Read the middle of the story."));
+    // Page Down again, the focus staying in box a: the screen reader meets
+    // it as a box it has not met, and so says it.
+    const QAccessible::Id before =
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box(1)));
+    QTest::keyClick(box(1), Qt::Key_PageDown);
+    QCOMPARE(state().QSCount, 3);
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    QVERIFY(said(box(1)).startsWith("Question 3 of 3. Read the end of the story."));
+    QVERIFY(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box(1))) != before);
+
+    // F6: the page as lines to read, then back to the first open box.
+    QTest::keyClick(box(1), Qt::Key_F6);
+    auto *page = child<QPlainTextEdit>("QuestionPageText");
+    QCOMPARE(QApplication::focusWidget(), page);
+    QCOMPARE(said(page), "Question page");
+    QVERIFY(page->isReadOnly());
+    const QStringList lines = page->toPlainText().split(u'\n');
+    QCOMPARE(lines.first(), "Question 3 of 3.");
+    QVERIFY(lines.contains("She stretched up and gently gap b, pull, the kite down."));
+    QTest::keyClick(page, Qt::Key_PageUp); // the page keys turn the page from here too
+    QCOMPARE(state().QSCount, 2);
+    QCOMPARE(QApplication::focusWidget(), box(1));
+    QTest::keyClick(box(1), Qt::Key_F6);
+    QTest::keyClick(page, Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), box(1));
 }
 
 void TestPracticeWindow::everyControlHasAName()
@@ -1378,7 +1461,7 @@ void TestPracticeWindow::everyControlHasAName()
         return QAccessible::queryAccessibleInterface(window()->findChild<QWidget *>(widget))
             ->text(QAccessible::Name);
     };
-    QCOMPARE(name("FA2"), "Answer box (b) of question 1");
+    QCOMPARE(name("FA2"), "Answer box b");
     QCOMPARE(name("ToolBar06"), "Next question");
     QCOMPARE(name("ToolBar02"), "Mark paper");
     QCOMPARE(QAccessible::queryAccessibleInterface(child("ToolBar06"))->role(),
@@ -1386,10 +1469,11 @@ void TestPracticeWindow::everyControlHasAName()
     QCOMPARE(QAccessible::queryAccessibleInterface(m_home->findChild<QWidget *>("P1a"))
                  ->text(QAccessible::Name),
              "Grammar Cloze, paper 1, first attempt, not done yet");
-    // The question page's text is there for a screen reader.
-    auto *viewer = child<PageViewer>("brwWebBrowser");
-    QCOMPARE(QAccessible::queryAccessibleInterface(viewer)->text(QAccessible::Name),
-             "Question page");
+    // The question page's text is there for a screen reader, and the web
+    // engine's drawing of it takes no focus from it.
+    QCOMPARE(name("QuestionPageText"), "Question page");
+    for (QWidget *page = child<PageViewer>("brwWebBrowser"); page; page = page->focusProxy())
+        QCOMPARE(page->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestPracticeWindow)
