@@ -1,6 +1,7 @@
 #include "home/home_panel.h"
 
 #include "home/home_widgets.h"
+#include "shell/accessible_window.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
 #include "shell/pointer_follower.h"
@@ -27,6 +28,7 @@ constexpr int kRowHeight = 60;
 constexpr int kTopicsTop = 32;
 constexpr int kTopicsBottom = kHomePanelHeight - 4;
 constexpr int kTopicLeastHeight = 24;
+constexpr int kTopicColumnWidth = 166;
 constexpr int kTopicGap = 8;
 constexpr int kTopicLeastGap = 3;
 const QMargins kTopicPadding{3, 2, 3, 2};
@@ -82,11 +84,17 @@ HomePanel::HomePanel(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
 
 void HomePanel::buildTopics()
 {
+    // The topics are the items of a list, over the column of bullets.
+    m_topicList = new QWidget(this);
+    m_topicList->setObjectName(QStringLiteral("TopicList"));
+    m_topicList->setGeometry(0, 0, kTopicColumnWidth, kHomePanelHeight);
+    m_topicList->setAccessibleName(QStringLiteral("Topics"));
+    MakeAccessibleList(m_topicList, QAccessible::List);
     for (int i = 1; i <= 10; ++i) {
         QLabel *bullet = MakePicture(this, m_pixmaps, QStringLiteral("Bullet%1").arg(i),
                                      QStringLiteral("bullet.bmp"), QPoint(6, 0));
         bullet->resize(13, 11);
-        QLabel *topic = MakeText(this, QStringLiteral("Topic%1").arg(i), QString(),
+        QLabel *topic = MakeText(m_topicList, QStringLiteral("Topic%1").arg(i), QString(),
                                  QRect(22, 0, 140, kTopicLeastHeight));
         topic->setWordWrap(true);
         topic->setContentsMargins(kTopicPadding);
@@ -193,6 +201,9 @@ void HomePanel::ShowTopics(const QStringList &names, int count)
         QLabel *topic = m_topics[std::size_t(i - 1)];
         topic->setText(names.value(i - 1));
         topic->setAccessibleName(names.value(i - 1));
+        // The tooltip tells the pointer what to do; the keyboard hears where
+        // the topic stands.
+        topic->setAccessibleDescription(QStringLiteral("Topic %1 of %2").arg(i).arg(count));
         topic->setVisible(i <= count);
         m_bullets[std::size_t(i - 1)]->setVisible(i <= count);
     }
@@ -201,6 +212,7 @@ void HomePanel::ShowTopics(const QStringList &names, int count)
 
 void HomePanel::Topicbuttoncolour(int topic)
 {
+    m_chosenTopic = topic;
     for (int i = 1; i <= 10; ++i) {
         const bool chosen = i == topic;
         SetButtonSelected(m_topics[std::size_t(i - 1)], chosen);
@@ -209,6 +221,12 @@ void HomePanel::Topicbuttoncolour(int topic)
                       .arg(chosen ? kChosenTopic.name() : HomeHighlight().name(),
                            chosen ? HomeHighlight().name() : QStringLiteral("black")));
     }
+}
+
+void HomePanel::focusChosenTopic()
+{
+    if (m_chosenTopic >= 1)
+        m_topics[std::size_t(m_chosenTopic - 1)]->setFocus(Qt::OtherFocusReason);
 }
 
 void HomePanel::ShowHeading(const QString &heading)

@@ -29,6 +29,8 @@ public:
     void ShowTopics(const QStringList &names, int count);
     // The chosen topic stands out in grey.
     void Topicbuttoncolour(int topic);
+    // The keyboard's focus on the chosen topic.
+    void focusChosenTopic();
     // The name over the paper rows, in two lines at most.
     void ShowHeading(const QString &heading);
     // The five paper rows of the topic named `heading`.
@@ -48,6 +50,8 @@ private:
     void showButtonPictures();
 
     GraphicPixmaps *m_pixmaps;
+    QWidget *m_topicList;
+    int m_chosenTopic = 0;
     std::array<QLabel *, 10> m_topics{};
     std::array<QLabel *, 10> m_bullets{};
     QLabel *m_heading;

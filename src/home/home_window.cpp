@@ -151,6 +151,9 @@ bool HomeWindow::StartUp()
         return false;
     ClickTab(first);
     m_state.txtToolBarPos = m_state.txtReportPos = m_state.TopicCount = 1;
+    // The window opens on the chosen topic: a key pressed first chooses it
+    // again, never a button of the title bar.
+    m_home->focusChosenTopic();
     return true;
 }
 
@@ -191,16 +194,21 @@ void HomeWindow::buildFrame()
 
 void HomeWindow::buildTabs()
 {
+    // The tabs stand in a row of their own, a tab list to a screen reader,
+    // which reaches just into the strip under them (see MarkTab).
+    m_tabRow = new QWidget(this);
+    m_tabRow->setObjectName(QStringLiteral("TabRow"));
+    m_tabRow->setAccessibleName(QStringLiteral("Subjects"));
+    MakeAccessibleList(m_tabRow, QAccessible::PageTabList);
     const std::array<int, 4> lefts = TabLefts(m_configuration);
     for (int n = 1; n <= 4; ++n) {
         const QString name = QStringLiteral("Tab%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString heading =
             n == kHelpTab ? QStringLiteral("Help") : m_configuration.subject(n).heading;
         const CaptionedPicture tab =
-            MakeCaptionedPicture(this, &m_pixmaps, name, QStringLiteral("tabs_back_off.bmp"),
+            MakeCaptionedPicture(m_tabRow, &m_pixmaps, name, QStringLiteral("tabs_back_off.bmp"),
                                  QPoint(), heading, name + QStringLiteral("lbl"));
-        tab.picture->move(kHomeStrip.left() + Pixels(lefts[std::size_t(n - 1)] - 2),
-                          kHomeStrip.top());
+        tab.picture->move(Pixels(lefts[std::size_t(n - 1)] - 2), 0);
         tab.picture->setCursor(Qt::PointingHandCursor);
         const QString tip =
             n == kHelpTab ? QStringLiteral("Help") : QStringLiteral("Load %1 Module").arg(heading);
@@ -214,6 +222,10 @@ void HomeWindow::buildTabs()
         tab.picture->setVisible(n == kHelpTab || m_configuration.subject(n).exists());
         m_tabs[std::size_t(n - 1)] = tab.picture;
     }
+    const int tabHeight = m_tabs[0]->height();
+    m_tabRow->setGeometry(kHomeStrip.left(), kHomeStrip.top() - tabHeight, kHomeStrip.width(),
+                          tabHeight + 1);
+    m_tabRow->stackUnder(m_tabStrip);
     auto *follower = new PointerFollower(this, [this] { showTabPictures(); });
     for (QLabel *tab : m_tabs)
         follower->follow(tab);
@@ -355,12 +367,13 @@ void HomeWindow::MarkTab(int tab)
 {
     for (int n = 4; n >= 1; --n)
         m_tabs[std::size_t(n - 1)]->raise();
-    m_tabStrip->raise();
     m_tabs[std::size_t(tab - 1)]->raise();
+    m_tabStrip->raise();
     for (int n = 1; n <= 4; ++n) {
         QLabel *label = m_tabs[std::size_t(n - 1)];
-        // Tabs reach just below the strip's top; the chosen one stands higher.
-        label->move(label->x(), kHomeStrip.top() - label->height() + (n == tab ? 0 : 1));
+        // Tabs reach just below the strip's top, which covers them there; the
+        // chosen one stands higher, clear of it.
+        label->move(label->x(), n == tab ? 0 : 1);
         SetButtonSelected(label, n == tab);
     }
     showTabPictures();

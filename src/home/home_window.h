@@ -153,6 +153,7 @@ private:
     Toolbar *m_toolbar = nullptr;
     bool m_started = false;
     QWidget *m_tabStrip = nullptr;
+    QWidget *m_tabRow = nullptr;
     std::array<QLabel *, 4> m_tabs{};
     HomePanel *m_home = nullptr;
     ReportPanel *m_report = nullptr;

@@ -5,11 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quillmark {
 
 namespace {
 
 const char *const kFrameProperty = "quillmarkFrame";
+const char *const kListProperty = "quillmarkListRole";
 
 // A borderless window drawn by the program is a plain widget to Qt, which a
 // screen reader would take for a filler inside something else.
@@ -26,12 +29,71 @@ public:
     }
 };
 
-QAccessibleInterface *FrameFactory(const QString &, QObject *object)
+// The children on show only: an item hidden because the subject has fewer
+// topics is no item of the list.
+class ListAccessible : public QAccessibleWidget
+{
+public:
+    ListAccessible(QWidget *container, QAccessible::Role role)
+        : QAccessibleWidget(container, role)
+    {
+    }
+
+    int childCount() const override { return int(shown().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> items = shown();
+        return index >= 0 && index < items.size()
+                   ? QAccessible::queryAccessibleInterface(items[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shown().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    // In the order they stand: a list from the top, tabs from the left
+    // (raising a widget changes the order of its parent's children).
+    QList<QWidget *> shown() const
+    {
+        QList<QWidget *> items;
+        for (QWidget *item : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!item->isHidden())
+                items << item;
+        }
+        const bool row = role() == QAccessible::PageTabList;
+        std::stable_sort(items.begin(), items.end(), [row](const QWidget *a, const QWidget *b) {
+            return row ? a->x() < b->x() : a->y() < b->y();
+        });
+        return items;
+    }
+};
+
+QAccessibleInterface *FrameAndListFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && widget->isWindow() && widget->property(kFrameProperty).toBool())
         return new FrameAccessible(widget);
+    if (widget && widget->property(kListProperty).isValid())
+        return new ListAccessible(widget, QAccessible::Role(widget->property(kListProperty).toInt()));
     return nullptr;
+}
+
+void InstallFactory()
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(FrameAndListFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
+
+// A widget already known to the screen reader as something else is made anew.
+void ForgetAccessible(QWidget *widget)
+{
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 // Keeps a widget's announced name while it has the focus, and gives it its
@@ -96,23 +158,25 @@ void AnnounceArrival(QWidget *widget, const QString &words)
     }
     // Already focused: the screen reader would take the focus event for the
     // object it has just spoken, and stay silent.
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    ForgetAccessible(widget);
     QAccessibleEvent arrived(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&arrived);
 }
 
 void MakeAccessibleFrame(QWidget *window)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(FrameFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    InstallFactory();
     window->setProperty(kFrameProperty, true);
     QAccessibleInterface *known = QAccessible::queryAccessibleInterface(window);
     if (known && !dynamic_cast<FrameAccessible *>(known))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+        ForgetAccessible(window);
+}
+
+void MakeAccessibleList(QWidget *container, QAccessible::Role role)
+{
+    InstallFactory();
+    container->setProperty(kListProperty, int(role));
+    ForgetAccessible(container);
 }
 
 } // namespace quillmark

@@ -3,6 +3,7 @@
 // The program's own windows as a screen reader knows them: frames, with
 // their titles as names, and what is said on arriving somewhere new.
 
+#include <QAccessible>
 #include <QString>
 
 class QWidget;
@@ -10,6 +11,11 @@ class QWidget;
 namespace quillmark {
 
 void MakeAccessibleFrame(QWidget *window);
+
+// A widget holding a list's items or a row of tabs, known to a screen reader
+// as a list (QAccessible::List) or a tab list (QAccessible::PageTabList) of
+// the children on show, so that each says where it stands: "3 of 6".
+void MakeAccessibleList(QWidget *container, QAccessible::Role role);
 
 // Gives `widget` the focus with `words` said before its own name, "Question
 // 2 of 20. Amara has 8 stickers. ... Answer box a", until the focus leaves

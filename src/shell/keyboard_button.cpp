@@ -214,10 +214,11 @@ void SetButtonSelected(QLabel *button, bool selected)
     if (button->property(kSelectedProperty).toBool() == selected)
         return;
     button->setProperty(kSelectedProperty, selected);
+    // Told as a selection, which the desktop's accessibility bus passes on as
+    // the "selected" state changing (a state change event it would drop).
     if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent event(button, changed);
+        QAccessibleEvent event(button, selected ? QAccessible::SelectionAdd
+                                                : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
     }
 }

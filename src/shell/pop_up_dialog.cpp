@@ -27,6 +27,12 @@ constexpr int kLongMessageHeight = 200;
 constexpr int kWideMessageWidth = 460;
 constexpr int kMostMessageHeight = 380;
 
+QString HowToAnswer(int buttons)
+{
+    return buttons == 2 ? QStringLiteral("Press Tab to choose Yes or No, then press Space.")
+                        : QStringLiteral("Press Tab, then Space, to close this message.");
+}
+
 } // namespace
 
 PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse,
@@ -57,6 +63,15 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResp
     m_message->setFont(InterfaceFont(8.25));
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Under the message, how to answer it: Enter alone answers nothing here.
+    m_howToAnswer = new QLabel(this);
+    m_howToAnswer->setObjectName(QStringLiteral("lblHowToAnswer"));
+    QFont hint = InterfaceFont(8.25);
+    hint.setItalic(true);
+    m_howToAnswer->setFont(hint);
+    m_howToAnswer->setWordWrap(true);
+    m_howToAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_howToAnswer->setStyleSheet(QStringLiteral("color: #2b5d9b;"));
 
     m_first = makeButton(QStringLiteral("But1"), designed.firstLeft, &m_firstCaption);
     m_second = makeButton(QStringLiteral("But2"), designed.secondLeft, &m_secondCaption);
@@ -97,9 +112,14 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     m_skin->setTitle(title);
     m_message->setText(message);
     const QWidget *shown = layOutMessage(QPoint(layout.messageLeft, layout.messageTop));
+    m_howToAnswer->setText(HowToAnswer(numOfButtons));
+    const int hintWidth = std::max(kMessageWidth, shown->width());
+    m_howToAnswer->setGeometry(layout.messageLeft, shown->y() + shown->height() + 6, hintWidth,
+                               m_howToAnswer->heightForWidth(hintWidth));
     // A message longer than the dialog's three lines makes the dialog taller
     // rather than running under the buttons.
-    const int extra = std::max(0, shown->y() + shown->height() + 8 - layout.buttonTop);
+    const int extra =
+        std::max(0, m_howToAnswer->y() + m_howToAnswer->height() + 8 - layout.buttonTop);
     const int wider = std::max(0, shown->width() - kMessageWidth);
     setFixedSize(kPopUpWidth + wider, kPopUpHeight + extra);
     m_skin->layOutFrame();
@@ -112,7 +132,7 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     m_first->setAccessibleName(layout.firstCaption);
     m_second->setAccessibleName(layout.secondCaption);
     setAccessibleName(title);
-    setAccessibleDescription(message);
+    setAccessibleDescription(QStringLiteral("%1 %2").arg(message, m_howToAnswer->text()));
     m_message->setAccessibleName(message);
     // No button has the focus until Tab gives it one: a key pressed by habit
     // answers nothing.

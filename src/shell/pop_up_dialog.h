@@ -52,6 +52,7 @@ private:
     WindowSkin *m_skin;
     QLabel *m_info;
     QLabel *m_message;
+    QLabel *m_howToAnswer;
     QScrollArea *m_messageArea = nullptr;
     QLabel *m_first;
     QLabel *m_firstCaption;

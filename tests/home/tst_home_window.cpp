@@ -138,6 +138,7 @@ private slots:
     void failedEraseIsToldNotConfirmed();
     void onlyThePanelOnShowIsThere();
     void screenReaderKnowsTabsTopicsAndLink();
+    void windowOpensOnTheChosenTopic();
     void darkDesktopThemeLeavesTextReadable();
     void windowKeepsItsSize();
     void userGuideOpensWithoutABrowser();
@@ -530,6 +531,22 @@ void TestHomeWindow::screenReaderKnowsTabsTopicsAndLink()
     QCOMPARE(accessible("Topic2")->text(QAccessible::Name), "Vocabulary");
     QVERIFY(accessible("Topic2")->state().selected);
     QVERIFY(!accessible("Topic1")->state().selected);
+    // The topics on show are the items of a list, and say where they stand
+    // rather than what to click.
+    int shown = 0;
+    for (int n = 1; n <= 10; ++n)
+        shown += !m_home->findChild<QWidget *>(QStringLiteral("Topic%1").arg(n))->isHidden();
+    QVERIFY(shown >= 2 && shown < 10);
+    QAccessibleInterface *topics = accessible("Topic2")->parent();
+    QCOMPARE(topics->role(), QAccessible::List);
+    QCOMPARE(topics->childCount(), shown);
+    QCOMPARE(topics->indexOfChild(accessible("Topic2")), 1);
+    QCOMPARE(topics->child(1)->object(), m_home->findChild<QObject *>("Topic2"));
+    QCOMPARE(accessible("Topic2")->text(QAccessible::Description),
+             QStringLiteral("Topic 2 of %1").arg(shown));
+    QAccessibleInterface *tabs = accessible("Tab01")->parent();
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    QCOMPARE(tabs->indexOfChild(accessible("Tab04")), tabs->childCount() - 1);
 
     click("Tab04");
     QVERIFY(accessible("Tab04")->state().selected);
@@ -539,6 +556,21 @@ void TestHomeWindow::screenReaderKnowsTabsTopicsAndLink()
                 ->actionInterface()
                 ->actionNames()
                 .contains(QAccessibleActionInterface::pressAction()));
+}
+
+// The first key a pupil presses reaches the chosen topic, never a button of
+// the title bar: Space there chooses the topic again and the window stays.
+void TestHomeWindow::windowOpensOnTheChosenTopic()
+{
+    start();
+    m_home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_home.get()));
+    QCOMPARE(QApplication::focusWidget(), m_home->findChild<QWidget *>("Topic1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!m_home->isMinimized());
+    QCOMPARE(m_home->state().TopicCount, 1);
+    QVERIFY(!m_home->practiceWindow());
 }
 
 // A dark theme of the desktop gives white text; the windows are drawn from

@@ -15,6 +15,7 @@
 #include "shell/window_skin.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
@@ -172,10 +173,21 @@ void TestShellWindows::dialogWithTwoButtons()
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
     dialog.CallPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
     QCOMPARE(dialog.objectName(), "frmPopUp");
-    QCOMPARE(dialog.size(), QSize(265, 150));
+    // As designed, and as much taller as the line on how to answer needs.
+    QCOMPARE(dialog.width(), 265);
+    const int taller = dialog.height() - 150;
+    QVERIFY(taller >= 0 && taller < 20);
     QCOMPARE(child(&dialog, "lblTitle")->text(), "Marking");
-    QCOMPARE(child(&dialog, "But1")->geometry(), QRect(58, 109, 80, 25));
-    QCOMPARE(child(&dialog, "But2")->geometry(), QRect(148, 109, 80, 25));
+    QCOMPARE(child(&dialog, "But1")->geometry(), QRect(58, 109 + taller, 80, 25));
+    QCOMPARE(child(&dialog, "But2")->geometry(), QRect(148, 109 + taller, 80, 25));
+    // How to answer, shown between the message and the buttons, and said.
+    const QLabel *howTo = child(&dialog, "lblHowToAnswer");
+    QCOMPARE(howTo->text(), "Press Tab to choose Yes or No, then press Space.");
+    QVERIFY(howTo->y() > child(&dialog, "lblMessage")->geometry().bottom());
+    QVERIFY(howTo->geometry().bottom() < child(&dialog, "But1")->y());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description),
+             "Do you want to mark your practice now? Press Tab to choose Yes or No, then press "
+             "Space.");
     QCOMPARE(child(&dialog, "But1_lbl")->text(), "Yes");
     QCOMPARE(child(&dialog, "But2_lbl")->text(), "No");
     QCOMPARE(child(&dialog, "lblMessage")->pos(), QPoint(58, 44)); // longer than 32
