@@ -474,6 +474,10 @@ void HomeWindow::ShowReport()
     m_report->ShowFigures(figures.value());
     m_report->ArrangeReportPages(m_state.txtReportPos);
     bringUp(m_report);
+    // Asked for from the keyboard, on to the report's figures, which a
+    // screen reader then says.
+    if (QApplication::focusWidget() == m_toolbar->button(m_state.txtToolBarPos))
+        m_report->focusOpenPage();
 }
 
 void HomeWindow::PrintReportCard()

@@ -4,6 +4,8 @@
 #include "results/percentages.h"
 #include "results/result_files.h"
 
+#include <functional>
+
 namespace quillmark {
 
 namespace {
@@ -144,6 +146,10 @@ ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendL
 
     figures.OScore1 = allFirst.count < 1 ? QStringLiteral("-") : AverageText(allFirst, locale);
     figures.OScore2 = allSecond.count < 1 ? QStringLiteral("-") : AverageText(allSecond, locale);
+    if (allFirst.count > 0)
+        figures.firstAverage = allFirst.average();
+    if (allSecond.count > 0)
+        figures.secondAverage = allSecond.average();
     figures.PCNum = QStringLiteral("%1 / %2").arg(allFirst.count).arg(summary.paperCount);
     if (attemptedTopics < 2) {
         figures.WT = figures.ST = QStringLiteral("-");
@@ -179,18 +185,62 @@ std::array<QString, 5> SummaryValues(const ReportFigures &figures)
     return {figures.OScore1, figures.OScore2, figures.PCNum, figures.WT, figures.ST};
 }
 
-QString TrendInWords(const QList<double> &values, const QLocale &locale)
+std::array<QString, 5> SummaryInWords(const ReportFigures &figures)
+{
+    auto average = [](const std::optional<double> &value) {
+        return value ? SpokenPercentage(*value) : QStringLiteral("no papers marked yet");
+    };
+    auto topic = [](const QString &name) {
+        return name == QLatin1String("-") ? QStringLiteral("not known yet") : name;
+    };
+    const std::array<QString, 5> said{average(figures.firstAverage),
+                                      average(figures.secondAverage),
+                                      QString(figures.PCNum).replace(u'/', QStringLiteral("of")),
+                                      topic(figures.WT), topic(figures.ST)};
+    std::array<QString, 5> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = QStringLiteral("%1 %2").arg(SummaryCaptions()[i], said[i]);
+    return lines;
+}
+
+QString TopicRowInWords(const TopicRow &row)
+{
+    auto attempt = [](const QString &shown, double fraction) {
+        return shown.isEmpty() ? QStringLiteral("not tried yet") : SpokenPercentage(fraction * 100);
+    };
+    return QStringLiteral("%1: 1st attempts %2, 2nd attempts %3")
+        .arg(row.name, attempt(row.firstText, row.firstFraction),
+             attempt(row.secondText, row.secondFraction));
+}
+
+namespace {
+
+QString TrendWords(const QList<double> &values, const std::function<QString(double)> &score)
 {
     if (values.isEmpty())
         return QStringLiteral("No paper has been marked yet.");
     QStringList scores;
     for (double value : values)
-        scores << ShownPercentageText(value, locale) + u'%';
+        scores << score(value);
     if (values.size() == 1)
         return QStringLiteral("One first-attempt score: %1.").arg(scores.first());
     return QStringLiteral("The last %1 first-attempt scores, oldest first: %2.")
         .arg(values.size())
         .arg(scores.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString TrendInWords(const QList<double> &values, const QLocale &locale)
+{
+    return TrendWords(values, [&locale](double value) {
+        return ShownPercentageText(value, locale) + u'%';
+    });
+}
+
+QString SpokenTrend(const QList<double> &values)
+{
+    return TrendWords(values, SpokenPercentage);
 }
 
 } // namespace quillmark

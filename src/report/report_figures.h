@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace quillmark {
 
@@ -31,6 +32,8 @@ struct TopicRow {
 struct ReportFigures {
     QString OScore1; // "First Attempt Average Score"
     QString OScore2; // "Second Attempt Average Score"
+    std::optional<double> firstAverage; // the same as numbers, when there are any
+    std::optional<double> secondAverage;
     QString PCNum;   // "Number of Papers Completed", "7 / 25"
     QString WT;      // "Weakest Topic": the name, or "-"
     QString ST;      // "Strongest Topic": the name, or "-"
@@ -44,6 +47,14 @@ struct ReportFigures {
 const std::array<QString, 5> &SummaryCaptions();
 std::array<QString, 5> SummaryValues(const ReportFigures &figures);
 
+// The same as a screen reader says them, caption and figure together, the
+// percentages in whole numbers: "1st Attempt Average Score: 77 percent".
+std::array<QString, 5> SummaryInWords(const ReportFigures &figures);
+
+// A topic's row as a screen reader says it: "Grammar: 1st attempts 75
+// percent, 2nd attempts not tried yet".
+QString TopicRowInWords(const TopicRow &row);
+
 // The report from the subject summary and the trend file's "TRD" line.
 ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendLine,
                             const QLocale &locale = QLocale());
@@ -51,9 +62,11 @@ ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendL
 // The last 20 values of a trend record line, oldest first.
 QList<double> TrendValuesOf(const QString &trendLine);
 
-// The trend chart in words, for a pupil who cannot see it: "The last 3
-// first-attempt scores, oldest first: 85%, 70%, 100%."
+// The trend chart in words, as the report card prints it under the chart:
+// "The last 3 first-attempt scores, oldest first: 85%, 70%, 100%."
 QString TrendInWords(const QList<double> &values, const QLocale &locale = QLocale());
+// The same as a screen reader says it: "... 85 percent, 70 percent, 100 percent."
+QString SpokenTrend(const QList<double> &values);
 
 // Reads the trend file of the summary's subject and computes the report.
 Result<ReportFigures> LoadReport(const QString &folder, const SubjectSummary &summary, int subject,

@@ -1,5 +1,6 @@
 #include "report/report_panel.h"
 
+#include "shell/accessible_window.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
 #include "shell/widget_style.h"
@@ -123,6 +124,9 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     auto *page = new QWidget(this);
     page->setObjectName(name);
     FillBackground(page, kNavy);
+    // Said as the focus comes into it, so that the pupil hears which page
+    // has opened.
+    MakeAccessibleGroup(page, caption);
 
     auto *bar = new QLabel(this);
     bar->setObjectName(QStringLiteral("RCBar%1").arg(number));
@@ -139,7 +143,13 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     label->setToolTip(toolTip);
     label->setCursor(Qt::PointingHandCursor);
     m_bars[std::size_t(number - 1)] = bar;
-    MakeClickableButton(bar, caption, [this, number] { emit pageChosen(number); });
+    MakeClickableButton(bar, caption, [this, number, bar] {
+        const bool fromKeyboard = bar->hasFocus();
+        emit pageChosen(number);
+        // From the keyboard, on into the page opened.
+        if (fromKeyboard)
+            focusOpenPage();
+    });
     return page;
 }
 
@@ -178,6 +188,7 @@ void ReportPanel::buildSummaryPage()
         value->setStyleSheet(QStringLiteral("color: white;"));
         value->setWordWrap(topic);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        MakeKeyboardReadable(value);
         m_summaryValues[index++] = value;
         top += 16 + height + 10;
     }
@@ -229,6 +240,8 @@ void ReportPanel::buildTopicalPage()
         name->setWordWrap(true);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Paint(name, kNavy, Qt::white);
+        // The row is reached by its name, which says its bars too.
+        MakeKeyboardReadable(name);
         TopicCells &row = m_topicRows[std::size_t(n - 1)];
         row.name = name;
         std::size_t attempt = 0;
@@ -280,6 +293,8 @@ void ReportPanel::buildTrendPage()
     QWidget *page = m_pages[2];
     m_plot = makeLabel(page, QStringLiteral("RC3TrendPlot"), QString(), kPlot);
     m_plot->setPixmap(QPixmap::fromImage(TrendChart({}, kPlot.size())));
+    m_plot->setAccessibleName(QStringLiteral("Trend chart"));
+    MakeKeyboardReadable(m_plot);
 
     // The legend: 100% beside the top edge down to 0% beside the bottom one.
     auto *legend = new QWidget(page);
@@ -311,13 +326,17 @@ void ReportPanel::ShowPupil(const QString &name)
 void ReportPanel::ShowFigures(const ReportFigures &figures)
 {
     const std::array<QString, 5> values = SummaryValues(figures);
-    for (std::size_t i = 0; i < values.size(); ++i)
+    const std::array<QString, 5> said = SummaryInWords(figures);
+    for (std::size_t i = 0; i < values.size(); ++i) {
         m_summaryValues[i]->setText(values[i]);
+        m_summaryValues[i]->setAccessibleName(said[i]);
+    }
 
     for (std::size_t n = 0; n < m_topicRows.size(); ++n) {
         const TopicRow &row = figures.rows[n];
         const TopicCells &cells = m_topicRows[n];
         cells.name->setText(row.name);
+        cells.name->setAccessibleName(TopicRowInWords(row));
         cells.name->setVisible(row.visible);
         const std::array<std::pair<QString, double>, 2> attempts = {
             {{row.firstText, row.firstFraction}, {row.secondText, row.secondFraction}}};
@@ -332,8 +351,21 @@ void ReportPanel::ShowFigures(const ReportFigures &figures)
     }
     layTopicRows();
     m_plot->setPixmap(QPixmap::fromImage(TrendChart(figures.TrendValues, m_plot->size())));
-    m_plot->setAccessibleName(QStringLiteral("Trend chart"));
-    m_plot->setAccessibleDescription(TrendInWords(figures.TrendValues));
+    m_plot->setAccessibleDescription(SpokenTrend(figures.TrendValues));
+}
+
+void ReportPanel::focusOpenPage()
+{
+    for (QWidget *page : m_pages) {
+        if (page->isHidden())
+            continue;
+        for (QWidget *figure : page->findChildren<QWidget *>()) {
+            if (figure->focusPolicy() & Qt::TabFocus && !figure->isHidden()) {
+                figure->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
 }
 
 void ReportPanel::ArrangeReportPages(int txtReportPos)

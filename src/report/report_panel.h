@@ -43,6 +43,8 @@ public:
     // Opens page txtReportPos (1, 2; any other number the trend page), its
     // bar and those above it at the top, the others below.
     void ArrangeReportPages(int txtReportPos);
+    // The keyboard's focus on the first figure of the page that is open.
+    void focusOpenPage();
 
 signals:
     // The pupil clicked the header bar of page 1, 2 or 3.

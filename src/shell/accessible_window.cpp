@@ -12,7 +12,7 @@ namespace quillmark {
 namespace {
 
 const char *const kFrameProperty = "quillmarkFrame";
-const char *const kListProperty = "quillmarkListRole";
+const char *const kListProperty = "quillmarkContainerRole";
 
 // A borderless window drawn by the program is a plain widget to Qt, which a
 // screen reader would take for a filler inside something else.
@@ -75,9 +75,12 @@ QAccessibleInterface *FrameAndListFactory(const QString &, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && widget->isWindow() && widget->property(kFrameProperty).toBool())
         return new FrameAccessible(widget);
-    if (widget && widget->property(kListProperty).isValid())
-        return new ListAccessible(widget, QAccessible::Role(widget->property(kListProperty).toInt()));
-    return nullptr;
+    if (!widget || !widget->property(kListProperty).isValid())
+        return nullptr;
+    const auto role = QAccessible::Role(widget->property(kListProperty).toInt());
+    if (role == QAccessible::Form)
+        return new QAccessibleWidget(widget, role);
+    return new ListAccessible(widget, role);
 }
 
 void InstallFactory()
@@ -177,6 +180,14 @@ void MakeAccessibleList(QWidget *container, QAccessible::Role role)
     InstallFactory();
     container->setProperty(kListProperty, int(role));
     ForgetAccessible(container);
+}
+
+void MakeAccessibleGroup(QWidget *container, const QString &name)
+{
+    // A form of figures rather than a panel: a screen reader says every label
+    // of a panel as the focus comes into it, and a section not at all.
+    MakeAccessibleList(container, QAccessible::Form);
+    container->setAccessibleName(name);
 }
 
 } // namespace quillmark

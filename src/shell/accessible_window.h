@@ -17,6 +17,10 @@ void MakeAccessibleFrame(QWidget *window);
 // the children on show, so that each says where it stands: "3 of 6".
 void MakeAccessibleList(QWidget *container, QAccessible::Role role);
 
+// A widget holding a part of a window, known by its name to a screen reader,
+// which says it as the focus comes into it: "Topical Results form".
+void MakeAccessibleGroup(QWidget *container, const QString &name);
+
 // Gives `widget` the focus with `words` said before its own name, "Question
 // 2 of 20. Amara has 8 stickers. ... Answer box a", until the focus leaves
 // it. A screen reader says an object when the focus comes to it, and nothing

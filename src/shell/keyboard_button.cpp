@@ -204,6 +204,12 @@ void MakeClickableButton(QLabel *button, const QString &accessibleName,
     MakePictureButton(button, accessibleName, activate, true, role);
 }
 
+void MakeKeyboardReadable(QLabel *label)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    label->installEventFilter(new ButtonKeys(label, [] {}, false));
+}
+
 QWidget *MakeFocusRing(QWidget *parent)
 {
     return new FocusFrame(parent);

@@ -25,6 +25,11 @@ void MakeClickableButton(QLabel *button, const QString &accessibleName,
                          const std::function<void()> &activate,
                          QAccessible::Role role = QAccessible::Button);
 
+// A label that shows a figure, reached with Tab (and the arrows, as the
+// buttons are) so that a screen reader says it: it shows the same frame
+// while it has the focus, and does nothing on Enter or Space.
+void MakeKeyboardReadable(QLabel *label);
+
 // The orange frame a focused button shows over its picture, hidden, for a
 // widget that shows where the focus is on another's behalf; the pointer
 // passes through it.

@@ -52,7 +52,7 @@ private slots:
     void averagesRoundHalfToEven();
     void trend_data();
     void trend();
-    void trendInWords();
+    void reportInWords();
     void loadReportReadsTrendFile();
     void reportCard();
     void reportCardShowsStoredDatesAndTimes_data();
@@ -209,7 +209,9 @@ void TestReport::trend()
     QCOMPARE(TrendValuesOf(line), values);
 }
 
-void TestReport::trendInWords()
+// What a screen reader says of the report: each figure with its caption, the
+// percentages in whole numbers, and only a full score as 100 (or none as 0).
+void TestReport::reportInWords()
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(TrendInWords({}, kBritish), "No paper has been marked yet.");
@@ -218,6 +220,27 @@ void TestReport::trendInWords()
              "The last 3 first-attempt scores, oldest first: 85%, 90%, 66.7%.");
     QCOMPARE(TrendInWords({62.5, 100}, german),
              "The last 2 first-attempt scores, oldest first: 62,5%, 100%.");
+    QCOMPARE(SpokenTrend({}), "No paper has been marked yet.");
+    QCOMPARE(SpokenTrend({85}), "One first-attempt score: 85 percent.");
+    QCOMPARE(SpokenTrend({85, 99.6, 66.7, 0.4, 0, 82.5, 100}),
+             "The last 7 first-attempt scores, oldest first: 85 percent, 99 percent, 67 percent, "
+             "1 percent, 0 percent, 83 percent, 100 percent.");
+
+    const ReportFigures figures = ComputeReport(
+        Summary({{1, "80"}, {2, "60"}, {6, "90"}}, {{6, "100"}}), "#TRD#>80>60>90", kBritish);
+    QCOMPARE(SummaryInWords(figures),
+             (std::array<QString, 5>{"1st Attempt Average Score: 77 percent",
+                                     "2nd Attempt Average Score: 100 percent",
+                                     "Number of Papers Completed: 3 of 15",
+                                     "Weakest Topic: Grammar", "Strongest Topic: Vocabulary"}));
+    QCOMPARE(TopicRowInWords(figures.rows[0]),
+             "Grammar: 1st attempts 70 percent, 2nd attempts not tried yet");
+    QCOMPARE(TopicRowInWords(figures.rows[1]),
+             "Vocabulary: 1st attempts 90 percent, 2nd attempts 100 percent");
+
+    const ReportFigures nothing = ComputeReport(Summary({}, {}), "#TRD#", kBritish);
+    QCOMPARE(SummaryInWords(nothing)[0], "1st Attempt Average Score: no papers marked yet");
+    QCOMPARE(SummaryInWords(nothing)[3], "Weakest Topic: not known yet");
 }
 
 void TestReport::loadReportReadsTrendFile()

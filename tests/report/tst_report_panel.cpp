@@ -12,6 +12,8 @@
 #include "results/result_files.h"
 #include "test_support.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -94,6 +96,7 @@ private slots:
     }
 
     void figuresReachThePanel();
+    void figuresAreReachedAndSaid();
     void pagesOpenLikeAnAccordion();
     void attemptsNamedAsOnTheHomePanel();
     void headsInTheColoursOfTheirBars_data();
@@ -144,6 +147,59 @@ void TestReportPanel::figuresReachThePanel()
     QCOMPARE(label("OScore2")->text(), "-");
     QCOMPARE(label("WT")->text(), "-");
     QCOMPARE(label("TMark2A")->text(), QString());
+}
+
+// From the keyboard the report is heard: Report goes on to its first figure,
+// Tab reaches every figure with its value, and a page opened with Space is
+// named as the focus comes into it.
+void TestReportPanel::figuresAreReachedAndSaid()
+{
+    writeEnglishMarks({{1, {"80", ""}}, {2, {"60", ""}}, {6, {"90", "100"}}});
+    WriteBytes(file(ResultFileKind::Trend, 1), "#TRD#>80>60>90\r\n");
+    start();
+    m_home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_home.get()));
+    auto said = [](QWidget *widget) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible->text(QAccessible::Name) + " | " +
+               accessible->text(QAccessible::Description);
+    };
+    auto focus = [] { return QApplication::focusWidget(); };
+    label("ToolBar02")->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Space);
+    QCOMPARE(focus(), widget("OScore1"));
+    QCOMPARE(said(focus()), "1st Attempt Average Score: 77 percent | ");
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget("RC1Summary"))->text(QAccessible::Name),
+             "Overall Results");
+    QStringList heard;
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        heard << said(focus());
+    }
+    QCOMPARE(heard, (QStringList{"2nd Attempt Average Score: 100 percent | ",
+                                 "Number of Papers Completed: 3 of 15 | ",
+                                 "Weakest Topic: Grammar | ", "Strongest Topic: Vocabulary | "}));
+
+    label("RCBar2")->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Space);
+    QVERIFY(widget("RC2Topical")->isVisible());
+    QCOMPARE(focus(), widget("TopLab1"));
+    QCOMPARE(said(focus()), "Grammar: 1st attempts 70 percent, 2nd attempts not tried yet | ");
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    QCOMPARE(said(focus()), "Vocabulary: 1st attempts 90 percent, 2nd attempts 100 percent | ");
+
+    label("RCBar3")->setFocus();
+    QTest::keyClick(focus(), Qt::Key_Space);
+    QCOMPARE(focus(), widget("RC3TrendPlot"));
+    QCOMPARE(said(focus()), "Trend chart | The last 3 first-attempt scores, oldest first: 80 "
+                            "percent, 60 percent, 90 percent.");
+    // Nothing of the pages closed is reached.
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QVERIFY2(!widget("RC1Summary")->isAncestorOf(focus()) &&
+                     !widget("RC2Topical")->isAncestorOf(focus()),
+                 qPrintable(focus()->objectName()));
+    }
 }
 
 void TestReportPanel::pagesOpenLikeAnAccordion()
