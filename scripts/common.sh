@@ -15,17 +15,18 @@ BUILD="$ROOT/build"
 # report card printed as PDF, clang-format, whose layout the tests check, and
 # for the test of the real program on a desktop: a window manager (openbox),
 # the session and accessibility buses (dbus, at-spi2-core), what a screen
-# reader reads them with (python3-pyatspi) and xdotool to press its keys; the
-# X DAMAGE library, with which the benchmarks see the screen change as the
-# pupil does; and for the tests of what is shipped: dpkg-dev and file, with
-# which cpack works out the Debian package's dependencies, lintian, which
-# checks that package as Debian would, desktop-file-utils, which checks the
-# desktop entry, and appstream, which checks the metadata software centres
-# show.
+# reader reads them with (python3-pyatspi) and xdotool to press its keys;
+# Orca itself, speaking through speech-dispatcher and espeak-ng into libao's
+# silent driver, so that a test hears what a blind pupil hears; the X DAMAGE
+# library, with which the benchmarks see the screen change as the pupil does;
+# and for the tests of what is shipped: dpkg-dev and file, with which cpack
+# works out the Debian package's dependencies, lintian, which checks that
+# package as Debian would, desktop-file-utils, which checks the desktop entry,
+# and appstream, which checks the metadata software centres show.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev qt6-svg-dev libgif-dev fonts-sil-andika
           xdg-utils xvfb xauth poppler-utils clang-format openbox dbus dbus-bin at-spi2-core
           python3-pyatspi xdotool libxcb-damage0-dev dpkg-dev file lintian desktop-file-utils
-          appstream)
+          appstream orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4)
 
 install_missing_packages() {
     local missing=()

@@ -61,24 +61,25 @@ Words ObjectsWords(const Picture &p)
 {
     const int rows = (p.amount + kInARow - 1) / kInARow;
     if (rows == 1)
-        return Paragraphs({QStringLiteral("%1 in a row: %2.")
-                               .arg(Capitalised(Plural(p.thing)), NamedOneByOne(p.thing, p.amount))});
+        return Paragraphs(
+            {QStringLiteral("%1 in a row: %2.")
+                 .arg(Capitalised(Plural(p.thing)), NamedOneByOne(p.thing, p.amount))});
     Words words = Paragraphs({QStringLiteral("%1 in rows.").arg(Capitalised(Plural(p.thing)))});
     for (int row = 0; row < rows; ++row) {
         const int inRow = std::min(kInARow, p.amount - row * kInARow);
-        words.before << QStringLiteral("Row %1: %2.").arg(row + 1).arg(NamedOneByOne(p.thing, inRow));
+        words.before
+            << QStringLiteral("Row %1: %2.").arg(row + 1).arg(NamedOneByOne(p.thing, inRow));
     }
     return words;
 }
 
 Words GroupsWords(const Picture &p)
 {
-    Words words = Paragraphs(
-        {QStringLiteral("%1 in groups. Each group is in a ring.").arg(Capitalised(Plural(p.thing)))});
+    Words words = Paragraphs({QStringLiteral("%1 in groups. Each group is in a ring.")
+                                  .arg(Capitalised(Plural(p.thing)))});
     for (int group = 0; group < p.groups; ++group)
-        words.before << QStringLiteral("Group %1: %2.")
-                            .arg(group + 1)
-                            .arg(NamedOneByOne(p.thing, p.each));
+        words.before
+            << QStringLiteral("Group %1: %2.").arg(group + 1).arg(NamedOneByOne(p.thing, p.each));
     return words;
 }
 

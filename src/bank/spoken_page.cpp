@@ -74,8 +74,8 @@ SpokenPage ReadSpokenPage(const QByteArray &archive)
         const QByteArray line = header.trimmed();
         if (!line.startsWith(kHeaderName))
             continue;
-        const auto decoded = QByteArray::fromBase64Encoding(line.mid(kHeaderName.size()).trimmed(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded = QByteArray::fromBase64Encoding(
+            line.mid(kHeaderName.size()).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return {};
         for (const QString &spoken : QString::fromUtf8(*decoded).split(u'\n', Qt::SkipEmptyParts)) {
@@ -103,18 +103,21 @@ QString AmountsInWords(const QString &text)
     static const QRegularExpression unit(
         QStringLiteral("(?<![\\d.])(\\d+(?:\\.\\d+)?|\\bblank) ?(cm|m|g|kg|ml|l|p)\\b"));
     static const QHash<QString, QPair<QString, QString>> units{
-        {"cm", {"centimetre", "centimetres"}}, {"m", {"metre", "metres"}},
-        {"g", {"gram", "grams"}},              {"kg", {"kilogram", "kilograms"}},
-        {"ml", {"millilitre", "millilitres"}}, {"l", {"litre", "litres"}},
+        {"cm", {"centimetre", "centimetres"}},
+        {"m", {"metre", "metres"}},
+        {"g", {"gram", "grams"}},
+        {"kg", {"kilogram", "kilograms"}},
+        {"ml", {"millilitre", "millilitres"}},
+        {"l", {"litre", "litres"}},
         {"p", {"penny", "pence"}}};
     QString said;
     qsizetype from = 0;
     for (auto found = pounds.globalMatch(text); found.hasNext();) {
         const QRegularExpressionMatch amount = found.next();
         said += text.mid(from, amount.capturedStart() - from);
-        said += amount.captured(1) +
-                (amount.captured(1) == QLatin1String("1") ? QStringLiteral(" pound")
-                                                          : QStringLiteral(" pounds"));
+        said += amount.captured(1) + (amount.captured(1) == QLatin1String("1")
+                                          ? QStringLiteral(" pound")
+                                          : QStringLiteral(" pounds"));
         if (amount.hasCaptured(2) && amount.captured(2) != QLatin1String("00"))
             said += u' ' + amount.captured(2);
         from = amount.capturedEnd();
@@ -127,7 +130,8 @@ QString AmountsInWords(const QString &text)
         const QRegularExpressionMatch amount = found.next();
         words += said.mid(from, amount.capturedStart() - from);
         const auto &[one, many] = units.value(amount.captured(2));
-        words += amount.captured(1) + u' ' + (amount.captured(1) == QLatin1String("1") ? one : many);
+        words +=
+            amount.captured(1) + u' ' + (amount.captured(1) == QLatin1String("1") ? one : many);
         from = amount.capturedEnd();
     }
     return words + said.mid(from);
@@ -188,16 +192,15 @@ SpokenPage SpokenPageOf(const Page &page)
             spoken.lines << SpokenLine{
                 Ended(QStringLiteral("Choice %1: %2").arg(++option).arg(Said(element.text))), {}};
             // The page ends its options with what to type.
-            if (i + 1 == page.elements.size() ||
-                page.elements[i + 1].kind != Element::Kind::Option)
+            if (i + 1 == page.elements.size() || page.elements[i + 1].kind != Element::Kind::Option)
                 spoken.lines << SpokenLine{QStringLiteral("Type the number of your answer."), {}};
             break;
         case Element::Kind::Words:
         case Element::Kind::Jumble:
             spoken.lines << SpokenLine{
-                QStringLiteral("%1: %2.")
-                    .arg(element.kind == Element::Kind::Words ? "Words in the box" : "Words to use",
-                         element.items.join(QStringLiteral(", "))),
+                QStringLiteral("%1: %2.").arg(
+                    element.kind == Element::Kind::Words ? "Words in the box" : "Words to use",
+                    element.items.join(QStringLiteral(", "))),
                 {}};
             break;
         case Element::Kind::Picture:

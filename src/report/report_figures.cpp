@@ -193,8 +193,7 @@ std::array<QString, 5> SummaryInWords(const ReportFigures &figures)
     auto topic = [](const QString &name) {
         return name == QLatin1String("-") ? QStringLiteral("not known yet") : name;
     };
-    const std::array<QString, 5> said{average(figures.firstAverage),
-                                      average(figures.secondAverage),
+    const std::array<QString, 5> said{average(figures.firstAverage), average(figures.secondAverage),
                                       QString(figures.PCNum).replace(u'/', QStringLiteral("of")),
                                       topic(figures.WT), topic(figures.ST)};
     std::array<QString, 5> lines;
@@ -233,9 +232,8 @@ QString TrendWords(const QList<double> &values, const std::function<QString(doub
 
 QString TrendInWords(const QList<double> &values, const QLocale &locale)
 {
-    return TrendWords(values, [&locale](double value) {
-        return ShownPercentageText(value, locale) + u'%';
-    });
+    return TrendWords(
+        values, [&locale](double value) { return ShownPercentageText(value, locale) + u'%'; });
 }
 
 QString SpokenTrend(const QList<double> &values)

@@ -30,13 +30,13 @@ struct TopicRow {
 };
 
 struct ReportFigures {
-    QString OScore1; // "First Attempt Average Score"
-    QString OScore2; // "Second Attempt Average Score"
+    QString OScore1;                    // "First Attempt Average Score"
+    QString OScore2;                    // "Second Attempt Average Score"
     std::optional<double> firstAverage; // the same as numbers, when there are any
     std::optional<double> secondAverage;
-    QString PCNum;   // "Number of Papers Completed", "7 / 25"
-    QString WT;      // "Weakest Topic": the name, or "-"
-    QString ST;      // "Strongest Topic": the name, or "-"
+    QString PCNum; // "Number of Papers Completed", "7 / 25"
+    QString WT;    // "Weakest Topic": the name, or "-"
+    QString ST;    // "Strongest Topic": the name, or "-"
     std::array<TopicRow, kMaxTopics> rows;
     QList<double> TrendValues; // the latest first-attempt scores, oldest first
 };

@@ -34,8 +34,7 @@ public:
 class ListAccessible : public QAccessibleWidget
 {
 public:
-    ListAccessible(QWidget *container, QAccessible::Role role)
-        : QAccessibleWidget(container, role)
+    ListAccessible(QWidget *container, QAccessible::Role role) : QAccessibleWidget(container, role)
     {
     }
 

@@ -207,7 +207,8 @@ void MakeClickableButton(QLabel *button, const QString &accessibleName,
 void MakeKeyboardReadable(QLabel *label)
 {
     label->setFocusPolicy(Qt::TabFocus);
-    label->installEventFilter(new ButtonKeys(label, [] {}, false));
+    label->installEventFilter(new ButtonKeys(
+        label, [] {}, false));
 }
 
 QWidget *MakeFocusRing(QWidget *parent)
@@ -223,8 +224,8 @@ void SetButtonSelected(QLabel *button, bool selected)
     // Told as a selection, which the desktop's accessibility bus passes on as
     // the "selected" state changing (a state change event it would drop).
     if (QAccessible::isActive()) {
-        QAccessibleEvent event(button, selected ? QAccessible::SelectionAdd
-                                                : QAccessible::SelectionRemove);
+        QAccessibleEvent event(button,
+                               selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&event);
     }
 }

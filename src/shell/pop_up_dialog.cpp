@@ -132,8 +132,15 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     m_first->setAccessibleName(layout.firstCaption);
     m_second->setAccessibleName(layout.secondCaption);
     setAccessibleName(title);
-    setAccessibleDescription(QStringLiteral("%1 %2").arg(message, m_howToAnswer->text()));
-    m_message->setAccessibleName(message);
+    // Said once, as one sentence after the title: Orca says each differently
+    // named label of a dialog that has three words or more, and after them
+    // the dialog's description. So the two labels carry the same words (the
+    // message may be one word, "Confirm?", or in a scroll area where Orca
+    // does not look), and the dialog no description.
+    const QString said = QStringLiteral("%1 %2").arg(message, m_howToAnswer->text());
+    setAccessibleDescription(QString());
+    m_message->setAccessibleName(said);
+    m_howToAnswer->setAccessibleName(said);
     // No button has the focus until Tab gives it one: a key pressed by habit
     // answers nothing.
     if (master)

@@ -973,7 +973,8 @@ void TestBankBuilder::spokenPages()
         QCOMPARE(spoken.partOf(1, boxes), spoken.passage()); // one box: the whole question
     // Run on, a line without a stop of its own gets one, so that the voice pauses.
     if (QByteArray(QTest::currentDataTag()) == "blank, sum, amounts")
-        QVERIFY(spoken.passage().startsWith("14 centimetres + blank centimetres = 20 centimetres. 16"));
+        QVERIFY(
+            spoken.passage().startsWith("14 centimetres + blank centimetres = 20 centimetres. 16"));
     // A second box of a page that names none asks nothing of its own.
     if (boxes > 1 && partOfB.isEmpty())
         QCOMPARE(spoken.partOf(2, boxes), QString());

@@ -1,27 +1,20 @@
 #!/usr/bin/python3
 """What a screen reader meets in the real program, on a desktop with a window
 manager, read through the accessibility bus (AT-SPI) as Orca reads it: with
-keys alone nothing off screen is reached, the question page's words are there,
-a question opens with no button chosen and Enter answers nothing, and after
+keys alone nothing off screen is reached, the question page's words are there
+and said as the page arrives, a question opens with no button chosen and Enter answers nothing, and after
 marking the score is what has the focus.
 
     tst_screen_reader.py PROGRAM     (on a desktop: see run_on_desktop.sh)
 """
 
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
-FAILURES = []
-PASSED = []
-
-
-def check(condition, what):
-    print(("PASS   : " if condition else "FAIL!  : ") + what, flush=True)
-    (PASSED if condition else FAILURES).append(what)
+from desktop import Stop, check, press_key, run_walk
 
 
 def pump(seconds=0.0):
@@ -48,7 +41,7 @@ def wait_for(find, seconds=20):
 
 def key(*names):
     for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        press_key(name)
         pump(0.25)
 
 
@@ -94,8 +87,10 @@ def window(title):
 
 
 def focused(root):
+    # The page engine's own document says it is focused whenever the engine
+    # last had it, wherever the program's focus is.
     for node in descendants(root):
-        if has(node, pyatspi.STATE_FOCUSED):
+        if has(node, pyatspi.STATE_FOCUSED) and node.getRoleName() != "document web":
             return node
     return None
 
@@ -105,10 +100,6 @@ def named(root, name, role=None):
         if node.name == name and (role is None or node.getRoleName() == role):
             return node
     return None
-
-
-class Stop(Exception):
-    """A step the rest of the walk needs could not be taken."""
 
 
 def press(node, what):
@@ -150,17 +141,7 @@ def walk_with_tab(root, presses):
 
 
 def main():
-    started = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        run()
-    except Stop:
-        pass
-    finally:
-        started.terminate()
-        started.wait(10)
-    print("%d passed, %d failed" % (len(PASSED), len(FAILURES)))
-    return 1 if FAILURES or not PASSED else 0
+    return run_walk(run, [sys.argv[1]])
 
 
 def run():
@@ -208,27 +189,40 @@ def run():
     check(paper is not None, "the practice window opens")
     if paper is None:
         return
-    page = wait_for(lambda: "enormous" in text_of(named(paper, "Question page") or paper)
-                    and paper)
+    page = wait_for(lambda: (lambda node: node if node is not None and "enormous" in
+                             text_of(node) else None)(named(paper, "Question page", "text")))
     check(page is not None, "the question page's words are there for a screen reader")
 
-    # The question is said with its box, and said again when the page turns.
-    box = wait_for(lambda: (lambda node: node if node is not None and "enormous" in
-                            node.description else None)(focused(paper)))
-    check(box is not None and box.name == "Answer box of question 1",
-          "the first box has the focus, with its question's words")
+    # The question is said as the page arrives, then the box; and again as
+    # the page turns.
+    box = wait_for(lambda: (lambda node: node if node is not None and
+                            node.name.startswith("Question 1 of") else None)(focused(paper)))
+    check(box is not None and "enormous" in box.name and box.name.endswith("Answer box"),
+          "the first box has the focus, said with its question (%s)"
+          % (box.name if box else None))
     key("Next")
-    box = wait_for(lambda: (lambda node: node if node is not None and node.description and
-                            "enormous" not in node.description else None)(focused(paper)))
-    check(box is not None and box.name == "Answer box of question 2",
-          "Page Down says the next question (%s)" % (box.name if box else None))
+    box = wait_for(lambda: (lambda node: node if node is not None and
+                            node.name.startswith("Question 2 of") else None)(focused(paper)))
+    check(box is not None and box.getRoleName() == "text",
+          "Page Down says the next question with its box (%s)" % (box.name if box else None))
+
+    # F6 goes to the page, read line by line; the page keys turn it there too.
+    key("F6")
+    reading = focused(paper)
+    check(reading is not None and reading.name == "Question page"
+          and reading.getRoleName() == "text" and text_of_node(reading).startswith(
+              "Question 2 of"), "F6 goes to the question page's words")
     key("Prior")
+    box = wait_for(lambda: (lambda node: node if node is not None and
+                            node.name.startswith("Question 1 of") else None)(focused(paper)))
+    check(box is not None and box.getRoleName() == "text",
+          "Page Up from the question page says the question before, with its box")
 
     reached = walk_with_tab(paper, 30)
     hidden = [n.name for n in reached if not has(n, pyatspi.STATE_SHOWING)]
     check(not hidden, "Tab reaches nothing out of sight on the practice window %s" % hidden)
     names = [n.name for n in reached]
-    check(any(name.startswith("Answer box of question") for name in names),
+    check(any(name.startswith("Answer box") for name in names),
           "Tab reaches the answer box %s" % names)
     check("Hide answer sheet" in names, "Tab reaches the answer sheet's handle %s" % names)
 

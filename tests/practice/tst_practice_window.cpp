@@ -1400,7 +1400,8 @@ void TestPracticeWindow::questionsAreSaidOnArrival()
     QVERIFY(QTest::qWaitForWindowActive(window()));
     QCOMPARE(QApplication::focusWidget(), box(1));
     const QString opened = said(box(1));
-    QVERIFY2(opened.startsWith("Question 1 of 3. Read the start of the story."), qPrintable(opened));
+    QVERIFY2(opened.startsWith("Question 1 of 3. Read the start of the story."),
+             qPrintable(opened));
     QVERIFY(opened.contains("Last Saturday, Amara and her grandad gap a, go, to the park"));
     QVERIFY(opened.endsWith(" Answer box a"));
     // Each box says its own sentence, not the whole story again.

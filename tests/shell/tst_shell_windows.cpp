@@ -185,9 +185,12 @@ void TestShellWindows::dialogWithTwoButtons()
     QCOMPARE(howTo->text(), "Press Tab to choose Yes or No, then press Space.");
     QVERIFY(howTo->y() > child(&dialog, "lblMessage")->geometry().bottom());
     QVERIFY(howTo->geometry().bottom() < child(&dialog, "But1")->y());
-    QCOMPARE(QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description),
-             "Do you want to mark your practice now? Press Tab to choose Yes or No, then press "
-             "Space.");
+    const QString said =
+        "Do you want to mark your practice now? Press Tab to choose Yes or No, then press Space.";
+    QCOMPARE(child(&dialog, "lblMessage")->accessibleName(), said);
+    QCOMPARE(howTo->accessibleName(), said);
+    QVERIFY(
+        QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description).isEmpty());
     QCOMPARE(child(&dialog, "But1_lbl")->text(), "Yes");
     QCOMPARE(child(&dialog, "But2_lbl")->text(), "No");
     QCOMPARE(child(&dialog, "lblMessage")->pos(), QPoint(58, 44)); // longer than 32
