@@ -3,9 +3,9 @@
 alone: the home window opens on its topics (and Space does not hide it), each
 question is said as its page arrives and as the page turns, F6 and Orca's Say
 All read the question page, a message says how to answer it, the score is
-said after marking, and the report's figures are said. Orca speaks through
-speech-dispatcher and espeak-ng into libao's silent driver; what it says is
-read from its debug log, as the speech it sent.
+said after marking, and the report's figures, topics and trend are said.
+Orca speaks through speech-dispatcher and espeak-ng into libao's silent
+driver; what it says is read from its debug log, as the speech it sent.
 
     tst_orca.py PROGRAM     (on a desktop: see run_on_desktop.sh)
 """
@@ -183,6 +183,16 @@ def walk(orca):
     said = orca.after("space", "Average Score", seconds=20)
     check("1st Attempt Average Score" in said and "percent" in said,
           "the report says its figures (%s)" % said[:300])
+    said = orca.press_until("shift+Tab", "Topical Results push button")
+    stop_unless(said is not None, "Tab reaches the Topical Results button")
+    said = orca.after("space", "percent")
+    check(re.search(r"Grammar: 1st attempts \d+ percent", said) is not None,
+          "the topical results say each topic's scores (%s)" % said[:300])
+    said = orca.press_until("shift+Tab", "Trend Analysis push button")
+    stop_unless(said is not None, "Tab reaches the Trend Analysis button")
+    said = orca.after("space", "percent")
+    check(re.search(r"first-attempt score: \d+ percent", said) is not None,
+          "the trend is said in words (%s)" % said[:300])
 
 
 def main():
