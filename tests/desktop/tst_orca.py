@@ -134,15 +134,28 @@ def window_on_show(title):
     return bool(found.stdout.strip())
 
 
-def walk(orca):
+def reach(orca, key, wanted):
+    """Presses the key until Orca says `wanted`, or stops the walk."""
+    stop_unless(orca.press_until(key, wanted) is not None, "%s reaches %s" % (key, wanted))
+
+
+def answer_yes(orca, asked):
+    """Tab to Yes and Space: what the message says, and how to answer it."""
+    check(asked.count("Press Tab to choose Yes or No, then press Space.") == 1,
+          "the message is said once, with how to answer it (%s)" % asked[:300])
+    stop_unless("Yes" in orca.after("Tab", "Yes"), "Tab chooses Yes")
+
+
+def open_home(orca):
     said = orca.hear("Topic 1 of", seconds=60)
     check("Topic 1 of" in said, "the home window opens on its topics (%s)" % said[:200])
     check("Minimi" not in said, "the first thing said is not the title bar's Minimise")
     orca.after("space", seconds=3)
     check(window_on_show(HOME_TITLE), "Space does not hide the home window")
 
-    said = orca.press_until("Tab", "paper 1")
-    stop_unless(said is not None, "Tab reaches the first paper")
+
+def answer_paper(orca):
+    reach(orca, "Tab", "paper 1")
     said = orca.after("space", "Question 1 of", seconds=30)
     check("Question 1 of 20." in said and "Answer box" in said,
           "opening a paper says its first question, then the box (%s)" % said[:200])
@@ -158,41 +171,43 @@ def walk(orca):
           "Say All reads the question page (%s)" % said[:300])
     orca.after("F6", "Answer box")
 
-    said = orca.press_until("Tab", "Mark paper")
-    stop_unless(said is not None, "Tab reaches the Mark button")
+
+def mark_and_close(orca):
+    reach(orca, "Tab", "Mark paper")
     said = orca.after("space", "Press Tab")
-    check("mark your practice" in said and
-          said.count("Press Tab to choose Yes or No, then press Space.") == 1,
-          "the marking question is said once, with how to answer it (%s)" % said[:300])
-    said = orca.after("Tab", "Yes")
-    stop_unless("Yes" in said, "Tab chooses Yes")
+    check("mark your practice" in said, "marking asks first (%s)" % said[:200])
+    answer_yes(orca, said)
     said = orca.after("space", "percent", seconds=20)
     check(re.search(r"Score \d+ percent", said) is not None,
           "the score is said after marking (%s)" % said[:200])
 
-    said = orca.press_until("Tab", "Close paper")
-    stop_unless(said is not None, "Tab reaches the Close button")
+    reach(orca, "Tab", "Close paper")
     said = orca.after("space", "Press Tab")
-    check("Confirm? Press Tab to choose Yes or No, then press Space." in said,
-          "closing asks, and says how to answer (%s)" % said[:300])
-    orca.after("Tab", "Yes")
+    check(said.endswith("Confirm? Press Tab to choose Yes or No, then press Space."),
+          "closing asks (%s)" % said[:300])
+    answer_yes(orca, said)
     orca.after("space", HOME_TITLE, seconds=20)
     stop_unless(window_on_show(HOME_TITLE), "closing the paper goes back home")
-    said = orca.press_until("shift+Tab", "Report")
-    stop_unless(said is not None, "Tab reaches the Report button")
+
+
+def read_report(orca):
+    reach(orca, "shift+Tab", "Report")
     said = orca.after("space", "Average Score", seconds=20)
     check("1st Attempt Average Score" in said and "percent" in said,
           "the report says its figures (%s)" % said[:300])
-    said = orca.press_until("shift+Tab", "Topical Results push button")
-    stop_unless(said is not None, "Tab reaches the Topical Results button")
-    said = orca.after("space", "percent")
-    check(re.search(r"Grammar: 1st attempts \d+ percent", said) is not None,
-          "the topical results say each topic's scores (%s)" % said[:300])
-    said = orca.press_until("shift+Tab", "Trend Analysis push button")
-    stop_unless(said is not None, "Tab reaches the Trend Analysis button")
-    said = orca.after("space", "percent")
-    check(re.search(r"first-attempt score: \d+ percent", said) is not None,
-          "the trend is said in words (%s)" % said[:300])
+    # From the first figure, back to the buttons of the report's pages.
+    for page, heard in (("Topical Results", r"Grammar: 1st attempts \d+ percent"),
+                        ("Trend Analysis", r"first-attempt score: \d+ percent")):
+        reach(orca, "shift+Tab", page + " push button")
+        said = orca.after("space", "percent")
+        check(re.search(heard, said) is not None, "%s is said (%s)" % (page, said[:300]))
+
+
+def walk(orca):
+    open_home(orca)
+    answer_paper(orca)
+    mark_and_close(orca)
+    read_report(orca)
 
 
 def main():
