@@ -111,11 +111,10 @@ QByteArray Headers(const Page &page, const QByteArray &contentType)
            "MIME-Version: 1.0" + kCrLf + "Content-Type: " + contentType + kCrLf;
 }
 
-// Numbered choices end with what to type: a young pupil may otherwise type
-// the word chosen rather than its number.
+// Numbered choices end with what to type.
 QString OptionsEnd()
 {
-    return QStringLiteral("</div><p class=\"note\">Type the number of your answer.</p>");
+    return QStringLiteral("</div><p class=\"note\">%1</p>").arg(ChoiceInstruction());
 }
 
 } // namespace
@@ -167,14 +166,6 @@ const QRegularExpression &LineMarkup()
     return line;
 }
 
-// A bracketed hint straight after a blank, "{c} (was / were)", belongs to the
-// blank.
-const QRegularExpression &BlankMarkup()
-{
-    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}( \\(([^()]+)\\))?"));
-    return blank;
-}
-
 // Subtraction shows a minus sign, as multiplication and division show × and
 // ÷: a spaced hyphen after a number, a line or a blank (each perhaps with
 // its unit) and before a number, a line, a blank or a price; or a hyphen
@@ -190,6 +181,18 @@ QString WithMinusSigns(QString text)
 }
 
 } // namespace
+
+// A bracketed hint straight after a blank belongs to the blank.
+const QRegularExpression &BlankMarkup()
+{
+    static const QRegularExpression blank(QStringLiteral("\\{([a-z])\\}( \\(([^()]+)\\))?"));
+    return blank;
+}
+
+QString ChoiceInstruction()
+{
+    return QStringLiteral("Type the number of your answer.");
+}
 
 QString InlineHtml(const QString &text)
 {

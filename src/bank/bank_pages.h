@@ -6,6 +6,7 @@
 #include "bank/bank_model.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 namespace quillmark::bank {
@@ -25,6 +26,14 @@ QString InlineHtml(const QString &text);
 // blank as "gap c" followed by its hint ("gap c, was or were,"), and the
 // minus signs of the page.
 QString InlinePlain(const QString &text);
+
+// "{a}", the blank of answer (a), with the hint in brackets that may follow
+// it: "{c} (was / were)". The letter is captured first, the hint third.
+const QRegularExpression &BlankMarkup();
+
+// What a page of numbered choices asks, under them: a young pupil may
+// otherwise type the word chosen rather than its number.
+QString ChoiceInstruction();
 
 // Quoted-printable encoding (RFC 2045) with CR LF line ends.
 QByteArray QuotedPrintable(const QByteArray &bytes);

@@ -99,7 +99,9 @@ namespace {
 // engine would spell the units out letter by letter.
 QString AmountsInWords(const QString &text)
 {
-    static const QRegularExpression pounds(QStringLiteral("£(\\d+)(?:\\.(\\d\\d))?"));
+    // "£5" is "5 pounds", but "a £5 note" is "a 5 pound note".
+    static const QRegularExpression pounds(
+        QStringLiteral("£(\\d+)(?:\\.(\\d\\d))?(?=( (?:note|coin)s?\\b)?)"));
     static const QRegularExpression unit(
         QStringLiteral("(?<![\\d.])(\\d+(?:\\.\\d+)?|\\bblank) ?(cm|m|g|kg|ml|l|p)\\b"));
     static const QHash<QString, QPair<QString, QString>> units{
@@ -115,9 +117,8 @@ QString AmountsInWords(const QString &text)
     for (auto found = pounds.globalMatch(text); found.hasNext();) {
         const QRegularExpressionMatch amount = found.next();
         said += text.mid(from, amount.capturedStart() - from);
-        said += amount.captured(1) + (amount.captured(1) == QLatin1String("1")
-                                          ? QStringLiteral(" pound")
-                                          : QStringLiteral(" pounds"));
+        const bool one = amount.captured(1) == QLatin1String("1") || amount.hasCaptured(3);
+        said += amount.captured(1) + (one ? QStringLiteral(" pound") : QStringLiteral(" pounds"));
         if (amount.hasCaptured(2) && amount.captured(2) != QLatin1String("00"))
             said += u' ' + amount.captured(2);
         from = amount.capturedEnd();
@@ -152,11 +153,10 @@ QList<SpokenLine> Sentences(const QString &markedUp)
     // dancing!" she shouted." stays whole.
     static const QRegularExpression between(
         QStringLiteral("(?<=[.!?]|[.!?][\"'\u201d\u2019])\\s+(?=[\"'\u201c\u2018]?[A-Z0-9{])"));
-    static const QRegularExpression gap(QStringLiteral("\\{([a-z])\\}"));
     QList<SpokenLine> lines;
     for (const QString &sentence : markedUp.split(between, Qt::SkipEmptyParts)) {
         SpokenLine line{Said(sentence), {}};
-        for (auto found = gap.globalMatch(sentence); found.hasNext();)
+        for (auto found = BlankMarkup().globalMatch(sentence); found.hasNext();)
             line.boxes << found.next().captured(1).at(0).unicode() - u'a' + 1;
         lines << line;
     }
@@ -167,7 +167,7 @@ QList<SpokenLine> Sentences(const QString &markedUp)
 
 SpokenPage SpokenPageOf(const Page &page)
 {
-    static const QRegularExpression gap(QStringLiteral("\\{[a-z]\\}"));
+    const QRegularExpression &gap = BlankMarkup();
     SpokenPage spoken;
     int asks = 0; // the letters taken so far, by parts and by gaps
     int option = 0;
@@ -193,7 +193,7 @@ SpokenPage SpokenPageOf(const Page &page)
                 Ended(QStringLiteral("Choice %1: %2").arg(++option).arg(Said(element.text))), {}};
             // The page ends its options with what to type.
             if (i + 1 == page.elements.size() || page.elements[i + 1].kind != Element::Kind::Option)
-                spoken.lines << SpokenLine{QStringLiteral("Type the number of your answer."), {}};
+                spoken.lines << SpokenLine{ChoiceInstruction(), {}};
             break;
         case Element::Kind::Words:
         case Element::Kind::Jumble:

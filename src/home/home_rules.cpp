@@ -37,7 +37,7 @@ std::array<PaperRow, 5> PaperRows(const SubjectSummary &summary, int topicFirstP
     };
     auto spoken = [&](const QString &stored) {
         const std::optional<double> value = ReadPercentage(stored, locale);
-        return value ? SpokenPercentage(*value) : QString();
+        return value ? SpokenPercentage(*value) : stored;
     };
     std::array<PaperRow, 5> rows;
     for (int k = 0; k < 5; ++k) {

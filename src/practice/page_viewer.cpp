@@ -268,14 +268,6 @@ QString PageViewer::message() const
     return m_message->isHidden() ? QString() : m_message->text();
 }
 
-QWidget *PageViewer::drawnPage()
-{
-    QWidget *drawn = this;
-    while (drawn->focusProxy())
-        drawn = drawn->focusProxy();
-    return drawn;
-}
-
 void PageViewer::printPage(QPrinter *printer, const QString &heading)
 {
     m_printing = true;

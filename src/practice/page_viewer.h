@@ -58,15 +58,11 @@ public:
     // From printPage or printPageToPdf until the engine has finished.
     bool isPrinting() const { return m_printing; }
 
-    // The widget that draws the page and takes the keyboard for it: what a
-    // screen reader reads the page from.
-    QWidget *drawnPage();
-
 signals:
     // A page is on screen (ok) or failed (its message is on show).
     void pageShown(bool ok);
-    // The words of the page on show, once it is on screen: what a screen
-    // reader is to say of the question.
+    // The words of the page on show, once it is on screen, as the engine
+    // reads them.
     void pageTextRead(const QString &text);
     void printFinished(bool printed);
     void pdfPrintingFinished(const QString &path, bool ok);

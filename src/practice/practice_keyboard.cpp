@@ -45,6 +45,14 @@ void PracticeWindow::setUpKeyboard()
     setTabOrder(m_handleStrip->handle(), m_pageText);
     keepPageOutOfFocus();
     connect(m_viewer, &PageViewer::pageShown, this, &PracticeWindow::keepPageOutOfFocus);
+    // A page built without its spoken words (an older bank) is read as the
+    // engine reads its text: the whole of it for each box.
+    connect(m_viewer, &PageViewer::pageTextRead, this, [this](const QString &text) {
+        if (!m_spoken.isEmpty() || text.isEmpty())
+            return;
+        m_spoken.lines = {SpokenLine{text, {}}};
+        describePage();
+    });
     auto *between = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(between, &QShortcut::activated, this, [this] {
         if (m_pageText->hasFocus())
@@ -104,7 +112,7 @@ void PracticeWindow::describePage()
 void PracticeWindow::keepPageOutOfFocus()
 {
     // The web engine makes the widget that draws the page with the first
-    // page it loads.
+    // page it loads; the page text stands in for it.
     for (QWidget *page = m_viewer; page; page = page->focusProxy())
         page->setFocusPolicy(Qt::NoFocus);
 }

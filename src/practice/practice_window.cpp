@@ -1,5 +1,6 @@
 #include "practice/practice_window.h"
 
+#include "data/file_io.h"
 #include "data/resources.h"
 #include "practice/answer_box.h"
 #include "practice/answer_sheet.h"
@@ -205,10 +206,13 @@ void PracticeWindow::load()
 void PracticeWindow::showQuestionPage()
 {
     const QString questionId = m_state.QuestionIds.value(m_state.QSCount - 1);
-    const Result<QByteArray> page = ReadResource(questionId.toInt());
+    const int number = questionId.toInt();
+    const Result<QByteArray> page = ReadResource(number);
     m_spoken = page ? ReadSpokenPage(page.value()) : SpokenPage();
     m_pagePath = QuestionPagePath(m_state.request.folder, questionId);
-    const Status written = WriteResourceFile(questionId.toInt(), m_pagePath, FileUse::Working);
+    const Status written =
+        page ? WriteWorkingFile(m_pagePath, page.value())
+             : Status(DataError::resourceMissing(number, m_pagePath, kExtractUnknownNumber));
     if (!written) {
         // The pupil hears why (the disk is full, ...): that is what can be
         // put right.

@@ -12,7 +12,7 @@ namespace quillmark {
 namespace {
 
 const char *const kFrameProperty = "quillmarkFrame";
-const char *const kListProperty = "quillmarkContainerRole";
+const char *const kContainerRoleProperty = "quillmarkContainerRole";
 
 // A borderless window drawn by the program is a plain widget to Qt, which a
 // screen reader would take for a filler inside something else.
@@ -69,14 +69,14 @@ private:
     }
 };
 
-QAccessibleInterface *FrameAndListFactory(const QString &, QObject *object)
+QAccessibleInterface *FrameAndContainerFactory(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget && widget->isWindow() && widget->property(kFrameProperty).toBool())
         return new FrameAccessible(widget);
-    if (!widget || !widget->property(kListProperty).isValid())
+    if (!widget || !widget->property(kContainerRoleProperty).isValid())
         return nullptr;
-    const auto role = QAccessible::Role(widget->property(kListProperty).toInt());
+    const auto role = QAccessible::Role(widget->property(kContainerRoleProperty).toInt());
     if (role == QAccessible::Form)
         return new QAccessibleWidget(widget, role);
     return new ListAccessible(widget, role);
@@ -85,7 +85,7 @@ QAccessibleInterface *FrameAndListFactory(const QString &, QObject *object)
 void InstallFactory()
 {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(FrameAndListFactory);
+        QAccessible::installFactory(FrameAndContainerFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -99,9 +99,9 @@ void ForgetAccessible(QWidget *widget)
 }
 
 // Keeps a widget's announced name while it has the focus, and gives it its
-// own name and description back when the focus leaves, unless the window has
-// named it anew meanwhile. The description waits meanwhile: the words said
-// on arriving already hold it.
+// own name back when the focus leaves, unless the window has named it anew
+// meanwhile; and its description, unless the window has described it anew.
+// The description waits meanwhile: the words said on arriving hold it.
 class Announced : public QObject
 {
 public:
@@ -111,7 +111,6 @@ public:
           m_announcedName(words.isEmpty() ? m_ownName
                                           : QStringLiteral("%1 %2").arg(words, m_ownName))
     {
-        setObjectName(QStringLiteral("qm_announced"));
         widget->setAccessibleName(m_announcedName);
         widget->setAccessibleDescription(QString());
         widget->installEventFilter(this);
@@ -121,11 +120,10 @@ public:
     {
         if (m_widget) {
             m_widget->removeEventFilter(this);
-            if (m_widget->accessibleName() == m_announcedName) {
+            if (m_widget->accessibleName() == m_announcedName)
                 m_widget->setAccessibleName(m_ownName);
-                if (m_widget->accessibleDescription().isEmpty())
-                    m_widget->setAccessibleDescription(m_ownDescription);
-            }
+            if (m_widget->accessibleDescription().isEmpty())
+                m_widget->setAccessibleDescription(m_ownDescription);
         }
         setParent(nullptr);
         deleteLater();
@@ -150,9 +148,11 @@ private:
 
 void AnnounceArrival(QWidget *widget, const QString &words)
 {
-    if (auto *before = widget->findChild<Announced *>(QStringLiteral("qm_announced"),
-                                                      Qt::FindDirectChildrenOnly))
-        before->giveBack();
+    const QObjectList children = widget->children(); // giving back takes one away
+    for (QObject *child : children) {
+        if (auto *before = dynamic_cast<Announced *>(child))
+            before->giveBack();
+    }
     new Announced(widget, words);
     if (!widget->hasFocus()) {
         widget->setFocus(Qt::TabFocusReason);
@@ -174,18 +174,29 @@ void MakeAccessibleFrame(QWidget *window)
         ForgetAccessible(window);
 }
 
-void MakeAccessibleList(QWidget *container, QAccessible::Role role)
+namespace {
+
+// The role the factory gives the container from now on.
+void SetContainerRole(QWidget *container, QAccessible::Role role)
 {
     InstallFactory();
-    container->setProperty(kListProperty, int(role));
+    container->setProperty(kContainerRoleProperty, int(role));
     ForgetAccessible(container);
+}
+
+} // namespace
+
+void MakeAccessibleList(QWidget *container, QAccessible::Role role)
+{
+    Q_ASSERT(role == QAccessible::List || role == QAccessible::PageTabList);
+    SetContainerRole(container, role);
 }
 
 void MakeAccessibleGroup(QWidget *container, const QString &name)
 {
     // A form of figures rather than a panel: a screen reader says every label
     // of a panel as the focus comes into it, and a section not at all.
-    MakeAccessibleList(container, QAccessible::Form);
+    SetContainerRole(container, QAccessible::Form);
     container->setAccessibleName(name);
 }
 

@@ -931,27 +931,40 @@ void TestBankBuilder::spokenPages_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("lines");   // the page as spoken, a line each
-    QTest::addColumn<QStringList>("partOfB"); // what box (b) asks, when it has one
+    QTest::addColumn<QStringList>("partOfB"); // what box (b) says of its own (every
+                                              // box of several has a part: the reader
+                                              // checks their letters)
+    QTest::addColumn<QString>("passage");     // the lines run on, each with its stop
 
     // clang-format off
     QTest::newRow("parts") << "text Class 3 chose fruit.\npicture blocks Fruit; Apples 2; Pears 1\nask How many chose apples?\nanswer N 1 2\nask And pears?\nanswer N 1 1"
         << QStringList{"Class 3 chose fruit.", "A block graph.", "A table called Fruit.", "Apples: square, square.", "Pears: square.", "Part a: How many chose apples?", "Part b: And pears?"}
-        << QStringList{"Part b: And pears?"};
+        << QStringList{"Part b: And pears?"}
+        << "Class 3 chose fruit. A block graph. A table called Fruit. Apples: square, square. Pears: square. Part a: How many chose apples? Part b: And pears?";
     QTest::newRow("gaps, a sentence each") << "note Write one word for each gap (a) to (c).\ntext Last week we {a} (go) out. It was {b} (and / but) cold! \"{c} (I) am here,\" she said.\nanswer T 1 went\nanswer T 1 and\nanswer T 1 I"
         << QStringList{"Write one word for each gap a to c.", "Last week we gap a, go, out.", "It was gap b, and or but, cold!", "\"gap c, I, am here,\" she said."}
-        << QStringList{"It was gap b, and or but, cold!"};
+        << QStringList{"It was gap b, and or but, cold!"}
+        << "Write one word for each gap a to c. Last week we gap a, go, out. It was gap b, and or but, cold! \"gap c, I, am here,\" she said.";
     QTest::newRow("blank, sum, amounts") << "text 14 cm + ___ cm = 20 cm\ntext 16 - 4 = ___, and 1 g, 35p, £2.50 and £1.\nanswer N 1 6"
         << QStringList{"14 centimetres + blank centimetres = 20 centimetres", "16 \u2212 4 = blank, and 1 gram, 35 pence, 2 pounds 50 and 1 pound."}
-        << QStringList{};
+        << QStringList{}
+        << "14 centimetres + blank centimetres = 20 centimetres. 16 \u2212 4 = blank, and 1 gram, 35 pence, 2 pounds 50 and 1 pound.";
+    QTest::newRow("notes and coins") << "text She pays with a £5 note and two £2 coins, and gets £3 back.\nanswer N 1 6"
+        << QStringList{"She pays with a 5 pound note and two 2 pound coins, and gets 3 pounds back."}
+        << QStringList{}
+        << "She pays with a 5 pound note and two 2 pound coins, and gets 3 pounds back.";
     QTest::newRow("choices") << "text Which is the plural of **box**?\noption boxs\noption boxes\noption boxies\nanswer Q 1 2"
         << QStringList{"Which is the plural of box?", "Choice 1: boxs.", "Choice 2: boxes.", "Choice 3: boxies.", "Type the number of your answer."}
-        << QStringList{};
+        << QStringList{}
+        << "Which is the plural of box? Choice 1: boxs. Choice 2: boxes. Choice 3: boxies. Type the number of your answer.";
     QTest::newRow("words and jumbles") << "text Which is longer?\nwords red, blue\ntext Put them in order.\njumble the / ball / kicked\nanswer T 1 red"
         << QStringList{"Which is longer?", "Words in the box: red, blue.", "Put them in order.", "Words to use: the, ball, kicked."}
-        << QStringList{};
+        << QStringList{}
+        << "Which is longer? Words in the box: red, blue. Put them in order. Words to use: the, ball, kicked.";
     QTest::newRow("coins, escapes") << "text Add \\{these\\}:\npicture coins 20p £1\nanswer N 1 120"
         << QStringList{"Add {these}:", "Coins: 20 pence coin, 1 pound coin."}
-        << QStringList{};
+        << QStringList{}
+        << "Add {these}: Coins: 20 pence coin, 1 pound coin.";
     // clang-format on
 }
 
@@ -962,22 +975,19 @@ void TestBankBuilder::spokenPages()
     QFETCH(QString, page);
     QFETCH(QStringList, lines);
     QFETCH(QStringList, partOfB);
+    QFETCH(QString, passage);
     const Topic topic = ReadTopicText(TopicWithFirstPage(page), "topic1.txt");
     const Page &read = topic.papers[0].pages[0];
     const SpokenPage spoken = ReadSpokenPage(PageArchive(read));
     QCOMPARE(spoken.text().split(u'\n'), lines);
     const int boxes = int(read.answers.size());
-    if (!partOfB.isEmpty())
+    if (boxes > 1)
         QCOMPARE(spoken.partOf(2, boxes), partOfB.join(u' '));
     else
         QCOMPARE(spoken.partOf(1, boxes), spoken.passage()); // one box: the whole question
-    // Run on, a line without a stop of its own gets one, so that the voice pauses.
-    if (QByteArray(QTest::currentDataTag()) == "blank, sum, amounts")
-        QVERIFY(
-            spoken.passage().startsWith("14 centimetres + blank centimetres = 20 centimetres. 16"));
-    // A second box of a page that names none asks nothing of its own.
-    if (boxes > 1 && partOfB.isEmpty())
-        QCOMPARE(spoken.partOf(2, boxes), QString());
+    // Run on, a line without a stop of its own gets one, so that the voice
+    // pauses between lines.
+    QCOMPARE(spoken.passage(), passage);
 }
 
 void TestBankBuilder::quotedPrintableKeepsEveryByte()

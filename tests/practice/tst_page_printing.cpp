@@ -81,15 +81,14 @@ private:
         reader.waitForFinished(20000);
         return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
-    // The words of the page on screen, read as the viewer reads them for a
-    // screen reader.
+    // The words of the page on screen, as the engine reads them; empty when
+    // none come.
     QString shownWords() const
     {
         auto words = std::make_shared<QString>();
         auto *web = viewer()->findChild<QWebEngineView *>();
         web->page()->toPlainText([words](const QString &text) { *words = text.simplified(); });
-        QTest::qWaitFor([words] { return !words->isEmpty(); }, 10000);
-        return *words;
+        return QTest::qWaitFor([words] { return !words->isEmpty(); }, 10000) ? *words : QString();
     }
 
 private slots:

@@ -2,6 +2,7 @@
 // in a temporary working folder and driven by objectName as a pupil would.
 
 #include "data/keyed_record_file.h"
+#include "data/resources.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
 #include "practice/answer_box.h"
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -250,6 +252,7 @@ private slots:
     void seventeenOfTwentyTriedAgain();
     void wholePaperFromTheKeyboard();
     void questionsAreSaidOnArrival();
+    void pageWithoutSpokenWordsIsReadAsShown();
     void everyControlHasAName();
 };
 
@@ -1440,6 +1443,34 @@ void TestPracticeWindow::questionsAreSaidOnArrival()
     QTest::keyClick(box(1), Qt::Key_F6);
     QTest::keyClick(page, Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), box(1));
+}
+
+void TestPracticeWindow::pageWithoutSpokenWordsIsReadAsShown()
+{
+    // A teacher's page kept from before pages carried their spoken words.
+    open(1, 1, 1);
+    const int second = state().QuestionIds[1].toInt();
+    QString archive = QString::fromLatin1(ReadResource(second).value());
+    static const QRegularExpression spokenHeader(
+        "X-Quillmark-Spoken-Words:[^\r]*(\r\n[ \t][^\r]*)*\r\n");
+    QVERIFY(archive.contains(spokenHeader));
+    archive.remove(spokenHeader);
+    const QString oldPage = QDir(folder()).filePath("old-page.mht");
+    QFile file(oldPage);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(archive.toLatin1()) > 0);
+    file.close();
+    const QHash<int, QString> served = ServedResourceFiles();
+    const auto restore = qScopeGuard([served] { ServeResourceFiles(served); });
+    QHash<int, QString> withOldPage = served;
+    withOldPage.insert(second, oldPage);
+    ServeResourceFiles(withOldPage);
+
+    QTest::keyClick(box(1), Qt::Key_PageDown);
+    auto *page = child<QPlainTextEdit>("QuestionPageText");
+    // The words as the page shows them, once it has drawn them.
+    QTRY_VERIFY_WITH_TIMEOUT(page->toPlainText().contains("Choose the word"), 20000);
+    QVERIFY(page->toPlainText().startsWith("Question 2 of "));
+    QVERIFY(box(1)->accessibleDescription().contains("Choose the word"));
 }
 
 void TestPracticeWindow::everyControlHasAName()
