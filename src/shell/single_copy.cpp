@@ -3,29 +3,56 @@
 #include "data/working_folder.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillmark {
 
 namespace {
 
-// A name of the folder and the user, short enough for a local socket.
+// The socket of the folder, in the user's own runtime folder (the desktop's
+// private one, or a private one Qt makes): no other account can take its
+// name first. Short enough for a local socket.
 QString ServerName(const QString &folder)
 {
     const QByteArray key = QDir(folder).absolutePath().toUtf8();
-    return QStringLiteral("quillmark-%1-%2")
-        .arg(getuid())
-        .arg(QString::fromLatin1(
-            QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)));
+    const QString name =
+        QStringLiteral("quillmark-%1")
+            .arg(QString::fromLatin1(
+                QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16)));
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QStringLiteral("%1-%2").arg(name).arg(getuid())
+                             : QDir(runtime).filePath(name);
 }
 
 constexpr int kAnswerMs = 3000;
+
+// A lock is a plain file. Anything else in its place (a folder, a pipe that
+// would hang the reading of it, a link to a device) was never written by a
+// copy of the program, and is moved out of the way without being opened.
+void ClearNonFileLock(const QString &path)
+{
+    struct stat entry {
+    };
+    if (lstat(QFile::encodeName(path).constData(), &entry) != 0 || S_ISREG(entry.st_mode))
+        return;
+    if (S_ISDIR(entry.st_mode) && QDir().rmdir(path))
+        return;
+    if (!S_ISDIR(entry.st_mode) && unlink(QFile::encodeName(path).constData()) == 0)
+        return;
+    // A folder with something in it: kept, beside.
+    QFile::rename(path, path + QStringLiteral(".not-a-lock-") +
+                            QString::number(QDateTime::currentMSecsSinceEpoch()));
+}
 
 } // namespace
 
@@ -36,10 +63,33 @@ SingleCopy::SingleCopy(const QString &folder, QObject *parent)
     // A lock is stale only when the copy that took it is gone, however long
     // it has been running.
     m_lock.setStaleLockTime(0);
-    // A folder where no lock can be made at all still lets the pupil in.
-    m_first = m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError;
+    m_first = takeLock(folder);
     if (m_first && m_lock.isLocked())
         listen();
+}
+
+bool SingleCopy::takeLock(const QString &folder)
+{
+    ClearNonFileLock(FileInFolder(folder, QStringLiteral("quillmark.lock")));
+    // A folder where no lock can be made at all still lets the pupil in.
+    if (m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError)
+        return true;
+    // A lock that names its copy is that copy's while it runs (a killed
+    // copy's lock the engine has already taken over). One that names none
+    // (empty: a power cut between making and writing it; damaged; one that
+    // cannot be read) is taken over once no copy answers, and the lock still
+    // names none: a copy starting this moment writes its name at once.
+    if (lockNamesItsCopy() || callFirstCopy() || lockNamesItsCopy())
+        return false;
+    m_lock.removeStaleLockFile();
+    return m_lock.tryLock(0) || m_lock.error() != QLockFile::LockFailedError;
+}
+
+bool SingleCopy::lockNamesItsCopy() const
+{
+    qint64 pid = 0;
+    QString host, application;
+    return m_lock.getLockInfo(&pid, &host, &application) && pid > 0;
 }
 
 SingleCopy::~SingleCopy() = default;

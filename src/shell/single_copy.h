@@ -23,7 +23,8 @@ public:
     ~SingleCopy() override;
 
     // Whether this copy may work on the folder: no other copy is running on
-    // it. The lock of a copy that was killed is taken over.
+    // it. The lock of a copy that was killed, or one that names no copy, is
+    // taken over.
     bool isFirst() const { return m_first; }
 
     // For a later copy: asks the running one to bring its window to the
@@ -35,6 +36,8 @@ signals:
     void calledAgain();
 
 private:
+    bool takeLock(const QString &folder);
+    bool lockNamesItsCopy() const;
     void listen();
 
     QLockFile m_lock;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -32,6 +33,8 @@
 #include <QTimer>
 
 #include <future>
+
+#include <sys/stat.h>
 
 using namespace quillmark;
 using namespace quillmark::testing;
@@ -120,6 +123,8 @@ private slots:
     void buttonsNeedNoRepeatingTimer();
     void oneCopyPerFolder();
     void lockOfAKilledCopyIsTakenOver();
+    void lockThatNamesNoCopyIsTakenOver_data();
+    void lockThatNamesNoCopyIsTakenOver();
     void printerIsSoughtWithoutWaiting();
     void printingToAFileNeedsNoPrinter_data();
     void printingToAFileNeedsNoPrinter();
@@ -566,8 +571,22 @@ void TestShellWindows::buttonsNeedNoRepeatingTimer()
 void TestShellWindows::oneCopyPerFolder()
 {
     QTemporaryDir folder, other;
+    // The call goes through the user's own runtime folder, which no other
+    // account can write in.
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restore = qScopeGuard([runtimeBefore] {
+        if (runtimeBefore.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    });
     SingleCopy first(folder.path());
     QVERIFY(first.isFirst());
+    QCOMPARE(QDir(runtime.path()).entryList({"quillmark-*"}, QDir::System).size(), 1);
     QSignalSpy called(&first, &SingleCopy::calledAgain);
 
     SingleCopy second(folder.path());
@@ -592,6 +611,49 @@ void TestShellWindows::lockOfAKilledCopyIsTakenOver()
     QVERIFY(copy.isFirst());
     SingleCopy later(folder.path());
     QVERIFY(!later.isFirst());
+}
+
+void TestShellWindows::lockThatNamesNoCopyIsTakenOver_data()
+{
+    // How the lock is left: a power cut between making and writing it, a
+    // damaged file, one that cannot be read, or something that is no file
+    // and must not be opened (a pipe would hang the start).
+    QTest::addColumn<QString>("left");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("damaged") << "damaged";
+    QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("folder with files") << "folder with files";
+    QTest::newRow("link to a device") << "link to a device";
+}
+
+void TestShellWindows::lockThatNamesNoCopyIsTakenOver()
+{
+    QFETCH(QString, left);
+    QTemporaryDir folder;
+    const QString lock = QDir(folder.path()).filePath("quillmark.lock");
+    if (left == "empty" || left == "damaged" || left == "unreadable")
+        WriteBytes(lock, left == "empty" ? QByteArray() : QByteArray("\x01\xff nobody\n\n"));
+    if (left == "unreadable")
+        QVERIFY(QFile::setPermissions(lock, {}));
+    if (left == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    if (left.startsWith("folder"))
+        QVERIFY(QDir().mkpath(lock));
+    if (left == "folder with files")
+        WriteBytes(QDir(lock).filePath("kept.txt"), "kept");
+    if (left == "link to a device")
+        QVERIFY(QFile::link("/dev/zero", lock));
+
+    SingleCopy copy(folder.path());
+    QVERIFY(copy.isFirst());
+    QVERIFY(QFileInfo(lock).isFile());
+    SingleCopy later(folder.path());
+    QVERIFY(!later.isFirst());
+    // Nothing that was in the folder is lost.
+    if (left == "folder with files")
+        QCOMPARE(QDir(folder.path()).entryList({"quillmark.lock.not-a-lock-*"}).size(), 1);
 }
 
 // The printing system answers only when the test lets it: until then the
