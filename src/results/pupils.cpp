@@ -137,6 +137,35 @@ QString FirstPupilName()
     return QStringLiteral("Pupil 1");
 }
 
+namespace {
+
+// A name as kept: as typed, trimmed, its accents composed the one way.
+QString ShownName(const QString &name)
+{
+    return name.trimmed().normalized(QString::NormalizationForm_C);
+}
+
+bool IsJoiner(QChar c)
+{
+    return c == QChar(0x200C) || c == QChar(0x200D);
+}
+
+// What two names that look the same share: no case, no accents of the
+// Latin, Greek and Cyrillic letters, no joiners, one space between words.
+// Accents of other scripts stay: there they tell letters apart.
+QString LookAlikeKey(const QString &name)
+{
+    QString key;
+    for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+        if ((c.unicode() >= 0x0300 && c.unicode() <= 0x036F) || IsJoiner(c))
+            continue;
+        key += c;
+    }
+    return key.toCaseFolded().simplified();
+}
+
+} // namespace
+
 std::optional<QString> WhyNameRefused(const QString &name, const QList<Pupil> &pupils,
                                       const QString &except)
 {
@@ -146,13 +175,17 @@ std::optional<QString> WhyNameRefused(const QString &name, const QList<Pupil> &p
     if (trimmed.size() > kLongestName)
         return QStringLiteral("A name can be at most %1 letters long.").arg(kLongestName);
     for (const QChar c : trimmed) {
-        // Joiners and other marks of writing stay: some alphabets need them.
+        // Unseen characters (a zero-width space, a soft hyphen, marks that
+        // turn the writing round) would make a name that looks like
+        // another's. Joiners stay: some alphabets need them.
         if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-            c.category() == QChar::Separator_Paragraph)
+            c.category() == QChar::Separator_Paragraph ||
+            (c.category() == QChar::Other_Format && !IsJoiner(c)))
             return QStringLiteral("A name cannot hold that character.");
     }
+    const QString key = LookAlikeKey(trimmed);
     for (const Pupil &pupil : pupils) {
-        if (pupil.id != except && pupil.name.compare(trimmed, Qt::CaseInsensitive) == 0)
+        if (pupil.id != except && LookAlikeKey(pupil.name) == key)
             return QStringLiteral("There is already a pupil called \"%1\". Please choose "
                                   "another name.")
                 .arg(pupil.name);
@@ -175,7 +208,7 @@ Result<Pupil> AddPupil(const QString &dataFolder, const QString &name)
     const QDir folders(QDir(dataFolder).filePath(kPupilsFolder));
     while (folders.exists(QStringLiteral("pupil-%1").arg(number)))
         ++number;
-    const Pupil pupil{QStringLiteral("pupil-%1").arg(number), name.trimmed()};
+    const Pupil pupil{QStringLiteral("pupil-%1").arg(number), ShownName(name)};
     const QString folder = PupilFolder(dataFolder, pupil.id);
     if (!QDir().mkpath(folder))
         return DataError::badData(folder, {},
@@ -197,7 +230,7 @@ Status RenamePupil(const QString &dataFolder, const QString &id, const QString &
     QList<Pupil> renamed = pupils.value();
     for (Pupil &pupil : renamed) {
         if (pupil.id == id)
-            pupil.name = name.trimmed();
+            pupil.name = ShownName(name);
     }
     return WriteFileAtomically(list, ListBytes(renamed));
 }

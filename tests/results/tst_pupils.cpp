@@ -155,6 +155,13 @@ void TestPupils::addRenameAndRemove()
     QVERIFY(RenamePupil(data.path(), "pupil-2", "Kwame Mensah").ok());
     QCOMPARE(SettlePupils(data.path(), "x").value(),
              (QList<Pupil>{{"pupil-1", "Amara"}, {"pupil-2", "Kwame Mensah"}}));
+    // Kept as typed, its accents composed the one way, whichever way the
+    // keyboard sent them.
+    const Result<Pupil> zoe = AddPupil(data.path(), "Zoe\u0308");
+    QVERIFY(zoe.ok());
+    QCOMPARE(zoe.value().name, "Zo\u00EB");
+    QVERIFY(!AddPupil(data.path(), "Zo\u00EB").ok());
+    QVERIFY(RemovePupil(data.path(), zoe.value().id).ok());
 
     // Removed: off the list, the folder whole in the kept results, named.
     WriteBytes(QDir(PupilFolder(data.path(), "pupil-2")).filePath("marks1QP.txt"), "#FSE#>70\r\n");
@@ -194,6 +201,18 @@ void TestPupils::namesAChildMayHave_data()
     QTest::newRow("forty-one letters") << QString(41, u'a') << "" << false;
     QTest::newRow("a tab") << "Ann\tBee" << "" << false;
     QTest::newRow("a new line") << "Ann\nBee" << "" << false;
+    // Names that look like another pupil's are that pupil's.
+    QTest::newRow("a zero-width space") << "Am\u200Bara" << "" << false;
+    QTest::newRow("a soft hyphen") << "Ama\u00ADra" << "" << false;
+    QTest::newRow("a mark of writing direction") << "\u200EAmara" << "" << false;
+    QTest::newRow("written backwards") << "\u202EaramA" << "" << false;
+    QTest::newRow("a byte order mark") << "\uFEFFKwame" << "" << false;
+    QTest::newRow("a joiner among Latin letters") << "Ama\u200Dra" << "" << false;
+    QTest::newRow("accented") << "Ámara" << "" << false;
+    QTest::newRow("accent as a mark of its own") << "Kwa\u0301me" << "" << false;
+    QTest::newRow("two spaces, no-break space") << "Amara\u00A0 " << "" << false;
+    QTest::newRow("wide letters") << "\uFF21mara" << "" << false;
+    QTest::newRow("another name, accented") << "Amélie" << "" << true;
     // clang-format on
 }
 
