@@ -4,8 +4,10 @@
 #include "data/working_folder.h"
 #include "results/result_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <pwd.h>
@@ -17,6 +19,9 @@ namespace {
 
 const QString kPupilsFolder = QStringLiteral("pupils");
 const QString kPupilsList = QStringLiteral("pupils.txt");
+// The list again, written before it: the names to go by should the list
+// ever be lost or damaged.
+const QString kPupilsListCopy = QStringLiteral("pupils-copy.txt");
 const QString kFirstPupil = QStringLiteral("pupil-1");
 // Where the first pupil's files gather while they move; renamed to the
 // pupil's folder once they are all there.
@@ -29,8 +34,8 @@ std::optional<int> g_stopAfter;
 // the questions they share.
 bool StaysInDataFolder(const QString &name)
 {
-    return name == kPupilsFolder || name == kPupilsList || name == kTeacherBanksFolderName ||
-           name.startsWith(QLatin1String("quillmark.lock"));
+    return name == kPupilsFolder || name.startsWith(kPupilsList) || name == kPupilsListCopy ||
+           name == kTeacherBanksFolderName || name.startsWith(QLatin1String("quillmark.lock"));
 }
 
 QByteArray ListBytes(const QList<Pupil> &pupils)
@@ -66,6 +71,61 @@ DataError MoveFailed(const QString &from, const QString &to)
         from, {},
         QStringLiteral("\"%1\" could not be moved to \"%2\".")
             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)));
+}
+
+Status WriteList(const QString &dataFolder, const QList<Pupil> &pupils)
+{
+    const QByteArray bytes = ListBytes(pupils);
+    if (Status copied = WriteFileAtomically(QDir(dataFolder).filePath(kPupilsListCopy), bytes);
+        !copied)
+        return copied;
+    return WriteFileAtomically(QDir(dataFolder).filePath(kPupilsList), bytes);
+}
+
+// The pupils' folders there are, "pupil-N", in the order of N.
+QStringList PupilFolderIds(const QString &dataFolder)
+{
+    static const QRegularExpression id(QStringLiteral("^pupil-([1-9][0-9]{0,5})$"));
+    QList<int> numbers;
+    const QDir folders(QDir(dataFolder).filePath(kPupilsFolder));
+    for (const QString &name : folders.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (const QRegularExpressionMatch found = id.match(name); found.hasMatch())
+            numbers << found.captured(1).toInt();
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList ids;
+    for (const int number : numbers)
+        ids << QStringLiteral("pupil-%1").arg(number);
+    return ids;
+}
+
+// The list made again from the pupils' folders, none left out: each named
+// as the copy of the list names it, else the first as a new account's first
+// pupil and the others "Pupil N". What stood in the list's place is kept
+// beside it.
+Result<QList<Pupil>> RebuildList(const QString &dataFolder, const QString &firstName)
+{
+    const QString list = QDir(dataFolder).filePath(kPupilsList);
+    QFileInfo standing(list);
+    if (standing.exists() || standing.isSymLink()) {
+        const QString aside = list + QStringLiteral(".damaged-") +
+                              QString::number(QDateTime::currentMSecsSinceEpoch());
+        if (!QDir().rename(list, aside))
+            return MoveFailed(list, aside);
+    }
+    QHash<QString, QString> named;
+    if (Result<QList<Pupil>> copy = ReadPupilsList(QDir(dataFolder).filePath(kPupilsListCopy)))
+        for (const Pupil &pupil : copy.value())
+            named.insert(pupil.id, pupil.name);
+    QList<Pupil> pupils;
+    for (const QString &id : PupilFolderIds(dataFolder)) {
+        const QString name = named.value(
+            id, id == kFirstPupil ? firstName : QStringLiteral("Pupil %1").arg(id.mid(6)));
+        pupils << Pupil{id, name};
+    }
+    if (Status written = WriteList(dataFolder, pupils); !written)
+        return written.error();
+    return pupils;
 }
 
 // Moves what one pupil kept in the data folder into the first pupil's
@@ -111,18 +171,21 @@ QString PupilFolder(const QString &dataFolder, const QString &id)
 Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName)
 {
     const QString list = QDir(dataFolder).filePath(kPupilsList);
-    if (QFileInfo::exists(list))
-        return ReadPupilsList(list);
-    // No list yet: the first start, or one whose move was cut short. The
-    // list is written last, so until then the move is still to finish.
-    if (!QFileInfo(PupilFolder(dataFolder, kFirstPupil)).isDir()) {
+    const QFileInfo listed(list);
+    if (listed.exists() || listed.isSymLink()) {
+        Result<QList<Pupil>> pupils = ReadPupilsList(list);
+        // A damaged list with pupils' folders to go by is made again from
+        // them; with none, nothing is moved on the strength of it.
+        if (pupils || PupilFolderIds(dataFolder).isEmpty())
+            return pupils;
+    } else if (PupilFolderIds(dataFolder).isEmpty()) {
+        // No list and no pupil yet: the first start, or one whose move was
+        // cut short. The list is written last, so until then the move is
+        // still to finish.
         if (Status moved = MoveFirstPupilsFiles(dataFolder); !moved)
             return moved.error();
     }
-    const QList<Pupil> pupils{{kFirstPupil, firstName}};
-    if (Status written = WriteFileAtomically(list, ListBytes(pupils)); !written)
-        return written.error();
-    return pupils;
+    return RebuildList(dataFolder, firstName);
 }
 
 QString FirstPupilName()
@@ -214,7 +277,7 @@ Result<Pupil> AddPupil(const QString &dataFolder, const QString &name)
         return DataError::badData(folder, {},
                                   QStringLiteral("The folder \"%1\" could not be made.")
                                       .arg(QDir::toNativeSeparators(folder)));
-    if (Status written = WriteFileAtomically(list, ListBytes(pupils.value() << pupil)); !written)
+    if (Status written = WriteList(dataFolder, pupils.value() << pupil); !written)
         return written.error();
     return pupil;
 }
@@ -232,7 +295,7 @@ Status RenamePupil(const QString &dataFolder, const QString &id, const QString &
         if (pupil.id == id)
             pupil.name = ShownName(name);
     }
-    return WriteFileAtomically(list, ListBytes(renamed));
+    return WriteList(dataFolder, renamed);
 }
 
 Result<QString> RemovePupil(const QString &dataFolder, const QString &id, const QDateTime &when)
@@ -259,12 +322,12 @@ Result<QString> RemovePupil(const QString &dataFolder, const QString &id, const 
                                            (leaving.name + u'\n').toUtf8());
         !noted)
         return noted.error();
-    if (Status written = WriteFileAtomically(list, ListBytes(staying)); !written)
+    if (Status written = WriteList(dataFolder, staying); !written)
         return written.error();
     const QString from = PupilFolder(dataFolder, leaving.id);
     const QString to = QDir(kept.value()).filePath(leaving.id);
     if (QFileInfo::exists(from) && !QDir().rename(from, to)) {
-        WriteFileAtomically(list, ListBytes(pupils.value())).ok();
+        WriteList(dataFolder, pupils.value()).ok();
         return MoveFailed(from, to);
     }
     return kept.value();

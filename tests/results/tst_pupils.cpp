@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace quillmark;
 using namespace quillmark::testing;
 
@@ -61,6 +63,8 @@ private slots:
     void newAccountHasOnePupil();
     void listIsReadAsWritten();
     void damagedListIsRefused();
+    void lostListIsMadeAgain_data();
+    void lostListIsMadeAgain();
     void addRenameAndRemove();
     void namesAChildMayHave_data();
     void namesAChildMayHave();
@@ -99,7 +103,7 @@ void TestPupils::onePupilsFilesMoveWhole()
     QCOMPARE(FilesIn(PupilFolder(data.path(), "pupil-1")), kOnePupilsFiles);
     // Only the lock and the pupils stay in the data folder.
     QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             (QStringList{"pupils", "pupils.txt", "quillmark.lock"}));
+             (QStringList{"pupils", "pupils-copy.txt", "pupils.txt", "quillmark.lock"}));
     QCOMPARE(QDir(data.filePath("pupils")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"pupil-1"});
     QCOMPARE(ReadBytes(data.filePath("quillmark.lock")), QByteArray("4242\n"));
@@ -140,6 +144,66 @@ void TestPupils::damagedListIsRefused()
         // Nothing is moved on the strength of a damaged list.
         QVERIFY(!QFileInfo::exists(data.filePath("pupils")));
     }
+}
+
+void TestPupils::lostListIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("left");  // what is left in the list's place
+    QTest::addColumn<bool>("withCopy"); // whether the copy of the list is there
+
+    for (const bool copy : {true, false}) {
+        for (const char *left :
+             {"nothing", "empty", "a damaged line", "a pipe", "a folder", "a link to a device"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                left, copy ? QStringLiteral("copy there") : QStringLiteral("no copy"))))
+                << QString(left) << copy;
+    }
+}
+
+void TestPupils::lostListIsMadeAgain()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, withCopy);
+    QTemporaryDir data;
+    QVERIFY(SettlePupils(data.path(), "Amara").ok());
+    QVERIFY(AddPupil(data.path(), "Kwame").ok());
+    QVERIFY(AddPupil(data.path(), "Lily").ok());
+    const QString kwamesMarks = QDir(PupilFolder(data.path(), "pupil-2")).filePath("marks1QP.txt");
+    WriteBytes(kwamesMarks, "#FSE#>70\r\n");
+
+    const QString list = data.filePath("pupils.txt");
+    QVERIFY(QFile::remove(list));
+    if (!withCopy)
+        QVERIFY(QFile::remove(data.filePath("pupils-copy.txt")));
+    if (left == "empty")
+        WriteBytes(list, "");
+    if (left == "a damaged line")
+        WriteBytes(list, "pupil-1\tAmara\nKwame\n");
+    if (left == "a pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+    if (left == "a folder")
+        QVERIFY(QDir().mkpath(list));
+    if (left == "a link to a device")
+        QVERIFY(QFile::link("/dev/zero", list));
+
+    // Every pupil still there, named as before where the copy tells.
+    const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "root");
+    QVERIFY(pupils.ok());
+    const QStringList names = withCopy ? QStringList{"Amara", "Kwame", "Lily"}
+                                       : QStringList{"root", "Pupil 2", "Pupil 3"};
+    QCOMPARE(pupils.value().size(), 3);
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(pupils.value()[n], (Pupil{QStringLiteral("pupil-%1").arg(n + 1), names[n]}));
+    QCOMPARE(ReadBytes(kwamesMarks), QByteArray("#FSE#>70\r\n"));
+    // What stood in the list's place is kept beside it; a new pupil is new.
+    QCOMPARE(QDir(data.path())
+                 .entryList({"pupils.txt.damaged-*"}, QDir::AllEntries | QDir::System)
+                 .size(),
+             left == "nothing" ? 0 : 1);
+    const Result<Pupil> ben = AddPupil(data.path(), "Ben");
+    QVERIFY(ben.ok());
+    QCOMPARE(ben.value().id, "pupil-4");
+    QCOMPARE(SettlePupils(data.path(), "x").value().size(), 4);
 }
 
 void TestPupils::addRenameAndRemove()
