@@ -121,6 +121,16 @@ void SyncFolderOf(const QString &path)
 
 } // namespace
 
+bool MoveDurably(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    SyncFolderOf(to);
+    if (QFileInfo(from).absolutePath() != QFileInfo(to).absolutePath())
+        SyncFolderOf(from);
+    return true;
+}
+
 Status WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);

@@ -22,4 +22,9 @@ Status WriteFileAtomically(const QString &path, const QByteArray &bytes);
 // other file, but not forced to disk, which would only make the pupil wait.
 Status WriteWorkingFile(const QString &path, const QByteArray &bytes);
 
+// Moves a file or folder to another name in the same file system, in one
+// step, and then puts both folders on disk, so that after a power cut it is
+// in one place or the other, never lost. False when it could not be moved.
+bool MoveDurably(const QString &from, const QString &to);
+
 } // namespace quillmark

@@ -110,7 +110,7 @@ Result<QList<Pupil>> RebuildList(const QString &dataFolder, const QString &first
     if (standing.exists() || standing.isSymLink()) {
         const QString aside = list + QStringLiteral(".damaged-") +
                               QString::number(QDateTime::currentMSecsSinceEpoch());
-        if (!QDir().rename(list, aside))
+        if (!MoveDurably(list, aside))
             return MoveFailed(list, aside);
     }
     QHash<QString, QString> named;
@@ -149,14 +149,14 @@ Status MoveFirstPupilsFiles(const QString &dataFolder)
         if (g_stopAfter && renames == *g_stopAfter)
             return DataError::badData({}, {}, QStringLiteral("Stopped for a test."));
         const QString to = QDir(gathering).filePath(name);
-        if (!QDir().rename(data.filePath(name), to))
+        if (!MoveDurably(data.filePath(name), to))
             return MoveFailed(data.filePath(name), to);
         ++renames;
     }
     if (g_stopAfter && renames == *g_stopAfter)
         return DataError::badData({}, {}, QStringLiteral("Stopped for a test."));
     const QString folder = QDir(pupils).filePath(kFirstPupil);
-    if (!QDir().rename(gathering, folder))
+    if (!MoveDurably(gathering, folder))
         return MoveFailed(gathering, folder);
     return Success();
 }
@@ -326,7 +326,7 @@ Result<QString> RemovePupil(const QString &dataFolder, const QString &id, const 
         return written.error();
     const QString from = PupilFolder(dataFolder, leaving.id);
     const QString to = QDir(kept.value()).filePath(leaving.id);
-    if (QFileInfo::exists(from) && !QDir().rename(from, to)) {
+    if (QFileInfo::exists(from) && !MoveDurably(from, to)) {
         WriteList(dataFolder, pupils.value()).ok();
         return MoveFailed(from, to);
     }

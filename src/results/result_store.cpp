@@ -38,7 +38,7 @@ bool NameTaken(const QString &path)
 
 bool Rename(const QString &from, const QString &to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return MoveDurably(from, to);
 }
 
 QString SystemReason()
