@@ -8,6 +8,7 @@
 #include "shell/graphics_catalogue.h"
 #include "shell/graphics_files.h"
 #include "shell/keyboard_button.h"
+#include "shell/pdf_file_choice.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/printer_search.h"
 #include "shell/single_copy.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
@@ -123,6 +125,7 @@ private slots:
     void buttonsNeedNoRepeatingTimer();
     void oneCopyPerFolder();
     void lockOfAKilledCopyIsTakenOver();
+    void pdfIsOfferedInDocumentsOrHome();
     void lockThatNamesNoCopyIsTakenOver_data();
     void lockThatNamesNoCopyIsTakenOver();
     void printerIsSoughtWithoutWaiting();
@@ -611,6 +614,30 @@ void TestShellWindows::lockOfAKilledCopyIsTakenOver()
     QVERIFY(copy.isFirst());
     SingleCopy later(folder.path());
     QVERIFY(!later.isFirst());
+}
+
+void TestShellWindows::pdfIsOfferedInDocumentsOrHome()
+{
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([homeBefore] { qputenv("HOME", homeBefore); });
+    auto offeredFolder = [] {
+        QString offered;
+        QTimer::singleShot(0, [&offered] {
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            offered = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        ChoosePdfFile(nullptr, "Save", "card.pdf");
+        return offered;
+    };
+    // A new account, with no Documents folder yet: home, not where the
+    // program was started.
+    QCOMPARE(offeredFolder(), QDir(home.path()).absolutePath());
+    QVERIFY(QDir(home.path()).mkpath("Documents"));
+    QCOMPARE(offeredFolder(), QDir(home.filePath("Documents")).absolutePath());
 }
 
 void TestShellWindows::lockThatNamesNoCopyIsTakenOver_data()
