@@ -7,8 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillmark {
 
@@ -29,13 +33,28 @@ std::optional<Pupil> ChoosePupil(const QList<Pupil> &pupils, QWidget *over)
     layout->addWidget(heading);
     layout->addSpacing(6);
 
+    // A class of pupils scrolls, the question staying in view.
+    auto *area = new QScrollArea(&picker);
+    area->setObjectName(QStringLiteral("PupilButtons"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    auto *buttons = new QWidget(area);
+    buttons->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(buttons);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    area->setWidget(buttons);
+    area->viewport()->setAutoFillBackground(false);
+    layout->addWidget(area);
+
     std::optional<Pupil> chosen;
     for (const Pupil &pupil : pupils) {
         // Large enough for a small hand on a touch pad; the name read as it
         // is, never as a shortcut.
         QString shown = pupil.name;
         shown.replace(u'&', QStringLiteral("&&"));
-        auto *button = new QPushButton(shown, &picker);
+        auto *button = new QPushButton(shown, buttons);
         button->setObjectName(QStringLiteral("Pupil_%1").arg(pupil.id));
         button->setAccessibleName(pupil.name);
         button->setFont(InterfaceFont(15, true));
@@ -45,11 +64,16 @@ std::optional<Pupil> ChoosePupil(const QList<Pupil> &pupils, QWidget *over)
             chosen = pupil;
             picker.accept();
         });
-        layout->addWidget(button);
+        column->addWidget(button);
     }
+    // All the buttons in view where the screen has room for them.
+    const QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    const int room = screen->availableGeometry().height() - 160;
+    area->setMinimumWidth(buttons->sizeHint().width() +
+                          area->verticalScrollBar()->sizeHint().width());
+    area->setFixedHeight(std::min(buttons->sizeHint().height(), std::max(room, 68)));
     picker.adjustSize();
     // In the middle of the screen, where the home window will open.
-    const QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen();
     picker.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, picker.size(),
                                     screen->availableGeometry())
                     .topLeft());

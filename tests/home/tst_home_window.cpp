@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -143,6 +144,7 @@ private slots:
     void windowKeepsItsSize();
     void userGuideOpensWithoutABrowser();
     void severalPupilsChooseAndAreNamed();
+    void aClassOfPupilsFitsTheScreen();
     void noBrowserSaysTheGuideNeedsNone();
     void topicRowsKeepApart_data();
     void topicRowsKeepApart();
@@ -672,6 +674,32 @@ void TestHomeWindow::userGuideOpensWithoutABrowser()
 // With several pupils, the start asks who is practising, from the keyboard
 // as with the mouse, and the chosen pupil is named in the title and the
 // report.
+void TestHomeWindow::aClassOfPupilsFitsTheScreen()
+{
+    QList<Pupil> pupils;
+    for (int n = 1; n <= 30; ++n)
+        pupils << Pupil{QStringLiteral("pupil-%1").arg(n), QStringLiteral("Pupil %1").arg(n)};
+    QTimer::singleShot(0, this, [] {
+        QWidget *picker = QApplication::activeModalWidget();
+        QVERIFY(picker && picker->objectName() == "PupilPicker");
+        QVERIFY(picker->screen()->availableGeometry().contains(picker->frameGeometry()));
+        // Tab to the last pupil: scrolled into view, and chosen with Enter.
+        const QList<QPushButton *> buttons = picker->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 30);
+        buttons.first()->setFocus();
+        for (int n = 1; n < 30; ++n)
+            QTest::keyClick(picker->focusWidget(), Qt::Key_Tab);
+        QPushButton *last = buttons.last();
+        QCOMPARE(picker->focusWidget(), last);
+        const QWidget *viewport = picker->findChild<QScrollArea *>("PupilButtons")->viewport();
+        QVERIFY(viewport->rect().contains(QRect(last->mapTo(viewport, QPoint()), last->size())));
+        QTest::keyClick(last, Qt::Key_Return);
+    });
+    const std::optional<Pupil> chosen = ChoosePupil(pupils);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(chosen->id, "pupil-30");
+}
+
 void TestHomeWindow::severalPupilsChooseAndAreNamed()
 {
     const QList<Pupil> pupils{{"pupil-1", "Amara"}, {"pupil-2", "Kwame & Lily"}};
