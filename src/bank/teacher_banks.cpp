@@ -26,6 +26,8 @@ namespace {
 
 const QString kShownFile = QStringLiteral("shown.txt");
 const QString kIndexFile = QStringLiteral("index.json");
+// Far more than any page the builder writes, pictures and all.
+constexpr qint64 kLargestBuiltFile = 16 << 20;
 // A teacher's pages are numbered from here, whatever its subject.txt says,
 // clear of the built-in subjects' pages and of the tables at 30000 to 39999.
 constexpr int kFirstTeacherPage = 45001;
@@ -102,6 +104,25 @@ QString PapersStamp(const QMap<int, bank::Resource> &resources)
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+// What a teacher's bank is built into: its pages, and the third subject's
+// tables and result templates; never another of the program's resources.
+bool IsTeacherResource(int number)
+{
+    if (number >= kFirstTeacherPage)
+        return true;
+    for (int k = 1; k <= 9; ++k) {
+        if (number == ContentTableResource(kTeacherSubject, k) ||
+            number == ResultTemplateResource(kTeacherSubject, k))
+            return true;
+    }
+    return false;
+}
+
+QString FileHash(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
 QString FileName(int number, const bank::Resource &resource)
 {
     return QStringLiteral("%1.%2").arg(number).arg(resource.extension);
@@ -120,12 +141,19 @@ std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &nam
         subject.topicNames << topic.toString();
     subject.paperCount = index.value("papers").toInt();
     subject.papersStamp = index.value("papersStamp").toString();
+    // Only what the build made, as it made it: a file changed since, or one
+    // named in place of the program's own, has the bank built again.
+    const QJsonObject hashes = index.value("hashes").toObject();
     for (const QJsonValue &file : index.value("files").toArray()) {
         const QString fileName = file.toString();
         const int number = QFileInfo(fileName).baseName().toInt();
-        if (number <= 0 || fileName.contains(u'/'))
+        if (fileName.contains(u'/') || !IsTeacherResource(number))
             return std::nullopt;
-        subject.files.insert(number, QDir(built).filePath(fileName));
+        const QString path = QDir(built).filePath(fileName);
+        const Result<QByteArray> bytes = ReadWholeFile(path, kLargestBuiltFile);
+        if (!bytes || FileHash(bytes.value()) != hashes.value(fileName).toString())
+            return std::nullopt;
+        subject.files.insert(number, path);
     }
     if (subject.heading.isEmpty() || subject.topicNames.isEmpty() || subject.files.isEmpty())
         return std::nullopt;
@@ -168,12 +196,14 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
     if (!QDir().mkpath(staging))
         return DataError::fileNotWritten(staging, QStringLiteral("the folder could not be made"));
     QJsonArray files, topics;
+    QJsonObject hashes;
     for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
         const QString file = FileName(it.key(), it.value());
         if (const Status written = WriteWorkingFile(QDir(staging).filePath(file), it->bytes);
             !written)
             return written.error();
         files << file;
+        hashes.insert(file, FileHash(it->bytes));
     }
     for (const bank::Topic &topic : source.topics)
         topics << topic.name;
@@ -182,13 +212,15 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
                             {"topics", topics},
                             {"papers", source.paperCount()},
                             {"papersStamp", PapersStamp(resources)},
-                            {"files", files}};
+                            {"files", files},
+                            {"hashes", hashes}};
     if (const Status written =
             WriteWorkingFile(QDir(staging).filePath(kIndexFile), QJsonDocument(index).toJson());
         !written)
         return written.error();
-    // A folder there without its index is what a build cut short left.
-    if (!QFileInfo::exists(QDir(built).filePath(kIndexFile)))
+    // A folder there that does not read back whole (a build cut short, or
+    // changed since) makes way.
+    if (!ReadBuilt(built, name))
         QDir(built).removeRecursively();
     if (!QDir().rename(staging, built)) {
         QDir(staging).removeRecursively();

@@ -8,7 +8,11 @@
 #include "results/result_files.h"
 #include "test_support.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,11 +129,33 @@ void TestTeacherBanks::aLaterStartFindsItBuilt()
     QVERIFY(first.ok());
     // Built once: what the cache holds is served, not built again.
     const QString page = first->files.value(45001);
-    WriteBytes(page, "kept");
+    const QByteArray built = ReadBytes(page);
+    const QDateTime builtAt = QFileInfo(page).lastModified();
+    QTest::qWait(20);
     const Result<TeacherSubject> second = OpenTeacherBank(path("b"), cache());
     QVERIFY(second.ok());
     QCOMPARE(second->files.value(45001), page);
-    QCOMPARE(ReadBytes(second->files.value(45001)), "kept");
+    QCOMPARE(QFileInfo(page).lastModified(), builtAt);
+    // A page changed in the cache is built again, never served as changed.
+    WriteBytes(page, "changed");
+    const Result<TeacherSubject> rebuilt = OpenTeacherBank(path("b"), cache());
+    QVERIFY(rebuilt.ok());
+    QCOMPARE(ReadBytes(rebuilt->files.value(45001)), built);
+    // Nor does an index that names one of the program's own pages stand in
+    // for it.
+    const QString index = QFileInfo(page).dir().filePath("index.json");
+    QJsonObject edited = QJsonDocument::fromJson(ReadBytes(index)).object();
+    QJsonArray files = edited.value("files").toArray();
+    files << "15001.mht";
+    edited.insert("files", files);
+    QJsonObject hashes = edited.value("hashes").toObject();
+    hashes.insert("15001.mht", hashes.value("45001.mht"));
+    edited.insert("hashes", hashes);
+    WriteBytes(index, QJsonDocument(edited).toJson());
+    QVERIFY(QFile::copy(page, QFileInfo(page).dir().filePath("15001.mht")));
+    const Result<TeacherSubject> guarded = OpenTeacherBank(path("b"), cache());
+    QVERIFY(guarded.ok());
+    QVERIFY(!guarded->files.contains(15001));
     // A cache half written (a start killed while building) is built again.
     QVERIFY(QFile::remove(QFileInfo(page).dir().filePath("index.json")));
     const Result<TeacherSubject> third = OpenTeacherBank(path("b"), cache());
