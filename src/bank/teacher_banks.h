@@ -26,6 +26,11 @@ inline constexpr int kTeacherSubject = 3;
 
 QString TeacherBanksFolder(const QString &dataFolder);
 
+// The source files of a bank: subject.txt and the topic files, named as the
+// reader reads them (topic1.txt, topic2.txt, ... with no gap, one past the
+// most a subject may have at the most). Any other file is no part of it.
+QStringList TeacherBankSourceFiles(const QString &folder);
+
 // The folder in the user's cache where built banks are kept.
 QString TeacherBankCacheFolder();
 
