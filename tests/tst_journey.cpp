@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -64,6 +65,21 @@ private:
         m_home->show();
     }
     const PracticeState &state() const { return window()->practiceState(); }
+    // A child's results are for the child's own account alone: every folder
+    // the program made on the way is closed to other accounts.
+    static void verifyFoldersArePrivate(const QString &root)
+    {
+        QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        int seen = 0;
+        while (folders.hasNext()) {
+            const QString path = folders.next();
+            const QFile::Permissions open = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QVERIFY2(!(QFileInfo(path).permissions() & open), qPrintable(path));
+            ++seen;
+        }
+        QVERIFY(seen > 0);
+    }
     QString marks(const QString &key, int paper) const
     {
         Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 30);
@@ -207,6 +223,7 @@ void TestJourney::aPaperFromStartToErasing()
     QCOMPARE(home("MSB3")->text(), QString());
     QVERIFY(!home("P3b")->isVisible());
     QCOMPARE(marks("FST", 118), "0");
+    verifyFoldersArePrivate(folder());
 }
 
 void TestJourney::startsWithoutWorkingFolderOrAFile()
@@ -331,6 +348,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QCOMPARE(kept.size(), 1);
     QVERIFY(QFile::exists(pupilFolder + "/previous-results/" + kept.first() + "/marks3QP.txt"));
     QCOMPARE(ShownTeacherBank(data), "Class 3");
+    verifyFoldersArePrivate(data);
 }
 
 QTEST_MAIN(TestJourney)

@@ -169,7 +169,7 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
     const QString staging =
         built + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
     QDir(staging).removeRecursively();
-    if (!QDir().mkpath(staging))
+    if (!MakePrivateFolder(staging))
         return DataError::fileNotWritten(staging, QStringLiteral("the folder could not be made"));
     QJsonArray files, topics;
     QJsonObject hashes;

@@ -66,12 +66,12 @@ Status MoveFiles(const QStringList &names, const QString &from, const QString &t
         const QString path = QDir(from).filePath(name);
         if (!QFileInfo::exists(path))
             continue;
-        if (QDir().mkpath(to) && QDir().rename(path, QDir(to).filePath(name))) {
+        if (MakePrivateFolder(to) && MoveDurably(path, QDir(to).filePath(name))) {
             moved << name;
             continue;
         }
         for (const QString &back : std::as_const(moved))
-            QDir().rename(QDir(to).filePath(back), QDir(from).filePath(back));
+            MoveDurably(QDir(to).filePath(back), QDir(from).filePath(back));
         return DataError::fileNotWritten(path, QStringLiteral("it could not be moved to the "
                                                               "folder \"%1\"")
                                                    .arg(QDir::toNativeSeparators(to)));
@@ -225,18 +225,19 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
                                   QStringLiteral("There are questions called \"%1\" "
                                                  "already.")
                                       .arg(added.name));
-    if (!QDir().mkpath(banks.path()))
+    if (!MakePrivateFolder(banks.path()))
         return DataError::fileNotWritten(banks.path(), QStringLiteral("the folder could not be "
                                                                       "made"));
     const QString staging = banks.filePath(
         QStringLiteral(".adding-%1-").arg(QCoreApplication::applicationPid()) + added.name);
     QDir(staging).removeRecursively();
+    if (!MakePrivateFolder(staging))
+        return DataError::fileNotWritten(staging, QStringLiteral("the folder could not be made"));
 
     QStringList problems;
     if (QFileInfo(source).isDir()) {
         problems = BankFolderProblems(source);
         if (problems.isEmpty()) {
-            QDir().mkpath(staging);
             for (const QString &name : TeacherBankSourceFiles(source)) {
                 if (!QFile::copy(QDir(source).filePath(name), QDir(staging).filePath(name)))
                     problems
@@ -278,14 +279,14 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
     if (QFileInfo::exists(target)) {
         const Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
         if (!kept ||
-            !QDir().rename(target, QDir(kept.value()).filePath(kKeptBankPrefix + added.name))) {
+            !MoveDurably(target, QDir(kept.value()).filePath(kKeptBankPrefix + added.name))) {
             QDir(staging).removeRecursively();
             return kept ? DataError::fileNotWritten(target, QStringLiteral("the questions there "
                                                                            "could not be moved"))
                         : kept.error();
         }
     }
-    if (!QDir().rename(staging, target)) {
+    if (!MoveDurably(staging, target)) {
         QDir(staging).removeRecursively();
         return DataError::fileNotWritten(target, QStringLiteral("the folder could not be made"));
     }
@@ -301,7 +302,7 @@ Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name
     Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
     if (!kept)
         return kept.error();
-    if (!QDir().rename(bankFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
+    if (!MoveDurably(bankFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
         return DataError::fileNotWritten(bankFolder,
                                          QStringLiteral("the folder could not be moved"));
     // The results of every pupil who answered these questions go with them:
@@ -387,7 +388,7 @@ Status KeepResultsNotShown(const QString &folder, const QString &kept)
     const QString waiting = FileInFolder(folder, kWaitingFolder);
     if (!QFileInfo::exists(waiting))
         return Success();
-    if (!QDir().mkpath(kept) || !QDir().rename(waiting, QDir(kept).filePath(kWaitingFolder)))
+    if (!MakePrivateFolder(kept) || !MoveDurably(waiting, QDir(kept).filePath(kWaitingFolder)))
         return DataError::fileNotWritten(waiting, QStringLiteral("it could not be moved to the "
                                                                  "folder \"%1\"")
                                                       .arg(QDir::toNativeSeparators(kept)));

@@ -131,6 +131,19 @@ bool MoveDurably(const QString &from, const QString &to)
     return true;
 }
 
+bool MakePrivateFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    const QString above = folder.absolutePath();
+    if (above != folder.absoluteFilePath() && !MakePrivateFolder(above))
+        return false;
+    // Made, not looked for first: of two programs making it at once, both succeed.
+    return ::mkdir(QFile::encodeName(folder.absoluteFilePath()).constData(), 0700) == 0 ||
+           (errno == EEXIST && QFileInfo(path).isDir());
+}
+
 Status WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);

@@ -27,4 +27,9 @@ Status WriteWorkingFile(const QString &path, const QByteArray &bytes);
 // in one place or the other, never lost. False when it could not be moved.
 bool MoveDurably(const QString &from, const QString &to);
 
+// Makes a folder and any folder above it that is missing, each for the
+// user's own account alone (0700), as a child's results are. True when the
+// folder exists afterwards.
+bool MakePrivateFolder(const QString &path);
+
 } // namespace quillmark

@@ -1,5 +1,7 @@
 #include "data/working_folder.h"
 
+#include "data/file_io.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +32,10 @@ Result<QString> WorkingFolder()
         return DataError::badData({}, {},
                                   QStringLiteral("This computer gives the program no folder in "
                                                  "which to keep its files."));
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         return FolderNotUsable(folder, QStringLiteral("it cannot be made"));
-    // A child's results are for the child's own account alone.
+    // A child's results are for the child's own account alone, in a folder
+    // made by an older copy too.
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!QFileInfo(folder).isWritable())

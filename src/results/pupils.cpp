@@ -136,7 +136,7 @@ Status MoveFirstPupilsFiles(const QString &dataFolder)
     const QDir data(dataFolder);
     const QString pupils = data.filePath(kPupilsFolder);
     const QString gathering = QDir(pupils).filePath(kFirstPupilMoving);
-    if (!QDir().mkpath(gathering))
+    if (!MakePrivateFolder(gathering))
         return DataError::badData(gathering, {},
                                   QStringLiteral("The folder \"%1\" could not be made.")
                                       .arg(QDir::toNativeSeparators(gathering)));
@@ -273,7 +273,7 @@ Result<Pupil> AddPupil(const QString &dataFolder, const QString &name)
         ++number;
     const Pupil pupil{QStringLiteral("pupil-%1").arg(number), ShownName(name)};
     const QString folder = PupilFolder(dataFolder, pupil.id);
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         return DataError::badData(folder, {},
                                   QStringLiteral("The folder \"%1\" could not be made.")
                                       .arg(QDir::toNativeSeparators(folder)));

@@ -162,7 +162,7 @@ constexpr std::array<ResultFileKind, 4> kPaperFiles = {
 Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when)
 {
     const QString parent = FileInFolder(folder, kKeptFolders);
-    if (!QDir().mkpath(parent))
+    if (!MakePrivateFolder(parent))
         return DataError::fileNotWritten(parent, QStringLiteral("the folder could not be made"));
     const QString base = FileInFolder(parent, when.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
     for (int n = 1; n < 10000; ++n) {

@@ -39,7 +39,7 @@ Status WriteGraphicFile(int number, const QString &path)
 QList<DataError> WriteGraphics(const QString &workingFolder)
 {
     const QString folder = GraphicsFolder(workingFolder);
-    if (!QDir().mkpath(folder))
+    if (!MakePrivateFolder(folder))
         return {DataError::fileNotWritten(folder, QStringLiteral("the folder cannot be made"))};
     QList<DataError> failures;
     for (const GraphicAsset &asset : kGraphicAssets) {
