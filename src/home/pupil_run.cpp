@@ -25,16 +25,15 @@ std::optional<int> PupilRun::Start()
 {
     // One pupil's files from before there were several pupils move into the
     // first pupil's folder here, before anything reads them.
-    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    QStringList notices;
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName(), &notices);
     if (!pupils) {
-        GraphicPixmaps none{QString()};
-        std::optional<bool> answer;
-        AskPupil(
-            &none, &answer, QStringLiteral("Quillmark"),
-            QStringLiteral("Your results could not be made ready. %1").arg(pupils.error().message),
-            1, nullptr);
+        tellBeforeAnyWindow(
+            QStringLiteral("Your results could not be made ready. %1").arg(pupils.error().message));
         return 1;
     }
+    for (const QString &notice : std::as_const(notices))
+        tellBeforeAnyWindow(notice);
     const QList<Pupil> &all = pupils.value();
     const std::optional<Pupil> pupil =
         all.size() == 1 ? std::optional<Pupil>(all.first()) : ChoosePupil(all);
@@ -43,6 +42,14 @@ std::optional<int> PupilRun::Start()
     if (!openHomeFor(pupil->id))
         return 1;
     return std::nullopt;
+}
+
+void PupilRun::tellBeforeAnyWindow(const QString &message)
+{
+    // No window's pictures are loaded yet: the dialog draws its own.
+    GraphicPixmaps none{QString()};
+    std::optional<bool> answer;
+    AskPupil(&none, &answer, QStringLiteral("Quillmark"), message, 1, nullptr);
 }
 
 bool PupilRun::openHomeFor(const QString &id)

@@ -31,6 +31,7 @@ public:
     std::optional<int> Start();
 
 private:
+    static void tellBeforeAnyWindow(const QString &message);
     // False, after the pupil was told why, when the window cannot start.
     bool openHomeFor(const QString &id);
     void changeTo(const QString &id);

@@ -102,8 +102,9 @@ QStringList PupilFolderIds(const QString &dataFolder)
 // The list made again from the pupils' folders, none left out: each named
 // as the copy of the list names it, else the first as a new account's first
 // pupil and the others "Pupil N". What stood in the list's place is kept
-// beside it.
-Result<QList<Pupil>> RebuildList(const QString &dataFolder, const QString &firstName)
+// beside it. The ids of the pupils whose names were made up go into `unnamed`.
+Result<QList<Pupil>> RebuildList(const QString &dataFolder, const QString &firstName,
+                                 QList<Pupil> *unnamed)
 {
     const QString list = QDir(dataFolder).filePath(kPupilsList);
     QFileInfo standing(list);
@@ -122,6 +123,8 @@ Result<QList<Pupil>> RebuildList(const QString &dataFolder, const QString &first
         const QString name = named.value(
             id, id == kFirstPupil ? firstName : QStringLiteral("Pupil %1").arg(id.mid(6)));
         pupils << Pupil{id, name};
+        if (!named.contains(id))
+            *unnamed << pupils.last();
     }
     if (Status written = WriteList(dataFolder, pupils); !written)
         return written.error();
@@ -168,7 +171,39 @@ QString PupilFolder(const QString &dataFolder, const QString &id)
     return QDir(QDir(dataFolder).filePath(kPupilsFolder)).filePath(id);
 }
 
-Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName)
+namespace {
+
+QString NamesList(const QList<Pupil> &pupils)
+{
+    QStringList names;
+    for (const Pupil &pupil : pupils)
+        names << QStringLiteral("\"%1\"").arg(pupil.name);
+    if (names.size() == 1)
+        return names.first();
+    const QString last = names.takeLast();
+    return QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+QString MadeUpNamesNotice(const QList<Pupil> &unnamed)
+{
+    return QStringLiteral("The list of pupils was lost, and has been made again from the "
+                          "pupils' folders: every pupil's results are kept. Some names could not "
+                          "be found, so for now %1 %2 called %3. A grown-up can give them their "
+                          "names again: Help, then Pupils, then Rename.")
+        .arg(unnamed.size() == 1 ? QStringLiteral("one pupil") : QStringLiteral("pupils"),
+             unnamed.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+             NamesList(unnamed));
+}
+
+QString FolderGoneNotice(const QString &dataFolder, const Pupil &pupil)
+{
+    return QStringLiteral("No results were found for %1: the folder \"%2\" is missing. %1 "
+                          "starts afresh.")
+        .arg(pupil.name, QDir::toNativeSeparators(PupilFolder(dataFolder, pupil.id)));
+}
+
+Result<QList<Pupil>> ReadListOrRebuild(const QString &dataFolder, const QString &firstName,
+                                       QList<Pupil> *unnamed)
 {
     const QString list = QDir(dataFolder).filePath(kPupilsList);
     const QFileInfo listed(list);
@@ -181,11 +216,31 @@ Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firs
     } else if (PupilFolderIds(dataFolder).isEmpty()) {
         // No list and no pupil yet: the first start, or one whose move was
         // cut short. The list is written last, so until then the move is
-        // still to finish.
+        // still to finish. The first pupil's name is the new account's.
         if (Status moved = MoveFirstPupilsFiles(dataFolder); !moved)
             return moved.error();
+        QList<Pupil> named;
+        return RebuildList(dataFolder, firstName, &named);
     }
-    return RebuildList(dataFolder, firstName);
+    return RebuildList(dataFolder, firstName, unnamed);
+}
+
+} // namespace
+
+Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName,
+                                  QStringList *notices)
+{
+    QList<Pupil> unnamed;
+    Result<QList<Pupil>> pupils = ReadListOrRebuild(dataFolder, firstName, &unnamed);
+    if (!pupils || !notices)
+        return pupils;
+    if (!unnamed.isEmpty())
+        *notices << MadeUpNamesNotice(unnamed);
+    for (const Pupil &pupil : pupils.value()) {
+        if (!QFileInfo(PupilFolder(dataFolder, pupil.id)).isDir())
+            *notices << FolderGoneNotice(dataFolder, pupil);
+    }
+    return pupils;
 }
 
 QString FirstPupilName()

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,7 +33,12 @@ QString PupilFolder(const QString &dataFolder, const QString &id);
 // pupil named `firstName`, byte for byte. A move cut short (the program
 // killed) is finished by the next call, before anything reads the files, so
 // the program only ever finds them in one place or the other.
-Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName);
+//
+// A lost or damaged list is made again from the pupils' folders, none left
+// out. What the family should be told then goes into `notices`, one message
+// each: names the list had lost, and pupils listed whose folder is gone.
+Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName,
+                                  QStringList *notices = nullptr);
 
 // The first pupil's name on a new computer account: the account's full name,
 // else "Pupil 1".

@@ -65,6 +65,7 @@ private slots:
     void damagedListIsRefused();
     void lostListIsMadeAgain_data();
     void lostListIsMadeAgain();
+    void aListedPupilWithoutAFolderIsTold();
     void addRenameAndRemove();
     void namesAChildMayHave_data();
     void namesAChildMayHave();
@@ -187,13 +188,24 @@ void TestPupils::lostListIsMadeAgain()
         QVERIFY(QFile::link("/dev/zero", list));
 
     // Every pupil still there, named as before where the copy tells.
-    const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "root");
+    QStringList notices;
+    const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "root", &notices);
     QVERIFY(pupils.ok());
     const QStringList names = withCopy ? QStringList{"Amara", "Kwame", "Lily"}
                                        : QStringList{"root", "Pupil 2", "Pupil 3"};
     QCOMPARE(pupils.value().size(), 3);
     for (int n = 0; n < 3; ++n)
         QCOMPARE(pupils.value()[n], (Pupil{QStringLiteral("pupil-%1").arg(n + 1), names[n]}));
+    // Names made up are told, with the way to put them right.
+    if (withCopy)
+        QCOMPARE(notices, QStringList());
+    else
+        QCOMPARE(notices,
+                 QStringList{"The list of pupils was lost, and has been made again from the "
+                             "pupils' folders: every pupil's results are kept. Some names could "
+                             "not be found, so for now pupils are called \"root\", \"Pupil 2\" "
+                             "and \"Pupil 3\". A grown-up can give them their names again: "
+                             "Help, then Pupils, then Rename."});
     QCOMPARE(ReadBytes(kwamesMarks), QByteArray("#FSE#>70\r\n"));
     // What stood in the list's place is kept beside it; a new pupil is new.
     QCOMPARE(QDir(data.path())
@@ -204,6 +216,24 @@ void TestPupils::lostListIsMadeAgain()
     QVERIFY(ben.ok());
     QCOMPARE(ben.value().id, "pupil-4");
     QCOMPARE(SettlePupils(data.path(), "x").value().size(), 4);
+}
+
+void TestPupils::aListedPupilWithoutAFolderIsTold()
+{
+    QTemporaryDir data;
+    QStringList notices;
+    QVERIFY(SettlePupils(data.path(), "Amara", &notices).ok());
+    QVERIFY(AddPupil(data.path(), "Kwame").ok());
+    QCOMPARE(notices, QStringList()); // a first start has nothing to tell
+    const QString kwames = PupilFolder(data.path(), "pupil-2");
+    QVERIFY(QDir(kwames).removeRecursively());
+
+    // Still listed, and told, with the folder named once.
+    const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "x", &notices);
+    QCOMPARE(pupils.value(), (QList<Pupil>{{"pupil-1", "Amara"}, {"pupil-2", "Kwame"}}));
+    QCOMPARE(notices, QStringList{QStringLiteral("No results were found for Kwame: the folder "
+                                                 "\"%1\" is missing. Kwame starts afresh.")
+                                      .arg(kwames)});
 }
 
 void TestPupils::addRenameAndRemove()
