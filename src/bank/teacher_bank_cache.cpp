@@ -230,10 +230,12 @@ Result<TeacherSubject> OpenTeacherBank(const QString &bankFolder, const QString 
     const Result<QString> fingerprint = SourcesFingerprint(bankFolder);
     if (!fingerprint) {
         DataError error = fingerprint.error();
+        // The file named once: a message of its own names it already.
         error.message =
-            BankProblem(name, QStringLiteral("%1 %2").arg(QDir::toNativeSeparators(error.path),
-                                                          error.reason.isEmpty() ? error.message
-                                                                                 : error.reason));
+            BankProblem(name, error.reason.isEmpty()
+                                  ? error.message
+                                  : QStringLiteral("%1 could not be read (%2).")
+                                        .arg(QDir::toNativeSeparators(error.path), error.reason));
         return error;
     }
     const QString built = QDir(cacheFolder).filePath(fingerprint.value());

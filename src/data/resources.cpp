@@ -21,6 +21,21 @@ QString ResourcePath(int number, const QString &type)
     return ResourceName(number);
 }
 
+// A teacher's questions are served from files built when the program
+// started; one that cannot be read now was taken away since (the questions
+// removed, the cache cleared). That, not the cache's inner path, is what a
+// parent can act on.
+DataError QuestionsGone(int number, const QString &path)
+{
+    const QString reason =
+        QStringLiteral("the questions it comes from were removed while Quillmark was open; "
+                       "please close Quillmark and open it again");
+    return {DataError::Kind::ResourceMissing, path, QString::number(number),
+            QStringLiteral("The questions this paper comes from were removed while Quillmark "
+                           "was open. Please close Quillmark and open it again."),
+            reason};
+}
+
 } // namespace
 
 void ServeResourceFiles(const QHash<int, QString> &files)
@@ -40,8 +55,12 @@ QString ResourceName(int number)
 
 Result<QByteArray> ReadResource(int number)
 {
-    if (ServedFiles().contains(number))
-        return ReadWholeFile(ServedFiles().value(number));
+    if (ServedFiles().contains(number)) {
+        Result<QByteArray> bytes = ReadWholeFile(ServedFiles().value(number));
+        if (!bytes)
+            return QuestionsGone(number, bytes.error().path);
+        return bytes;
+    }
     QFile resource(ResourcePath(number, QStringLiteral("Custom")));
     if (!resource.open(QIODevice::ReadOnly))
         return DataError::resourceMissing(number, {}, kExtractUnknownNumber);
@@ -52,7 +71,7 @@ Status WriteResourceFile(int number, const QString &path, FileUse use)
 {
     const Result<QByteArray> bytes = ReadResource(number);
     if (!bytes)
-        return DataError::resourceMissing(number, path, kExtractUnknownNumber);
+        return bytes.error();
     return use == FileUse::Kept ? WriteFileAtomically(path, bytes.value())
                                 : WriteWorkingFile(path, bytes.value());
 }

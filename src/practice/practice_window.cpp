@@ -210,9 +210,7 @@ void PracticeWindow::showQuestionPage()
     const Result<QByteArray> page = ReadResource(number);
     m_spoken = page ? ReadSpokenPage(page.value()) : SpokenPage();
     m_pagePath = QuestionPagePath(m_state.request.folder, questionId);
-    const Status written =
-        page ? WriteWorkingFile(m_pagePath, page.value())
-             : Status(DataError::resourceMissing(number, m_pagePath, kExtractUnknownNumber));
+    const Status written = page ? WriteWorkingFile(m_pagePath, page.value()) : Status(page.error());
     if (!written) {
         // The pupil hears why (the disk is full, ...): that is what can be
         // put right.

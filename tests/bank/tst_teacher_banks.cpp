@@ -205,6 +205,16 @@ void TestTeacherBanks::faultsAreToldByFileAndLine()
     QVERIFY2(big.error().message.endsWith("topic1.txt is larger than 256 KB, more than any topic "
                                           "needs."),
              qPrintable(big.error().message));
+    // Each message names the file once, and says why.
+    QCOMPARE(big.error().message.count("topic1.txt"), 1);
+    QVERIFY(QFile::remove(path("big") + "/topic1.txt"));
+    QVERIFY(QDir().mkpath(path("big") + "/topic1.txt"));
+    const Result<TeacherSubject> unreadable = OpenTeacherBank(path("big"), cache());
+    QVERIFY(!unreadable.ok());
+    QCOMPARE(unreadable.error().message.count("topic1.txt"), 1);
+    QVERIFY2(unreadable.error().message.endsWith("topic1.txt\" is damaged: a folder stands in its "
+                                                 "place."),
+             qPrintable(unreadable.error().message));
 }
 
 void TestTeacherBanks::aChangedBankKeepsTheResultsAside()

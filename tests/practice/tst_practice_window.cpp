@@ -1065,6 +1065,20 @@ void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
     click("ToolBar06");
     QTRY_COMPARE(viewer->message(), QString());
     QVERIFY(QDir(folder()).rmdir(second));
+
+    // A teacher's questions taken away while their paper is open: the next
+    // page says what happened and what to do, in words, not the cache's path.
+    const QHash<int, QString> served = ServedResourceFiles();
+    const auto restore = qScopeGuard([served] { ServeResourceFiles(served); });
+    QHash<int, QString> gone = served;
+    gone.insert(state().QuestionIds[3].toInt(), QDir(folder()).filePath("removed/page.mht"));
+    ServeResourceFiles(gone);
+    click("ToolBar06");
+    QCOMPARE(child("QnTitle")->text(), "Question 4");
+    QCOMPARE(viewer->message(),
+             "The page of question 4 cannot be shown (the questions it comes from were removed "
+             "while Quillmark was open; please close Quillmark and open it again). The answers "
+             "of the other questions are not affected.");
 }
 
 void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
