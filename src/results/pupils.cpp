@@ -225,11 +225,25 @@ Result<QList<Pupil>> ReadListOrRebuild(const QString &dataFolder, const QString 
     return RebuildList(dataFolder, firstName, unnamed);
 }
 
+// A write of the list cut short by a kill leaves its new bytes in a
+// temporary file beside it ("pupils.txt.Ab12Cd"); the list itself is whole.
+void RemoveUnfinishedListWrites(const QString &dataFolder)
+{
+    static const QRegularExpression unfinished(
+        QStringLiteral("^pupils(-copy)?\\.txt\\.[A-Za-z0-9]{6}$"));
+    const QDir data(dataFolder);
+    for (const QString &name : data.entryList(QDir::Files | QDir::Hidden)) {
+        if (unfinished.match(name).hasMatch())
+            QFile::remove(data.filePath(name));
+    }
+}
+
 } // namespace
 
 Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName,
                                   QStringList *notices)
 {
+    RemoveUnfinishedListWrites(dataFolder);
     QList<Pupil> unnamed;
     Result<QList<Pupil>> pupils = ReadListOrRebuild(dataFolder, firstName, &unnamed);
     if (!pupils || !notices)

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,26 @@ QMap<QString, QByteArray> FilesIn(const QString &folder)
     return files;
 }
 
+// Each pupil's two names, between which the writer below goes to and fro.
+const QList<QStringList> kTwoNames{
+    {"Amara", "Amara Okafor"}, {"Kwame", "Kwame Mensah"}, {"Lily", "Lily Chen"}};
+
+// The program renaming pupils, for a kill to cut short wherever it falls.
+int RenamePupilsUntilKilled(const QString &dataFolder)
+{
+    for (int round = 0;; ++round) {
+        for (int n = 0; n < kTwoNames.size(); ++n) {
+            const QString id = QStringLiteral("pupil-%1").arg(n + 1);
+            if (!RenamePupil(dataFolder, id, kTwoNames[n][round % 2]).ok())
+                return 1;
+        }
+        if (round == 0) {
+            fputs("renaming\n", stdout);
+            fflush(stdout);
+        }
+    }
+}
+
 } // namespace
 
 class TestPupils : public QObject
@@ -66,6 +88,7 @@ private slots:
     void lostListIsMadeAgain_data();
     void lostListIsMadeAgain();
     void aListedPupilWithoutAFolderIsTold();
+    void killsWhileTheListIsWrittenLoseNoPupil();
     void addRenameAndRemove();
     void namesAChildMayHave_data();
     void namesAChildMayHave();
@@ -236,6 +259,38 @@ void TestPupils::aListedPupilWithoutAFolderIsTold()
                                       .arg(kwames)});
 }
 
+void TestPupils::killsWhileTheListIsWrittenLoseNoPupil()
+{
+    QTemporaryDir data;
+    QVERIFY(SettlePupils(data.path(), "Amara").ok());
+    QVERIFY(AddPupil(data.path(), "Kwame").ok());
+    QVERIFY(AddPupil(data.path(), "Lily").ok());
+    for (int kill = 1; kill <= 30; ++kill) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {"--rename-pupils-until-killed", data.path()});
+        QVERIFY(writer.waitForReadyRead(10000));
+        QTest::qSleep(QRandomGenerator::global()->bounded(30));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        // Every pupil there, by one of their names, with nothing to tell.
+        QStringList notices;
+        const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "x", &notices);
+        QVERIFY2(pupils.ok(), qPrintable(pupils.ok() ? QString() : pupils.error().message));
+        QCOMPARE(notices, QStringList());
+        QCOMPARE(pupils->size(), kTwoNames.size());
+        for (int n = 0; n < kTwoNames.size(); ++n) {
+            QCOMPARE(pupils->at(n).id, QStringLiteral("pupil-%1").arg(n + 1));
+            QVERIFY2(kTwoNames[n].contains(pupils->at(n).name), qPrintable(pupils->at(n).name));
+        }
+    }
+    // What the killed writes left behind is cleared away by the next start.
+    QCOMPARE(QDir(data.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"pupils", "pupils-copy.txt", "pupils.txt"}));
+}
+
 void TestPupils::addRenameAndRemove()
 {
     QTemporaryDir data;
@@ -320,5 +375,13 @@ void TestPupils::namesAChildMayHave()
     QVERIFY2(why.has_value() != taken, qPrintable(why.value_or("accepted")));
 }
 
-QTEST_GUILESS_MAIN(TestPupils)
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--rename-pupils-until-killed") == 0)
+        return RenamePupilsUntilKilled(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication application(argc, argv);
+    TestPupils test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_pupils.moc"
