@@ -1,6 +1,8 @@
 #include "bank/bank_reader.h"
 
+#include "data/content_tables.h"
 #include "data/file_io.h"
+#include "data/product_configuration.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +19,6 @@ namespace quillmark::bank {
 
 namespace {
 
-constexpr int kPapersPerTopic = 5;
-constexpr int kMaxTopics = 10;
-constexpr int kMaxSlotsPerPage = 20;
-constexpr int kMaxSlotsPerPaper = 80;
 constexpr int kFirstTableResource = 30000;
 const QStringList kAnswerTypes = {"N", "Q", "T", "L", "R", "F", "X", "G", "M"};
 const QStringList kRulerObjects = {"pencil", "crayon", "ribbon", "worm", "key", "straw"};

@@ -1,6 +1,9 @@
 #include "bank/gift_import.h"
 
 #include "bank/bank_reader.h"
+#include "data/content_tables.h"
+#include "data/product_configuration.h"
+#include "data/resources.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,13 +19,6 @@
 namespace quillmark::bank {
 
 namespace {
-
-constexpr int kPapers = 5;
-constexpr int kMaxPagesPerPaper = 80; // one answer a page, at most 80 answers a paper
-constexpr int kMaxTopics = 10;
-// Where a converted bank's pages are numbered from; the program numbers a
-// teacher's bank anew when it takes it, so this only has to pass the checks.
-constexpr int kFirstPage = 45001;
 
 // An escaped character travels through the reading as a character of the
 // Private Use Area, so that "\{" or "\=" is never taken for GIFT's own.
@@ -475,8 +471,8 @@ QString TopicFile(const GiftTopic &topic, const QString &fileName)
     qsizetype next = 0;
     // Dealt in order: the first papers take one more page when the pages do
     // not share out evenly.
-    for (int paper = 0; paper < kPapers; ++paper) {
-        const qsizetype pages = count / kPapers + (paper < count % kPapers ? 1 : 0);
+    for (int paper = 0; paper < kPapersPerTopic; ++paper) {
+        const qsizetype pages = count / kPapersPerTopic + (paper < count % kPapersPerTopic ? 1 : 0);
         text += QStringLiteral("\npaper\n");
         for (qsizetype k = 0; k < pages; ++k, ++next) {
             const GiftPage &page = topic.pages[next];
@@ -491,18 +487,18 @@ QString TopicFile(const GiftTopic &topic, const QString &fileName)
 
 void CheckTopicSize(const GiftTopic &topic)
 {
-    if (topic.pages.size() < kPapers)
+    if (topic.pages.size() < kPapersPerTopic)
         throw BankError(topic.where, QStringLiteral("the topic \"%1\" has %2 question(s) that can "
                                                     "be marked; it needs at least five, one for "
                                                     "each of its papers")
                                          .arg(topic.name)
                                          .arg(topic.pages.size()));
-    if (topic.pages.size() > kPapers * kMaxPagesPerPaper)
+    if (topic.pages.size() > kPapersPerTopic * kMaxSlotsPerPaper)
         throw BankError(topic.where, QStringLiteral("the topic \"%1\" has %2 questions; its five "
                                                     "papers hold at most %3")
                                          .arg(topic.name)
                                          .arg(topic.pages.size())
-                                         .arg(kPapers * kMaxPagesPerPaper));
+                                         .arg(kPapersPerTopic * kMaxSlotsPerPaper));
 }
 
 QString CategoryName(const QString &line, const SourceLine &where)
@@ -550,9 +546,10 @@ GiftFaults::GiftFaults(const BankError &first, const QStringList &told)
 
 QString GiftConversion::subjectFile() const
 {
-    return QStringLiteral("# Made by quillmark-bank gift.\nsubject 3\nheading %1\nfirst page %2\n")
+    return QStringLiteral("# Made by quillmark-bank gift.\nsubject %3\nheading %1\nfirst page %2\n")
         .arg(heading)
-        .arg(kFirstPage);
+        .arg(kFirstTeacherPage)
+        .arg(kTeacherSubject);
 }
 
 GiftConversion ConvertGift(const QString &text, const QString &fileName, const QString &heading)

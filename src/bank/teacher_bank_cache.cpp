@@ -23,9 +23,6 @@ namespace {
 const QString kIndexFile = QStringLiteral("index.json");
 // Far more than any page the builder writes, pictures and all.
 constexpr qint64 kLargestBuiltFile = 16 << 20;
-// A teacher's pages are numbered from here, whatever its subject.txt says,
-// clear of the built-in subjects' pages and of the tables at 30000 to 39999.
-constexpr int kFirstTeacherPage = 45001;
 // Part of every fingerprint: raised whenever the pages or tables the builder
 // writes change, so that banks built before are built again.
 const QByteArray kBuilderEdition = "quillmark-pages-2";

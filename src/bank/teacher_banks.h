@@ -21,9 +21,6 @@
 
 namespace quillmark {
 
-// The subject place a teacher's bank takes.
-inline constexpr int kTeacherSubject = 3;
-
 QString TeacherBanksFolder(const QString &dataFolder);
 
 // The source files of a bank: subject.txt and the topic files, named as the

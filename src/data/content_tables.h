@@ -5,6 +5,7 @@
 // the pages in page order), its expected answer, answer type and marks.
 
 #include "data/data_error.h"
+#include "data/keyed_record_file.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +18,8 @@ inline constexpr int kExpectedAnswersTable = 3;
 inline constexpr int kAnswerTypesTable = 4;
 inline constexpr int kMarksTable = 5;
 
-inline constexpr int kMaxSlotsPerPaper = 80; // what a result record can hold
-inline constexpr int kMaxSlotsPerPage = 20;  // what the answer sheet can show
+inline constexpr int kMaxSlotsPerPaper = kFields80; // what a result record can hold
+inline constexpr int kMaxSlotsPerPage = 20;         // what the answer sheet can show
 
 struct PaperContent {
     QStringList questionIds;     // one per question page, in page order

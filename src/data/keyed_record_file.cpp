@@ -1,6 +1,7 @@
 #include "data/keyed_record_file.h"
 
 #include "data/file_io.h"
+#include "data/product_configuration.h"
 
 #include <QDir>
 
@@ -236,7 +237,7 @@ QStringList PaperLinesOf(const QStringList &lines, int n)
     QStringList paperLines = PaddedTo({}, std::max(n, kFields50));
     qsizetype cursor = 0;
     for (int i = 1; i <= n; ++i) {
-        const QString pattern = KeyPattern(QString::number(100 + i));
+        const QString pattern = KeyPattern(PaperId(i));
         while (cursor < lines.size() && !LineHasKey(lines[cursor], pattern))
             ++cursor;
         if (cursor == lines.size())

@@ -111,9 +111,17 @@ int TopicFirstPaper(int topic)
     return kPapersPerTopic * (topic - 1) + 1;
 }
 
+std::optional<int> TopicStartingAt(int paperIndex)
+{
+    if (paperIndex < 1 || (paperIndex - 1) % kPapersPerTopic != 0)
+        return std::nullopt;
+    const int topic = (paperIndex - 1) / kPapersPerTopic + 1;
+    return topic <= kMaxTopics ? std::optional<int>(topic) : std::nullopt;
+}
+
 QString PaperId(int paperIndex)
 {
-    return QString::number(100 + paperIndex);
+    return QString::number(kPaperNumberBase + paperIndex);
 }
 
 } // namespace quillmark

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace quillmark {
 
@@ -17,6 +18,10 @@ inline constexpr int kMaxSubjects = 3;
 inline constexpr int kMaxTopics = 10;
 inline constexpr int kMaxPapers = 50;
 inline constexpr int kPapersPerTopic = 5;
+// Paper i of a subject (1-based) is known in the files by the number 100 + i.
+inline constexpr int kPaperNumberBase = 100;
+// The subject place a teacher's bank takes.
+inline constexpr int kTeacherSubject = 3;
 
 struct Subject {
     QString heading; // empty: the subject does not exist
@@ -57,6 +62,8 @@ Result<ProductConfiguration> LoadProductConfiguration();
 
 // Index of topic t's first paper (topics and papers 1-based): 5(t - 1) + 1.
 int TopicFirstPaper(int topic);
+// The topic whose first paper is at `paperIndex`; nullopt for any other paper.
+std::optional<int> TopicStartingAt(int paperIndex);
 
 // The key of the paper at index i within its subject: 100 + i as text.
 QString PaperId(int paperIndex);

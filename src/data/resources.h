@@ -17,6 +17,9 @@ inline constexpr int kExtractUnknownNumber = 1814; // no resource of that number
 inline constexpr int kExtractWriteFailed = 29;     // the file could not be written
 
 inline constexpr int kConfigurationResource = 30000;
+// A teacher's pages are numbered from here, whatever their subject.txt says,
+// clear of the built-in subjects' pages and of the tables at 30000 to 39999.
+inline constexpr int kFirstTeacherPage = 45001;
 
 // What a file written from a resource is for: kept (a result file, on disk
 // before the call returns) or working (written again whenever it is needed).

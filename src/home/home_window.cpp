@@ -307,8 +307,8 @@ void HomeWindow::ChooseTopic(int topic)
 
 void HomeWindow::TopicChoosing(int firstPaper)
 {
-    if ((firstPaper - 1) % kPapersPerTopic == 0 && firstPaper <= 46) {
-        m_state.SubH1 = m_summary.topicNames.value((firstPaper - 1) / kPapersPerTopic);
+    if (const std::optional<int> topic = TopicStartingAt(firstPaper)) {
+        m_state.SubH1 = m_summary.topicNames.value(*topic - 1);
         m_home->ShowHeading(m_state.SubH1);
     }
     m_home->ShowPaperRows(PaperRows(m_summary, firstPaper), m_state.SubH1);
@@ -316,7 +316,7 @@ void HomeWindow::TopicChoosing(int firstPaper)
 
 void HomeWindow::OpenPaper(int row, Attempt attempt)
 {
-    const int paper = m_state.TopicCount + 100 + row - 1;
+    const int paper = kPaperNumberBase + m_state.TopicCount + row - 1;
     // The open paper closes first, keeping the answers on its page; should
     // they not be saved, the pupil may keep it open instead, and it stays
     // the paper last opened.
@@ -339,9 +339,8 @@ void HomeWindow::RefreshContents()
 {
     m_state.RefreshLog = true;
     LoadSubjectSummary();
-    const int first = m_state.TopicCount;
-    if (first >= 1 && first <= 46 && (first - 1) % kPapersPerTopic == 0)
-        ChooseTopic((first - 1) / kPapersPerTopic + 1);
+    if (const std::optional<int> topic = TopicStartingAt(m_state.TopicCount))
+        ChooseTopic(*topic);
     m_state.RefreshLog = false;
 }
 

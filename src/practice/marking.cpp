@@ -1,6 +1,7 @@
 #include "practice/marking.h"
 
 #include "data/keyed_record_file.h"
+#include "data/product_configuration.h"
 #include "practice/answer_checking.h"
 #include "results/dates_and_times.h"
 #include "results/percentages.h"
@@ -67,7 +68,7 @@ std::optional<MarkingUnderWay> ReadUnderWay(const QString &path, int paperCount)
     Result<QString> trend = ReadRecordLine(path, kTrendKey);
     if (!paper || !trend || !trend->startsWith(kTrendPrefix))
         return std::nullopt;
-    const int index = paper->value(0).toInt() - 100;
+    const int index = paper->value(0).toInt() - kPaperNumberBase;
     if (index < 1 || index > paperCount)
         return std::nullopt;
     return MarkingUnderWay{paper->value(0), paper->value(1), trend.value()};

@@ -306,7 +306,7 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
 {
     PracticeState state;
     state.request = request;
-    state.PaperIndex = request.paperId - 100;
+    state.PaperIndex = request.paperId - kPaperNumberBase;
     if (auto refused = CheckRequest(request, state.PaperIndex))
         return *refused;
 

@@ -23,6 +23,7 @@ private slots:
     void badCountsAreReported();
     void topicsAndPaperKeys_data();
     void topicsAndPaperKeys();
+    void noTopicStartsOutsideTheSubject();
 };
 
 void TestProductConfiguration::loadsBuiltInConfiguration()
@@ -150,6 +151,16 @@ void TestProductConfiguration::topicsAndPaperKeys()
     QCOMPARE(TopicFirstPaper(topic), firstPaper);
     QCOMPARE(PaperId(firstPaper), firstKey);
     QCOMPARE(PaperId(firstPaper + kPapersPerTopic - 1), lastKey);
+    // Only a topic's first paper starts it; none past the last topic.
+    QCOMPARE(TopicStartingAt(firstPaper), std::optional<int>(topic));
+    QCOMPARE(TopicStartingAt(firstPaper + 1), std::nullopt);
+    QCOMPARE(TopicStartingAt(firstPaper - 1), std::nullopt);
+}
+
+void TestProductConfiguration::noTopicStartsOutsideTheSubject()
+{
+    for (const int paper : {0, -4, TopicFirstPaper(kMaxTopics + 1), kMaxPapers + 1})
+        QCOMPARE(TopicStartingAt(paper), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestProductConfiguration)
