@@ -213,6 +213,19 @@ QString BankNameFor(const QString &source)
     return name.isEmpty() ? QStringLiteral("Questions") : name;
 }
 
+BankShowing WhetherBankCanBeShown(const Subject &place, const QString &name)
+{
+    if (place.exists() && place.bankName.isEmpty())
+        return BankShowing::NoPlace;
+    return name == place.bankName ? BankShowing::ShownAlready : BankShowing::CanBeShown;
+}
+
+bool AddedBankIsShownAtOnce(const Subject &place, const QString &name)
+{
+    return WhetherBankCanBeShown(place, name) != BankShowing::NoPlace &&
+           (place.bankName.isEmpty() || place.bankName == name);
+}
+
 Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &source, bool replace,
                                  const QDateTime &when)
 {

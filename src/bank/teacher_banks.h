@@ -72,6 +72,16 @@ struct AddedBank {
 // The name a bank from `source` (a folder or a ".gift" file) is kept under.
 QString BankNameFor(const QString &source);
 
+// Whether bank `name` can become the subject in the teacher's place `place`
+// of the configuration: not when the product has three subjects of its own,
+// and needlessly when it is that subject already.
+enum class BankShowing { NoPlace, ShownAlready, CanBeShown };
+BankShowing WhetherBankCanBeShown(const Subject &place, const QString &name);
+
+// Whether bank `name`, just added, becomes the subject at once: the first
+// bank does, and new questions for the subject shown; others wait to be chosen.
+bool AddedBankIsShownAtOnce(const Subject &place, const QString &name);
+
 // Checks a bank folder or a GIFT file and keeps it as bank BankNameFor(source).
 // A bank of that name is replaced only when `replace` says so, the old one
 // moving to a kept-results folder first. A bank with faults is not kept: the

@@ -1,9 +1,12 @@
 #pragma once
 
-// Contents, the home window: subject tabs, the toolbar, and one panel below
-// them at a time (a subject's topics and papers, its report, About, erasing
-// results). It owns the configuration, the current subject's summary and the
-// shared state, and opens the practice window of the paper the pupil picks.
+// The home window: subject tabs, the toolbar, and one panel below them at a
+// time (a subject's topics and papers, its report, About, erasing results,
+// and the Help tab's pupils and questions, whose commands live in
+// help_tab_commands). It owns the configuration, the current subject's
+// summary and the shared state, and opens the practice window of the paper
+// the pupil picks. Its frame, tabs and panels are made in
+// home_window_layout.cpp.
 
 #include "data/product_configuration.h"
 #include "home/home_state.h"
@@ -30,7 +33,9 @@ class PrinterSearch;
 class ReportPanel;
 class Toolbar;
 class TrashPanel;
+class PupilsCommands;
 class PupilsPanel;
+class QuestionsCommands;
 class QuestionsPanel;
 class WindowSkin;
 
@@ -106,25 +111,12 @@ private:
     // The run's printer, made on first use.
     QPrinter *printer();
     void EraseResults();
-    // The Help tab's pupils.
-    void ShowPupilsPanel();
-    void AddTypedPupil();
-    void RenameChosenPupil();
-    void RemoveChosenPupil();
-    void ChangeToChosenPupil();
-    // The pupil chosen in the list, or nullopt (after saying what to do)
-    // when none is.
-    std::optional<Pupil> ChosenPupil();
-    // The Help tab's questions of a teacher's own.
-    void ShowQuestionsPanel();
-    void AddQuestions();
-    void ShowChosenQuestions();
-    void RemoveChosenQuestions();
-    // The bank chosen in the list, or empty (after saying what to do).
-    QString ChosenQuestions();
-    // Closes the open paper and asks for the window afresh, so that the
-    // subjects are as the banks now say.
-    void ReopenForQuestions();
+    void buildHelpTabCommands();
+    // Keeps where the window is, for the next start.
+    void keepPlace();
+    // Closes the open paper the safe way, keeping its answers; false when it
+    // stays open.
+    bool closeOpenPaper();
     void ShowTitle();
     // The About link: the maker's web page, or the user guide.
     void OpenWebPage();
@@ -161,6 +153,8 @@ private:
     TrashPanel *m_trash = nullptr;
     PupilsPanel *m_pupils = nullptr;
     QuestionsPanel *m_questions = nullptr;
+    PupilsCommands *m_pupilsCommands = nullptr;
+    QuestionsCommands *m_questionsCommands = nullptr;
 };
 
 } // namespace quillmark

@@ -74,6 +74,8 @@ private slots:
     void aChangedBankKeepsTheResultsAside();
     void eachBankKeepsItsResultsWhileAnotherIsShown();
     void banksAreAddedShownAndRemoved();
+    void whereABankGoes_data();
+    void whereABankGoes();
 };
 
 void TestTeacherBanks::init()
@@ -352,6 +354,41 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
     QVERIFY(QFileInfo::exists(QDir(kept.value()).filePath("questions Times tables/topic1.txt")));
     QVERIFY(!QFile::exists(QDir(answered).filePath("marks3QT.txt")));
     QCOMPARE(ReadBytes(QDir(other).filePath("marks3QT.txt")), "other results");
+}
+
+void TestTeacherBanks::whereABankGoes_data()
+{
+    QTest::addColumn<QString>("placeHolds"); // the third subject: "", a built-in one, or a bank
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<BankShowing>("showing");
+    QTest::addColumn<bool>("shownAtOnce");
+
+    QTest::newRow("first bank") << ""
+                                << "Class 3" << BankShowing::CanBeShown << true;
+    QTest::newRow("new questions for the bank shown")
+        << "bank Class 3"
+        << "Class 3" << BankShowing::ShownAlready << true;
+    QTest::newRow("another bank beside the one shown")
+        << "bank Class 3"
+        << "Spelling" << BankShowing::CanBeShown << false;
+    QTest::newRow("three subjects of the product's own")
+        << "built-in"
+        << "Class 3" << BankShowing::NoPlace << false;
+}
+
+void TestTeacherBanks::whereABankGoes()
+{
+    QFETCH(QString, placeHolds);
+    QFETCH(QString, bank);
+    QFETCH(BankShowing, showing);
+    QFETCH(bool, shownAtOnce);
+    Subject place;
+    if (!placeHolds.isEmpty())
+        place.heading = "Science";
+    if (placeHolds.startsWith("bank "))
+        place.bankName = placeHolds.mid(5);
+    QCOMPARE(WhetherBankCanBeShown(place, bank), showing);
+    QCOMPARE(AddedBankIsShownAtOnce(place, bank), shownAtOnce);
 }
 
 QTEST_GUILESS_MAIN(TestTeacherBanks)

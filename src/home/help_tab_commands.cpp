@@ -1,0 +1,289 @@
+#include "home/help_tab_commands.h"
+
+#include "bank/teacher_banks.h"
+#include "data/product_configuration.h"
+#include "home/pupils_panel.h"
+#include "home/questions_panel.h"
+#include "shell/pop_up_dialog.h"
+
+#include <QDir>
+
+namespace quillmark {
+
+namespace {
+
+const QString kPupilsTitle = QStringLiteral("Pupils");
+const QString kQuestionsTitle = QStringLiteral("Questions");
+
+} // namespace
+
+PupilsCommands::PupilsCommands(PupilsPanel *panel, HelpTabWindow window, QObject *parent)
+    : QObject(parent), m_panel(panel), m_window(std::move(window))
+{
+    connect(m_panel, &PupilsPanel::addAsked, this, &PupilsCommands::addTypedPupil);
+    connect(m_panel, &PupilsPanel::renameAsked, this, &PupilsCommands::renameChosenPupil);
+    connect(m_panel, &PupilsPanel::removeAsked, this, &PupilsCommands::removeChosenPupil);
+    connect(m_panel, &PupilsPanel::changeAsked, this, &PupilsCommands::changeToChosenPupil);
+}
+
+void PupilsCommands::setPupils(const QString &dataFolder, const QString &practising)
+{
+    m_dataFolder = dataFolder;
+    m_practising = practising;
+}
+
+void PupilsCommands::tell(const QString &message)
+{
+    m_window.dialog->tell(m_window.window, kPupilsTitle, message);
+}
+
+void PupilsCommands::showList()
+{
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    if (!pupils) {
+        tell(pupils.error().message);
+        return;
+    }
+    m_window.bringUpPanel();
+    m_panel->ShowPupils(pupils.value(), m_practising);
+    m_panel->focusList();
+}
+
+std::optional<Pupil> PupilsCommands::chosenPupil()
+{
+    const QString id = m_panel->chosenId();
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
+    if (!id.isEmpty() && pupils) {
+        for (const Pupil &pupil : pupils.value()) {
+            if (pupil.id == id)
+                return pupil;
+        }
+    }
+    tell(QStringLiteral("Please choose a pupil in the list first."));
+    return std::nullopt;
+}
+
+void PupilsCommands::addTypedPupil()
+{
+    const Result<Pupil> added = AddPupil(m_dataFolder, m_panel->typedName());
+    if (!added) {
+        tell(added.error().message);
+        return;
+    }
+    m_panel->clearName();
+    showList();
+    tell(QStringLiteral("%1 can practise now. When Quillmark starts, it asks who is practising.")
+             .arg(added->name));
+}
+
+void PupilsCommands::renameChosenPupil()
+{
+    const std::optional<Pupil> chosen = chosenPupil();
+    if (!chosen)
+        return;
+    const QString name = m_panel->typedName();
+    if (const Status renamed = RenamePupil(m_dataFolder, chosen->id, name); !renamed) {
+        tell(renamed.error().message);
+        return;
+    }
+    if (chosen->id == m_practising)
+        emit practisingPupilRenamed(name.trimmed());
+    m_panel->clearName();
+    showList();
+}
+
+void PupilsCommands::removeChosenPupil()
+{
+    const std::optional<Pupil> chosen = chosenPupil();
+    if (!chosen)
+        return;
+    const auto &[id, name] = *chosen;
+    if (id == m_practising) {
+        tell(QStringLiteral("%1 is practising now. Change to another pupil first.").arg(name));
+        return;
+    }
+    // Asked twice, as erasing results is: a child's results are not put
+    // away by one slip.
+    const PupilDialog &dialog = *m_window.dialog;
+    if (!dialog.ask(m_window.window, kPupilsTitle,
+                    QStringLiteral("Remove %1 from Quillmark? %1's results are kept in the "
+                                   "folder \"previous-results\", but are no longer shown.")
+                        .arg(name)) ||
+        !dialog.ask(m_window.window, kPupilsTitle,
+                    QStringLiteral("Are you sure you want to remove %1?").arg(name)))
+        return;
+    const Result<QString> kept = RemovePupil(m_dataFolder, id);
+    if (!kept) {
+        tell(kept.error().message);
+        return;
+    }
+    showList();
+    tell(QStringLiteral("%1 has been removed. %1's results are kept in the folder \"%2\".")
+             .arg(name, QDir::toNativeSeparators(kept.value())));
+}
+
+void PupilsCommands::changeToChosenPupil()
+{
+    const std::optional<Pupil> chosen = chosenPupil();
+    if (!chosen)
+        return;
+    const auto &[id, name] = *chosen;
+    if (id == m_practising) {
+        tell(QStringLiteral("%1 is practising now.").arg(name));
+        return;
+    }
+    // The open paper closes the safe way first, as opening another does.
+    if (!m_window.closeOpenPaper())
+        return;
+    emit changeRequested(id);
+}
+
+QuestionsCommands::QuestionsCommands(QuestionsPanel *panel, HelpTabWindow window, QObject *parent)
+    : QObject(parent), m_panel(panel), m_window(std::move(window))
+{
+    connect(m_panel, &QuestionsPanel::addAsked, this, &QuestionsCommands::addQuestions);
+    connect(m_panel, &QuestionsPanel::showAsked, this, &QuestionsCommands::showChosenQuestions);
+    connect(m_panel, &QuestionsPanel::removeAsked, this, &QuestionsCommands::removeChosenQuestions);
+}
+
+void QuestionsCommands::setBanks(const QString &dataFolder,
+                                 const ProductConfiguration *configuration)
+{
+    m_dataFolder = dataFolder;
+    m_configuration = configuration;
+}
+
+void QuestionsCommands::tell(const QString &message)
+{
+    m_window.dialog->tell(m_window.window, kQuestionsTitle, message);
+}
+
+void QuestionsCommands::showList()
+{
+    m_window.bringUpPanel();
+    m_panel->ShowBanks(TeacherBankNames(m_dataFolder),
+                       m_configuration->subject(kTeacherSubject).bankName);
+    m_panel->focusList();
+}
+
+QString QuestionsCommands::chosenQuestions()
+{
+    const QString name = m_panel->chosenName();
+    if (name.isEmpty())
+        tell(TeacherBankNames(m_dataFolder).isEmpty()
+                 ? QStringLiteral("There are no questions of your own yet. Click Add questions… "
+                                  "to add some.")
+                 : QStringLiteral("Please choose questions in the list first."));
+    return name;
+}
+
+void QuestionsCommands::addQuestions()
+{
+    if (m_dataFolder.isEmpty())
+        return;
+    const QString source = ChooseQuestionsSource(m_window.window);
+    if (source.isEmpty())
+        return;
+    const QString name = BankNameFor(source);
+    const bool replacing = TeacherBankNames(m_dataFolder).contains(name);
+    if (replacing &&
+        !m_window.dialog->ask(m_window.window, kQuestionsTitle,
+                              QStringLiteral("There are questions called \"%1\" already. Put the "
+                                             "new ones in their place? The old ones are kept in "
+                                             "the folder \"previous-results\".")
+                                  .arg(name)))
+        return;
+    const Result<AddedBank> added = AddTeacherBank(m_dataFolder, source, replacing);
+    if (!added) {
+        tell(QStringLiteral("These questions cannot be added. Mend what is listed here, then "
+                            "add them again:\n\n%1")
+                 .arg(added.error().message));
+        return;
+    }
+    QString message = QStringLiteral("The questions \"%1\" have been added, as the subject "
+                                     "\"%2\".")
+                          .arg(added->name, added->heading);
+    if (!added->warnings.isEmpty())
+        message += QStringLiteral("\n\nLeft out, as a practice paper cannot mark them:\n%1")
+                       .arg(added->warnings.join(u'\n'));
+    if (!added->changes.isEmpty())
+        message += QStringLiteral("\n\nMade plain, as a pupil types them:\n%1")
+                       .arg(added->changes.join(u'\n'));
+    const Subject &place = m_configuration->subject(kTeacherSubject);
+    const bool showNow = AddedBankIsShownAtOnce(place, name);
+    if (!showNow && WhetherBankCanBeShown(place, name) != BankShowing::NoPlace)
+        message += QStringLiteral("\n\nTo practise them, choose them in the list and click "
+                                  "Show as a subject.");
+    if (showNow && !ShowTeacherBank(m_dataFolder, name))
+        message += QStringLiteral("\n\nThey could not be made the subject: the folder \"%1\" "
+                                  "does not allow changes.")
+                       .arg(QDir::toNativeSeparators(TeacherBanksFolder(m_dataFolder)));
+    tell(message);
+    if (showNow)
+        reopenForQuestions();
+    else
+        showList();
+}
+
+void QuestionsCommands::showChosenQuestions()
+{
+    const QString name = chosenQuestions();
+    if (name.isEmpty())
+        return;
+    const Subject &place = m_configuration->subject(kTeacherSubject);
+    switch (WhetherBankCanBeShown(place, name)) {
+    case BankShowing::NoPlace:
+        tell(QStringLiteral("This copy of Quillmark has three subjects of its own, so there is "
+                            "no place for questions of your own."));
+        return;
+    case BankShowing::ShownAlready:
+        tell(QStringLiteral("\"%1\" is the subject \"%2\" already.").arg(name, place.heading));
+        return;
+    case BankShowing::CanBeShown:
+        break;
+    }
+    if (const Status shown = ShowTeacherBank(m_dataFolder, name); !shown) {
+        tell(shown.error().message);
+        return;
+    }
+    reopenForQuestions();
+}
+
+void QuestionsCommands::removeChosenQuestions()
+{
+    const QString name = chosenQuestions();
+    if (name.isEmpty())
+        return;
+    if (!m_window.dialog->ask(m_window.window, kQuestionsTitle,
+                              QStringLiteral("Remove the questions \"%1\"? They and every "
+                                             "pupil's results of them are kept in the folder "
+                                             "\"previous-results\".")
+                                  .arg(name)))
+        return;
+    const bool shown = name == m_configuration->subject(kTeacherSubject).bankName;
+    // The open paper may be one of them: it closes the safe way first.
+    if (shown && !m_window.closeOpenPaper())
+        return;
+    const Result<QString> kept =
+        RemoveTeacherBank(m_dataFolder, name, m_configuration->productCode);
+    if (!kept) {
+        tell(kept.error().message);
+        return;
+    }
+    tell(QStringLiteral("The questions \"%1\" have been removed. They and the results of them "
+                        "are kept in the folder \"%2\".")
+             .arg(name, QDir::toNativeSeparators(kept.value())));
+    if (shown)
+        reopenForQuestions();
+    else
+        showList();
+}
+
+void QuestionsCommands::reopenForQuestions()
+{
+    if (!m_window.closeOpenPaper())
+        return;
+    emit subjectsChanged();
+}
+
+} // namespace quillmark
