@@ -6,8 +6,6 @@
 #include "data/file_io.h"
 #include "data/resources.h"
 #include "data/working_folder.h"
-#include "results/result_files.h"
-#include "results/result_store.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,75 +21,6 @@ namespace {
 const QString kShownFile = QStringLiteral("shown.txt");
 // What a kept-results folder calls a bank it keeps.
 const QString kKeptBankPrefix = QStringLiteral("questions ");
-// In a pupil's folder: the results of banks that are not shown now.
-const QString kWaitingFolder = QStringLiteral("questions-not-shown");
-
-// The note in a pupil's folder of which bank, and which of its papers, the
-// third subject's results were written for: "name", a tab and the stamp.
-QString PapersNoteName(const QString &productCode)
-{
-    return QStringLiteral("questions%1%2.txt").arg(kTeacherSubject).arg(productCode);
-}
-
-// The files of a pupil's results of the third subject, with the note.
-QStringList ResultFileNames(const QString &productCode)
-{
-    QStringList names;
-    for (ResultFileKind kind : kAllResultFiles)
-        names << ResultFileName(kind, kTeacherSubject, productCode);
-    names << QFileInfo(MarkingUnderWayPath(QString(), kTeacherSubject, productCode)).fileName()
-          << PapersNoteName(productCode);
-    return names;
-}
-
-// Where a pupil's results of a bank not shown now wait for it to come back.
-QString WaitingResultsFolder(const QString &folder, const QString &bankName)
-{
-    return QDir(FileInFolder(folder, kWaitingFolder)).filePath(bankName);
-}
-
-bool AnyOf(const QString &folder, const QStringList &names)
-{
-    return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
-        return QFileInfo::exists(FileInFolder(folder, name));
-    });
-}
-
-// Moves those of the files that are there from one folder to another, made
-// when needed: all of them, or, should one not move, none.
-Status MoveFiles(const QStringList &names, const QString &from, const QString &to)
-{
-    QStringList moved;
-    for (const QString &name : names) {
-        const QString path = QDir(from).filePath(name);
-        if (!QFileInfo::exists(path))
-            continue;
-        if (MakePrivateFolder(to) && MoveDurably(path, QDir(to).filePath(name))) {
-            moved << name;
-            continue;
-        }
-        for (const QString &back : std::as_const(moved))
-            MoveDurably(QDir(to).filePath(back), QDir(from).filePath(back));
-        return DataError::fileNotWritten(path, QStringLiteral("it could not be moved to the "
-                                                              "folder \"%1\"")
-                                                   .arg(QDir::toNativeSeparators(to)));
-    }
-    return Success();
-}
-
-// Moves a pupil's results that wait for a bank to a new kept-results folder.
-Result<QString> KeepWaitingResults(const QString &folder, const QString &bankName,
-                                   const QString &productCode, const QDateTime &when)
-{
-    const QString waiting = WaitingResultsFolder(folder, bankName);
-    Result<QString> kept = ReserveKeptResultsFolder(folder, when);
-    if (!kept)
-        return kept.error();
-    if (Status moved = MoveFiles(ResultFileNames(productCode), waiting, kept.value()); !moved)
-        return moved.error();
-    QDir().rmdir(waiting);
-    return kept;
-}
 
 // Files named as the teacher knows them: within the folder chosen, or the
 // GIFT file by its name alone; a file written from it by the file's name.
@@ -108,11 +37,6 @@ void ShortenPaths(QStringList &messages, const QString &source, const QString &s
         else if (message.startsWith(source))
             message.replace(0, source.size(), QFileInfo(source).fileName());
     }
-}
-
-QString PupilsFolder(const QString &dataFolder)
-{
-    return QDir(dataFolder).filePath(QStringLiteral("pupils"));
 }
 
 } // namespace
@@ -307,7 +231,7 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
 }
 
 Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name,
-                                  const QString &productCode, const QDateTime &when)
+                                  const QDateTime &when)
 {
     const QString bankFolder = QDir(TeacherBanksFolder(dataFolder)).filePath(name);
     if (name.isEmpty() || !QFileInfo(bankFolder).isDir())
@@ -318,94 +242,7 @@ Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name
     if (!MoveDurably(bankFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
         return DataError::fileNotWritten(bankFolder,
                                          QStringLiteral("the folder could not be moved"));
-    // The results of every pupil who answered these questions go with them:
-    // those of the subject shown, and those waiting for it to be shown again.
-    // One that cannot move stays where it is, and is kept at the next start.
-    const QDir pupils(PupilsFolder(dataFolder));
-    const QStringList files = ResultFileNames(productCode);
-    for (const QString &pupil : pupils.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString folder = pupils.filePath(pupil);
-        const QString to = QDir(kept.value()).filePath(pupil);
-        const Result<QByteArray> note =
-            ReadWholeFile(FileInFolder(folder, PapersNoteName(productCode)), 4096);
-        if (note && QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) == name)
-            (void)MoveFiles(files, folder, to);
-        if (MoveFiles(files, WaitingResultsFolder(folder, name), to))
-            QDir().rmdir(WaitingResultsFolder(folder, name));
-    }
     return kept;
-}
-
-Result<QString> FollowTeacherBank(const QString &folder, const ProductConfiguration &configuration,
-                                  const QDateTime &when)
-{
-    const Subject &subject = configuration.subject(kTeacherSubject);
-    const QString &code = configuration.productCode;
-    const QString notePath = FileInFolder(folder, PapersNoteName(code));
-    const QByteArray note = (subject.bankName + u'\t' + subject.papersStamp).toUtf8() + '\n';
-    const Result<QByteArray> stored = ReadWholeFile(notePath, 4096);
-    if (stored && stored.value() == note)
-        return QString();
-    const QStringList files = ResultFileNames(code);
-    QString keptIn;
-
-    // The results there were written for another bank, or for other papers.
-    if (AnyOf(folder, files)) {
-        const QString storedName =
-            stored ? QString::fromUtf8(stored->trimmed()).section(u'\t', 0, 0) : QString();
-        if (!storedName.isEmpty() && storedName != subject.bankName && !storedName.contains(u'/') &&
-            !storedName.startsWith(u'.')) {
-            // Another bank's: they wait for it to be shown again.
-            if (AnyOf(WaitingResultsFolder(folder, storedName), files)) {
-                if (Result<QString> older = KeepWaitingResults(folder, storedName, code, when);
-                    !older)
-                    return older.error();
-            }
-            if (Status moved = MoveFiles(files, folder, WaitingResultsFolder(folder, storedName));
-                !moved)
-                return moved.error();
-        } else {
-            Result<QString> kept = ReserveKeptResultsFolder(folder, when);
-            if (!kept)
-                return kept.error();
-            if (Status moved = MoveFiles(files, folder, kept.value()); !moved)
-                return moved.error();
-            keptIn = kept.value();
-        }
-    }
-
-    // This bank's results, when they waited while another was shown: back in
-    // place if its papers are as they were, else kept.
-    const QString waiting = WaitingResultsFolder(folder, subject.bankName);
-    if (AnyOf(waiting, files)) {
-        const Result<QByteArray> waitingNote =
-            ReadWholeFile(QDir(waiting).filePath(PapersNoteName(code)), 4096);
-        if (waitingNote && waitingNote.value() == note) {
-            if (Status moved = MoveFiles(files, waiting, folder); !moved)
-                return moved.error();
-            QDir().rmdir(waiting);
-            return keptIn;
-        }
-        Result<QString> kept = KeepWaitingResults(folder, subject.bankName, code, when);
-        if (!kept)
-            return kept.error();
-        keptIn = kept.value();
-    }
-    if (const Status written = WriteFileAtomically(notePath, note); !written)
-        return written.error();
-    return keptIn;
-}
-
-Status KeepResultsNotShown(const QString &folder, const QString &kept)
-{
-    const QString waiting = FileInFolder(folder, kWaitingFolder);
-    if (!QFileInfo::exists(waiting))
-        return Success();
-    if (!MakePrivateFolder(kept) || !MoveDurably(waiting, QDir(kept).filePath(kWaitingFolder)))
-        return DataError::fileNotWritten(waiting, QStringLiteral("it could not be moved to the "
-                                                                 "folder \"%1\"")
-                                                      .arg(QDir::toNativeSeparators(kept)));
-    return Success();
 }
 
 } // namespace quillmark

@@ -89,23 +89,10 @@ bool AddedBankIsShownAtOnce(const Subject &place, const QString &name);
 Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &source, bool replace,
                                  const QDateTime &when = QDateTime::currentDateTime());
 
-// Takes the bank away: its folder, and the results every pupil has of it,
-// move into a new kept-results folder, which is the answer.
+// Takes the bank away: its folder moves into a new kept-results folder,
+// which is the answer. The pupils' results of it are to follow it there
+// (KeepEveryPupilsResultsOfBank).
 Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name,
-                                  const QString &productCode,
                                   const QDateTime &when = QDateTime::currentDateTime());
-
-// Before a pupil's results of the third subject are read. Results written
-// for another bank wait in the pupil's folder, in "questions-not-shown",
-// until that bank is shown again, and this bank's come back from there.
-// Results written for other papers than the subject's (the bank changed
-// since) move into a new kept-results folder, named in the answer, and the
-// subject starts afresh; the answer is empty when nothing was kept aside.
-Result<QString> FollowTeacherBank(const QString &folder, const ProductConfiguration &configuration,
-                                  const QDateTime &when = QDateTime::currentDateTime());
-
-// Erasing a pupil's results: those of banks not shown now (see
-// FollowTeacherBank) move into the kept-results folder `kept` too.
-Status KeepResultsNotShown(const QString &folder, const QString &kept);
 
 } // namespace quillmark

@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace quillmark {
 
 namespace {
@@ -41,6 +45,29 @@ Result<QString> WorkingFolder()
     if (!QFileInfo(folder).isWritable())
         return FolderNotUsable(folder, QStringLiteral("it does not allow changes"));
     return folder;
+}
+
+QString KeptResultsFolders(const QString &folder)
+{
+    return FileInFolder(folder, QStringLiteral("previous-results"));
+}
+
+Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when)
+{
+    const QString parent = KeptResultsFolders(folder);
+    if (!MakePrivateFolder(parent))
+        return DataError::fileNotWritten(parent, QStringLiteral("the folder could not be made"));
+    const QString base = FileInFolder(parent, when.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
+        // Made, not looked for: of two programs asking at once, one gets it.
+        if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
+            return candidate;
+        if (errno != EEXIST)
+            return DataError::fileNotWritten(candidate,
+                                             QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return DataError::fileNotWritten(base, QStringLiteral("too many folders of that name exist"));
 }
 
 QString FileInFolder(const QString &folder, const QString &fileName)

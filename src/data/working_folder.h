@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace quillmark {
@@ -16,6 +17,16 @@ Result<QString> WorkingFolder();
 inline const QString kTeacherBanksFolderName = QStringLiteral("banks");
 
 // Path of a file inside the given folder.
+// Where files replaced or taken away are kept, in folders of their own:
+// "previous-results" in the folder given.
+QString KeptResultsFolders(const QString &folder);
+
+// Makes a new folder for keeping result files that are replaced, inside
+// "previous-results" beside them: "previous-results/2026-12-12 17.05", or
+// " (2)", " (3)", ... after it. A name that exists is never used again, so no
+// two resets, not even of two programs at once, share a folder.
+Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when);
+
 QString FileInFolder(const QString &folder, const QString &fileName);
 
 // Removes what an earlier run left behind when it ended without closing its

@@ -4,6 +4,7 @@
 #include "data/product_configuration.h"
 #include "home/pupils_panel.h"
 #include "home/questions_panel.h"
+#include "results/teacher_bank_results.h"
 #include "shell/pop_up_dialog.h"
 
 #include <QDir>
@@ -264,12 +265,12 @@ void QuestionsCommands::removeChosenQuestions()
     // The open paper may be one of them: it closes the safe way first.
     if (shown && !m_window.closeOpenPaper())
         return;
-    const Result<QString> kept =
-        RemoveTeacherBank(m_dataFolder, name, m_configuration->productCode);
+    const Result<QString> kept = RemoveTeacherBank(m_dataFolder, name);
     if (!kept) {
         tell(kept.error().message);
         return;
     }
+    KeepEveryPupilsResultsOfBank(m_dataFolder, name, m_configuration->productCode, kept.value());
     tell(QStringLiteral("The questions \"%1\" have been removed. They and the results of them "
                         "are kept in the folder \"%2\".")
              .arg(name, QDir::toNativeSeparators(kept.value())));

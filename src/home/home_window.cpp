@@ -14,6 +14,7 @@
 #include "practice/practice_window.h"
 #include "report/report_panel.h"
 #include "report/report_printing.h"
+#include "results/teacher_bank_results.h"
 #include "shell/accessible_window.h"
 #include "shell/pointer_follower.h"
 #include "shell/printer_search.h"

@@ -5,6 +5,7 @@
 #include "home/home_rules.h"
 #include "practice/marking.h"
 #include "results/result_store.h"
+#include "results/teacher_bank_results.h"
 #include "shell/graphics_files.h"
 #include "shell/pop_up_dialog.h"
 

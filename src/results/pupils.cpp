@@ -166,6 +166,11 @@ Status MoveFirstPupilsFiles(const QString &dataFolder)
 
 } // namespace
 
+QString PupilsFolder(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(kPupilsFolder);
+}
+
 QString PupilFolder(const QString &dataFolder, const QString &id)
 {
     return QDir(QDir(dataFolder).filePath(kPupilsFolder)).filePath(id);

@@ -26,6 +26,8 @@ struct Pupil {
 };
 
 QString PupilFolder(const QString &dataFolder, const QString &id);
+// The folder that holds every pupil's folder.
+QString PupilsFolder(const QString &dataFolder);
 
 // The pupils, in the order they were added. Before the program kept several
 // pupils, one pupil's files lay in the data folder itself: the first call

@@ -26,7 +26,6 @@ namespace {
 // finished or undone at the next start: the kept folder's name, then the
 // names of the files being replaced.
 const QString kResetJournal = QStringLiteral("resetting-results.txt");
-const QString kKeptFolders = QStringLiteral("previous-results");
 
 // Whether anything at all has the name: a file, a folder, a pipe or a link
 // that leads nowhere.
@@ -159,23 +158,6 @@ constexpr std::array<ResultFileKind, 4> kPaperFiles = {
 
 } // namespace
 
-Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when)
-{
-    const QString parent = FileInFolder(folder, kKeptFolders);
-    if (!MakePrivateFolder(parent))
-        return DataError::fileNotWritten(parent, QStringLiteral("the folder could not be made"));
-    const QString base = FileInFolder(parent, when.toString(QStringLiteral("yyyy-MM-dd HH.mm")));
-    for (int n = 1; n < 10000; ++n) {
-        const QString candidate = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
-        // Made, not looked for: of two programs asking at once, one gets it.
-        if (::mkdir(QFile::encodeName(candidate).constData(), 0700) == 0)
-            return candidate;
-        if (errno != EEXIST)
-            return DataError::fileNotWritten(candidate, SystemReason());
-    }
-    return DataError::fileNotWritten(base, QStringLiteral("too many folders of that name exist"));
-}
-
 ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &configuration,
                            const QList<int> &subjects, const QDateTime &when)
 {
@@ -237,8 +219,7 @@ void RecoverInterruptedReset(const QString &folder, const QDateTime &when)
     if (NameTaken(journal)) {
         if (Result<QByteArray> bytes = ReadWholeFile(journal, kMaxKeyedFileBytes)) {
             const QStringList lines = SplitRecordLines(bytes.value());
-            const QString keptFolder =
-                FileInFolder(FileInFolder(folder, kKeptFolders), lines.value(0));
+            const QString keptFolder = FileInFolder(KeptResultsFolders(folder), lines.value(0));
             const QStringList names = lines.mid(1);
             const bool finished = std::all_of(names.cbegin(), names.cend(), [&](const QString &n) {
                 return NameTaken(FileInFolder(folder, n));

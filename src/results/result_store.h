@@ -16,12 +16,6 @@
 
 namespace quillmark {
 
-// Makes a new folder for keeping result files that are replaced, inside
-// "previous-results" beside them: "previous-results/2026-12-12 17.05", or
-// " (2)", " (3)", ... after it. A name that exists is never used again, so no
-// two resets, not even of two programs at once, share a folder.
-Result<QString> ReserveKeptResultsFolder(const QString &folder, const QDateTime &when);
-
 struct ResetOutcome {
     QList<DataError> failures; // empty when every file was replaced
     QString keptIn;            // where the replaced files are kept; empty when none

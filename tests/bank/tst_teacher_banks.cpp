@@ -6,6 +6,7 @@
 #include "data/content_tables.h"
 #include "data/resources.h"
 #include "results/result_files.h"
+#include "results/teacher_bank_results.h"
 #include "test_support.h"
 
 #include <QDateTime>
@@ -346,8 +347,9 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
     WriteBytes(QDir(answered).filePath("marks3QT.txt"), "results");
     WriteBytes(QDir(other).filePath("questions3QT.txt"), "animals\tdef\n");
     WriteBytes(QDir(other).filePath("marks3QT.txt"), "other results");
-    const Result<QString> kept = RemoveTeacherBank(data, "Times tables", "QT", when.addSecs(60));
+    const Result<QString> kept = RemoveTeacherBank(data, "Times tables", when.addSecs(60));
     QVERIFY(kept.ok());
+    KeepEveryPupilsResultsOfBank(data, "Times tables", "QT", kept.value());
     QCOMPARE(TeacherBankNames(data), QStringList{"animals"});
     QCOMPARE(ShownTeacherBank(data), "animals");
     QCOMPARE(ReadBytes(QDir(kept.value()).filePath("pupil-1/marks3QT.txt")), "results");

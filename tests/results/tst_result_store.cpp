@@ -1,5 +1,6 @@
 #include "data/keyed_record_file.h"
 #include "data/product_configuration.h"
+#include "data/working_folder.h"
 #include "results/result_files.h"
 #include "results/result_store.h"
 #include "test_support.h"
