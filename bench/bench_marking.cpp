@@ -60,48 +60,48 @@ PracticeState EightySlotPaper(const QString &folder)
 {
     PracticeState state;
     state.request = {folder, 1, kCode, 101, 1, kPapers, Attempt::First};
-    state.PaperIndex = 1;
-    state.QuestionIds = {"15001", "15002", "15003", "15004"};
-    state.SlotCounts = {20, 20, 20, 20};
+    state.paperIndex = 1;
+    state.questionIds = {"15001", "15002", "15003", "15004"};
+    state.slotCounts = {20, 20, 20, 20};
     for (int k = 1; k <= kSlots; ++k) {
         switch (k % 4) {
         case 0:
-            state.ExpectedAnswers << QString::number(k * 7);
-            state.AnswerTypes << "N";
-            state.GivenAnswers << QString::number(k % 3 ? k * 7 : k);
+            state.expectedAnswers << QString::number(k * 7);
+            state.answerTypes << "N";
+            state.givenAnswers << QString::number(k % 3 ? k * 7 : k);
             break;
         case 1:
-            state.ExpectedAnswers << "Seventeen";
-            state.AnswerTypes << "T";
-            state.GivenAnswers << "seventeen ";
+            state.expectedAnswers << "Seventeen";
+            state.answerTypes << "T";
+            state.givenAnswers << "seventeen ";
             break;
         case 2:
-            state.ExpectedAnswers << "2 1/2";
-            state.AnswerTypes << "F";
-            state.GivenAnswers << " 2 1 / 2";
+            state.expectedAnswers << "2 1/2";
+            state.answerTypes << "F";
+            state.givenAnswers << " 2 1 / 2";
             break;
         default:
-            state.ExpectedAnswers << ";cat;dog;fish";
-            state.AnswerTypes << "M";
-            state.GivenAnswers << "Dog";
+            state.expectedAnswers << ";cat;dog;fish";
+            state.answerTypes << "M";
+            state.givenAnswers << "Dog";
             break;
         }
-        state.SlotMarks << 1 + k % 3;
+        state.slotMarks << 1 + k % 3;
     }
-    state.TotalSlots = kSlots;
-    state.TotalMarks = std::accumulate(state.SlotMarks.cbegin(), state.SlotMarks.cend(), 0);
-    state.SlotResults = QStringList(kSlots);
-    state.Status = false;
+    state.totalSlots = kSlots;
+    state.totalMarks = std::accumulate(state.slotMarks.cbegin(), state.slotMarks.cend(), 0);
+    state.slotResults = QStringList(kSlots);
+    state.marked = false;
 
     Result<QStringList> answers = ReadPaperLines(state.AnswersFilePath(), kPapers);
     Result<QStringList> results = ReadPaperLines(state.ResultsFilePath(), kPapers);
     Check(answers.ok() && results.ok(), "paper lines");
-    state.AnswerFileLines = answers.value();
-    state.ResultFileLines = results.value();
-    for (std::size_t i = 0; i < state.MarkLists.size(); ++i) {
+    state.answerFileLines = answers.value();
+    state.resultFileLines = results.value();
+    for (std::size_t i = 0; i < state.markLists.size(); ++i) {
         Result<QStringList> list = ReadFields50(state.MarksFilePath(), kMarksKeys[i], kPapers);
         Check(list.ok(), "marks lists");
-        state.MarkLists[i] = list.value();
+        state.markLists[i] = list.value();
     }
     return state;
 }

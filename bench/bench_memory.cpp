@@ -142,7 +142,7 @@ int RunChild(bool warmUp, int papers)
 
     // Papers five from each of the topics in turn, the memory read after
     // each is closed.
-    const int topics = home.configuration().subject(home.state().LChose).topicCount;
+    const int topics = home.configuration().subject(home.state().subject).topicCount;
     for (int paper = 0; paper < papers; ++paper) {
         if (paper % 5 == 0)
             Click(&home, QStringLiteral("Topic%1").arg(paper / 5 % topics + 1));

@@ -117,9 +117,10 @@ int RunChild(const QString &pages, bool exporting)
         if (!exporting)
             return;
         const PracticeState &state = window->practiceState();
-        QFile::copy(QuestionPagePath(folder.path(), state.QuestionIds.value(state.QSCount - 1)),
-                    QDir(pages).filePath(
-                        QStringLiteral("%1.mht").arg(exported++, 2, 10, QLatin1Char('0'))));
+        QFile::copy(
+            QuestionPagePath(folder.path(), state.questionIds.value(state.questionOnShow - 1)),
+            QDir(pages).filePath(
+                QStringLiteral("%1.mht").arg(exported++, 2, 10, QLatin1Char('0'))));
     };
     for (int paper = 0; paper < kPapers; ++paper) {
         watch.stop();

@@ -96,15 +96,15 @@ private:
     {
         m_dialogs.answer({true});
         clickPractice("ToolBar02");
-        QTRY_COMPARE(state().Status, true);
+        QTRY_COMPARE(state().marked, true);
     }
     // Types into the boxes of the question on show: the expected answer, or
     // a wrong one for the slots listed.
     void answerPage(const QSet<int> &wrong)
     {
-        const int offset = state().SlotOffset(state().QSCount);
-        for (int n = 1; n <= state().SlotCounts[state().QSCount - 1]; ++n) {
-            const QString expected = state().ExpectedAnswers[offset + n - 1];
+        const int offset = state().SlotOffset(state().questionOnShow);
+        for (int n = 1; n <= state().slotCounts[state().questionOnShow - 1]; ++n) {
+            const QString expected = state().expectedAnswers[offset + n - 1];
             box(n)->setFocus();
             QTest::keyClicks(box(n), wrong.contains(offset + n) ? expected + "1" : expected);
         }
@@ -133,15 +133,15 @@ void TestJourney::aPaperFromStartToErasing()
     // with Back, then the list back to page 2; saved and closed.
     answerPage({2});
     clickPractice("ToolBar06");
-    QCOMPARE(state().QSCount, 2);
+    QCOMPARE(state().questionOnShow, 2);
     answerPage({state().SlotOffset(2) + 1});
     clickPractice("ToolBar05");
-    QCOMPARE(state().QSCount, 1);
+    QCOMPARE(state().questionOnShow, 1);
     auto *list = window()->findChild<QComboBox *>("RemQns");
     QVERIFY(list->findText(QString::number(questions)) >= 0); // the last page is still to do
     QCOMPARE(list->findText("1"), -1);
     emit list->activated(list->findText(QString::number(questions)));
-    QCOMPARE(state().QSCount, questions);
+    QCOMPARE(state().questionOnShow, questions);
     m_dialogs.answer({true});
     clickPractice("ToolBar01");
     QTRY_COMPARE(m_dialogs.last(), "Quillmark: Paper saved");
@@ -157,10 +157,10 @@ void TestJourney::aPaperFromStartToErasing()
     }
     mark();
     const QString first = marks("FSE", 118);
-    QCOMPARE(first, state().PScoring);
+    QCOMPARE(first, state().percentageText);
     QVERIFY(first.toDouble() < 100);
     int wrong = 0;
-    for (const QString &result : state().SlotResults)
+    for (const QString &result : state().slotResults)
         wrong += result == MarkWrong;
     QCOMPARE(wrong, 2);
     closePaper();
@@ -172,9 +172,9 @@ void TestJourney::aPaperFromStartToErasing()
     for (int q = 1; q <= questions; ++q) {
         window()->GoToQuestion(q);
         const int offset = state().SlotOffset(q);
-        for (int n = 1; n <= state().SlotCounts[q - 1]; ++n) {
+        for (int n = 1; n <= state().slotCounts[q - 1]; ++n) {
             if (q == 1 && !box(n)->isReadOnly() && box(n)->text().isEmpty()) {
-                QTest::keyClicks(box(n), state().ExpectedAnswers[offset + n - 1]);
+                QTest::keyClicks(box(n), state().expectedAnswers[offset + n - 1]);
             }
         }
     }
@@ -196,7 +196,7 @@ void TestJourney::aPaperFromStartToErasing()
     QCOMPARE(home("TMark4B")->text(), ShownPercentageText(second.toDouble()) + "%");
     QCOMPARE(home("TMark1A")->text(), QString());
     clickHome("RCBar3");
-    QCOMPARE(m_home->state().txtReportPos, 3);
+    QCOMPARE(m_home->state().reportPage, 3);
 
     // The card to PDF, when this machine has no printer.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
@@ -307,11 +307,11 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     clickHome("P5a");
     QVERIFY(window());
     QCOMPARE(window()->windowTitle(), "Animals - Paper 5");
-    QCOMPARE(state().ExpectedAnswers.mid(0, 1), QStringList{"cow"});
+    QCOMPARE(state().expectedAnswers.mid(0, 1), QStringList{"cow"});
     box(1)->setFocus();
     QTest::keyClicks(box(1), " Cow ");
     mark();
-    QCOMPARE(state().PScoring, "100");
+    QCOMPARE(state().percentageText, "100");
     closePaper();
     const auto firstScore = [&] {
         const Result<QStringList> fields = ReadFields50(marksFile, kFirstScoreKey, 5);

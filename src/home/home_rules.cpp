@@ -128,12 +128,12 @@ PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workin
 {
     PracticeRequest request;
     request.folder = workingFolder;
-    request.subject = state.LChose;
-    request.productCode = state.lblCOD;
-    request.paperId = state.PaperNum;
-    request.topicFirstPaper = state.TopicCount;
-    request.paperCount = state.TtPapersCon;
-    request.attempt = state.TakeNum;
+    request.subject = state.subject;
+    request.productCode = state.productCode;
+    request.paperId = state.paperNumber;
+    request.topicFirstPaper = state.topicFirstPaper;
+    request.paperCount = state.paperCount;
+    request.attempt = state.attempt;
     return request;
 }
 

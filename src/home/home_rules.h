@@ -69,8 +69,8 @@ QPoint HomeWindowPlace(const std::optional<QPoint> &lastClosedAt, const QSize &s
                        int titleBarHeight, const QList<QRect> &screens);
 
 // The paper the home window's fields name, as the practice window reads
-// them: subject LChose, code lblCOD, paper PaperNum of the topic whose first
-// paper is TopicCount, TtPapersCon papers, attempt TakeNum.
+// them: its subject, product code, paper number, the first paper of its
+// topic, the subject's paper count and the attempt.
 PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder);
 
 } // namespace quillmark

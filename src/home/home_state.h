@@ -13,20 +13,20 @@
 namespace quillmark {
 
 struct HomeState {
-    int LChose = 1;                   // current subject, 1 to 3
-    QString lblCOD;                   // the product code
-    int TopicCount = 1;               // first paper of the chosen topic
-    int TtPapersCon = 0;              // paper count of the subject
-    int PaperNum = 0;                 // paper last opened, 101 to 150; 0 before any
-    Attempt TakeNum = Attempt::First; // attempt last opened
-    bool RefreshLog = false;          // true while RefreshContents runs
-    int txtTabPos = 1;                // tab: 1 to 3 subjects, 4 help
-    int txtToolBarPos = 0;            // toolbar button last pressed
-    int txtReportPos = 1;             // report page on show
+    int subject = 1;                  // current subject, 1 to 3
+    QString productCode;              // part of every result file's name
+    int topicFirstPaper = 1;          // first paper of the chosen topic
+    int paperCount = 0;               // papers of the subject
+    int paperNumber = 0;              // paper last opened, 101 to 150; 0 before any
+    Attempt attempt = Attempt::First; // attempt last opened
+    bool refreshing = false;          // true while RefreshContents runs
+    int tab = 1;                      // 1 to 3 subjects, 4 help
+    int toolbarButton = 0;            // toolbar button last pressed
+    int reportPage = 1;               // report page on show
     // The heading of the paper list.
-    QString SubH1 = QStringLiteral("Select a Paper");
+    QString paperListHeading = QStringLiteral("Select a Paper");
     // The last answer of the message dialog: true for its first button.
-    std::optional<bool> PopUpResponse;
+    std::optional<bool> dialogAnswer;
 };
 
 } // namespace quillmark

@@ -33,7 +33,7 @@ namespace quillmark {
 
 HomeWindow::HomeWindow(const QString &workingFolder, QWidget *parent)
     : QWidget(parent), m_folder(workingFolder), m_pixmaps(workingFolder),
-      m_dialog(&m_pixmaps, &m_state.PopUpResponse)
+      m_dialog(&m_pixmaps, &m_state.dialogAnswer)
 {
     setObjectName(QStringLiteral("Contents"));
     UseProgramPalette(this);
@@ -69,7 +69,7 @@ bool HomeWindow::StartUp()
     if (!configuration)
         return false;
     m_configuration = std::move(*configuration);
-    m_state.lblCOD = m_configuration.productCode;
+    m_state.productCode = m_configuration.productCode;
 
     buildFrame();
     buildTabs();
@@ -77,14 +77,14 @@ bool HomeWindow::StartUp()
     m_started = true;
 
     const int first = FirstExistingSubject(m_configuration);
-    m_state.LChose = m_state.txtTabPos = first;
-    m_state.txtToolBarPos = 1;
+    m_state.subject = m_state.tab = first;
+    m_state.toolbarButton = 1;
     // The subject's tab brings up its home panel and topic 1, reading its
     // summary; a summary that cannot be read has been told and ends the start.
     if (!RunToolbarCommand())
         return false;
     ClickTab(first);
-    m_state.txtToolBarPos = m_state.txtReportPos = m_state.TopicCount = 1;
+    m_state.toolbarButton = m_state.reportPage = m_state.topicFirstPaper = 1;
     // The window opens on the chosen topic: a key pressed first chooses it
     // again, never a button of the title bar.
     m_home->focusChosenTopic();
@@ -95,9 +95,9 @@ bool HomeWindow::LoadSubjectSummary()
 {
     if (!RereadSummary())
         return false;
-    m_state.TtPapersCon = m_summary.paperCount;
+    m_state.paperCount = m_summary.paperCount;
     m_home->ShowTopics(m_summary.topicNames, m_summary.topicCount);
-    if (!m_state.RefreshLog)
+    if (!m_state.refreshing)
         ChooseTopic(1);
     return true;
 }
@@ -105,8 +105,8 @@ bool HomeWindow::LoadSubjectSummary()
 bool HomeWindow::RereadSummary()
 {
     // Quietly: the home panel keeps its topic, only the figures are new.
-    Result<SubjectSummary> summary =
-        ReadSubjectSummary(m_folder, m_configuration, m_state.LChose, m_state.lblCOD, m_summary);
+    Result<SubjectSummary> summary = ReadSubjectSummary(m_folder, m_configuration, m_state.subject,
+                                                        m_state.productCode, m_summary);
     if (!summary) {
         tell(QStringLiteral("Quillmark"), summary.error().message);
         return false;
@@ -117,33 +117,33 @@ bool HomeWindow::RereadSummary()
 
 void HomeWindow::ChooseTopic(int topic)
 {
-    m_state.TopicCount = TopicFirstPaper(topic);
-    TopicChoosing(m_state.TopicCount);
+    m_state.topicFirstPaper = TopicFirstPaper(topic);
+    TopicChoosing(m_state.topicFirstPaper);
     m_home->Topicbuttoncolour(topic);
 }
 
 void HomeWindow::TopicChoosing(int firstPaper)
 {
     if (const std::optional<int> topic = TopicStartingAt(firstPaper)) {
-        m_state.SubH1 = m_summary.topicNames.value(*topic - 1);
-        m_home->ShowHeading(m_state.SubH1);
+        m_state.paperListHeading = m_summary.topicNames.value(*topic - 1);
+        m_home->ShowHeading(m_state.paperListHeading);
     }
-    m_home->ShowPaperRows(PaperRows(m_summary, firstPaper), m_state.SubH1);
+    m_home->ShowPaperRows(PaperRows(m_summary, firstPaper), m_state.paperListHeading);
 }
 
 void HomeWindow::OpenPaper(int row, Attempt attempt)
 {
-    const int paper = kPaperNumberBase + m_state.TopicCount + row - 1;
+    const int paper = kPaperNumberBase + m_state.topicFirstPaper + row - 1;
     // The open paper closes first, keeping the answers on its page; should
     // they not be saved, the pupil may keep it open instead, and it stays
     // the paper last opened.
     if (!closeOpenPaper())
         return;
-    m_state.PaperNum = paper;
-    m_state.TakeNum = attempt;
+    m_state.paperNumber = paper;
+    m_state.attempt = attempt;
     m_practice = PracticeWindow::Open(
         PracticeRequestFor(m_state, m_folder),
-        {&m_pixmaps, &m_dialog, this, m_state.SubH1, [this] { return printer(); }});
+        {&m_pixmaps, &m_dialog, this, m_state.paperListHeading, [this] { return printer(); }});
     if (!m_practice)
         return;
     connect(m_practice, &PracticeWindow::marked, this, &HomeWindow::RefreshContents);
@@ -154,40 +154,40 @@ void HomeWindow::OpenPaper(int row, Attempt attempt)
 
 void HomeWindow::RefreshContents()
 {
-    m_state.RefreshLog = true;
+    m_state.refreshing = true;
     LoadSubjectSummary();
-    if (const std::optional<int> topic = TopicStartingAt(m_state.TopicCount))
+    if (const std::optional<int> topic = TopicStartingAt(m_state.topicFirstPaper))
         ChooseTopic(*topic);
-    m_state.RefreshLog = false;
+    m_state.refreshing = false;
 }
 
 void HomeWindow::ClickTab(int tab)
 {
     const HomeState before = m_state;
-    m_state.txtTabPos = tab;
-    m_state.txtToolBarPos = m_state.txtReportPos = 1;
+    m_state.tab = tab;
+    m_state.toolbarButton = m_state.reportPage = 1;
     if (tab <= kMaxSubjects)
-        m_state.LChose = tab;
+        m_state.subject = tab;
     // The tab comes to the front once its command has run: a subject whose
     // results cannot be read keeps the pupil on the tab they had, also while
     // the message says why.
-    if (!RunToolbarCommand() && before.txtTabPos != m_state.txtTabPos) {
-        m_state.txtTabPos = before.txtTabPos;
-        m_state.LChose = before.LChose;
-        m_state.txtReportPos = before.txtReportPos;
+    if (!RunToolbarCommand() && before.tab != m_state.tab) {
+        m_state.tab = before.tab;
+        m_state.subject = before.subject;
+        m_state.reportPage = before.reportPage;
     }
-    MarkTab(m_state.txtTabPos);
+    MarkTab(m_state.tab);
 }
 
 void HomeWindow::ClickToolbar(int button)
 {
-    m_state.txtToolBarPos = button;
+    m_state.toolbarButton = button;
     RunToolbarCommand();
 }
 
 bool HomeWindow::RunToolbarCommand()
 {
-    switch (HomeToolbarCommand(m_state.txtToolBarPos, m_state.txtTabPos)) {
+    switch (HomeToolbarCommand(m_state.toolbarButton, m_state.tab)) {
     case HomeCommand::Home:
         if (!LoadSubjectSummary())
             return false;
@@ -239,18 +239,19 @@ void HomeWindow::ShowReport()
 {
     if (!RereadSummary())
         return;
-    Result<ReportFigures> figures = LoadReport(m_folder, m_summary, m_state.LChose, m_state.lblCOD);
+    Result<ReportFigures> figures =
+        LoadReport(m_folder, m_summary, m_state.subject, m_state.productCode);
     if (!figures) {
         tell(QStringLiteral("Report"), figures.error().message);
         return;
     }
     m_report->ShowPupil(m_pupilName);
     m_report->ShowFigures(figures.value());
-    m_report->ArrangeReportPages(m_state.txtReportPos);
+    m_report->ArrangeReportPages(m_state.reportPage);
     bringUp(m_report);
     // Asked for from the keyboard, on to the report's figures, which a
     // screen reader then says.
-    if (QApplication::focusWidget() == m_toolbar->button(m_state.txtToolBarPos))
+    if (QApplication::focusWidget() == m_toolbar->button(m_state.toolbarButton))
         m_report->focusOpenPage();
 }
 
@@ -258,12 +259,13 @@ void HomeWindow::PrintReportCard()
 {
     if (refuseWhilePagePrints() || !RereadSummary())
         return;
-    Result<ReportFigures> figures = LoadReport(m_folder, m_summary, m_state.LChose, m_state.lblCOD);
+    Result<ReportFigures> figures =
+        LoadReport(m_folder, m_summary, m_state.subject, m_state.productCode);
     if (!figures) {
         tell(QStringLiteral("Print"), figures.error().message);
         return;
     }
-    const QString subject = m_configuration.subject(m_state.LChose).heading;
+    const QString subject = m_configuration.subject(m_state.subject).heading;
     ReportCard card = MakeReportCard(m_configuration.productName, subject, m_summary,
                                      figures.value(), QDate::currentDate());
     card.pupil = m_pupilName;

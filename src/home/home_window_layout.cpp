@@ -166,13 +166,13 @@ void HomeWindow::buildPanels()
     m_home = new HomePanel(&m_pixmaps, this);
     connect(m_home, &HomePanel::topicChosen, this, &HomeWindow::ChooseTopic);
     connect(m_home, &HomePanel::paperChosen, this, &HomeWindow::OpenPaper);
-    m_home->ShowHeading(m_state.SubH1);
+    m_home->ShowHeading(m_state.paperListHeading);
 
     m_report = new ReportPanel(&m_pixmaps, this);
     m_report->setGeometry(kHomePanelPlace);
     m_report->hide();
     connect(m_report, &ReportPanel::pageChosen, this, [this](int page) {
-        m_state.txtReportPos = page;
+        m_state.reportPage = page;
         m_report->ArrangeReportPages(page);
     });
 
@@ -244,8 +244,7 @@ void HomeWindow::showTabPictures()
     const PointerNow pointer;
     for (int n = 1; n <= 4; ++n) {
         QLabel *label = m_tabs[std::size_t(n - 1)];
-        ShowPicture(label,
-                    m_pixmaps.pixmap(TabPicture(n, m_state.txtTabPos, pointer.isOver(label))));
+        ShowPicture(label, m_pixmaps.pixmap(TabPicture(n, m_state.tab, pointer.isOver(label))));
     }
 }
 

@@ -63,7 +63,7 @@ const QColor kInk(0x17, 0x41, 0x6e); // the pages' letters and headings
 
 bool IsType(const PracticeState &state, int slot, const char *type)
 {
-    return state.AnswerTypes.value(slot - 1) == QLatin1String(type);
+    return state.answerTypes.value(slot - 1) == QLatin1String(type);
 }
 
 // The right answer is shown, and so is there at all, only beside a wrong
@@ -71,7 +71,7 @@ bool IsType(const PracticeState &state, int slot, const char *type)
 // a screen reader.
 bool ModelShown(const PracticeState &state, bool secondAttempt, int slot)
 {
-    return secondAttempt && state.IsMarked() && state.SlotResults.value(slot - 1) == MarkWrong;
+    return secondAttempt && state.IsMarked() && state.slotResults.value(slot - 1) == MarkWrong;
 }
 
 // How many characters a box of the type shows at once: an option number, a
@@ -198,9 +198,9 @@ void AnswerSheet::drawborder(AnswerBox *cntl, SlotFrame *parent, int inout)
 
 void AnswerSheet::ShowAnswerSlots(const PracticeState &state)
 {
-    const int question = state.QSCount;
+    const int question = state.questionOnShow;
     const int offset = state.SlotOffset(question);
-    const int slotCount = state.SlotCounts.value(question - 1);
+    const int slotCount = state.slotCounts.value(question - 1);
     m_instruction->setVisible(state.QuestionNeedsFractionHint(question));
     m_filling = true;
     if (slotCount >= 1)
@@ -224,25 +224,25 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
     model->setVisible(modelShown);
     m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
     box->setMaxLength(IsType(state, slot, "Q") ? 1 : 0);
-    box->setText(state.GivenAnswers[slot - 1]);
+    box->setText(state.givenAnswers[slot - 1]);
     // What a screen reader says of the boxes: "Answer box b", once marked the
     // answer and its mark too. The letter stands alone, as brackets would be
     // read out.
-    const bool lettered = state.SlotCounts.value(state.QSCount - 1) > 1;
+    const bool lettered = state.slotCounts.value(state.questionOnShow - 1) > 1;
     const QString letter = lettered ? QStringLiteral(" %1").arg(kLetters[n - 1]) : QString();
     const QString name = QStringLiteral("Answer box%1").arg(letter);
     box->setAccessibleName(
         state.IsMarked()
-            ? MarkedBoxName(name, box->text(), state.SlotResults[slot - 1], model->text())
+            ? MarkedBoxName(name, box->text(), state.slotResults[slot - 1], model->text())
             : name);
     model->setAccessibleName(QStringLiteral("Right answer%1").arg(letter));
     if (!m_secondAttempt) {
-        first->setMark(state.SlotResults[slot - 1]);
+        first->setMark(state.slotResults[slot - 1]);
         return;
     }
 
-    first->setMark(state.FirstSlotResults[slot - 1]);
-    second->setMark(state.SlotResults[slot - 1]);
+    first->setMark(state.firstSlotResults[slot - 1]);
+    second->setMark(state.slotResults[slot - 1]);
     const bool kept = state.RightOnFirstAttempt(slot);
     SetBoxColours(box, kept ? kKeptAnswer : kWhite, kBlack);
     if (!state.IsMarked()) {
@@ -257,7 +257,7 @@ void AnswerSheet::measurePaper(const PracticeState &state)
     // One box width for the whole paper, so the sheet keeps its width from
     // page to page: the width the paper's widest kind of answer needs.
     int characters = 0;
-    for (const QString &type : state.AnswerTypes)
+    for (const QString &type : state.answerTypes)
         characters = std::max(characters, BoxCharacters(type));
     const QFontMetrics answer(m_boxes[0]->font());
     auto boxFor = [&answer](int count) {
@@ -270,7 +270,7 @@ void AnswerSheet::measurePaper(const PracticeState &state)
     const int markRoom = kBorderRoom + kMarkGap + m_markSize;
     m_widths.preferred = 2 * kSheetMargin + boxLeft + m_boxWidth + markRoom;
     m_widths.minimum = 2 * kSheetMargin + boxLeft + m_narrowestBox + markRoom;
-    for (int slot = 1; slot <= state.TotalSlots; ++slot) {
+    for (int slot = 1; slot <= state.totalSlots; ++slot) {
         if (!ModelShown(state, m_secondAttempt, slot))
             continue;
         const int modelRow = boxLeft + m_captionWidth + kCaptionGap +
@@ -283,7 +283,7 @@ void AnswerSheet::measurePaper(const PracticeState &state)
 
 void AnswerSheet::ShowSlotFrames(const PracticeState &state)
 {
-    m_shownSlots = state.SlotCounts.value(state.QSCount - 1);
+    m_shownSlots = state.slotCounts.value(state.questionOnShow - 1);
     for (int n = 1; n <= kAnswerBoxes; ++n)
         m_frames[std::size_t(n - 1)]->setVisible(n <= m_shownSlots);
     // A single box needs no letter.

@@ -41,7 +41,7 @@ class AnswerSheet : public QWidget
 public:
     AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *parent);
 
-    // Fills and sizes the boxes of question QSCount from the state.
+    // Fills and sizes the boxes of the question on show.
     void ShowAnswerSlots(const PracticeState &state);
     // Stacks the frames and shows those the question uses.
     void ShowSlotFrames(const PracticeState &state);

@@ -107,7 +107,7 @@ Status SettleMarkingUnderWay(const QString &folder, int subject, const QString &
     // Unmarked, the paper must not keep its entry; but a trend that is not
     // the one this marking wrote (erased since, or the entry never written)
     // is left alone.
-    if (!MarkedOnRecord(marks.value()[FST].value(p)) &&
+    if (!MarkedOnRecord(marks.value()[FirstStates].value(p)) &&
         CurrentTrendLine(trendPath) == marking->trendAfter()) {
         if (Status back = WriteRecordLines(trendPath, {marking->trendBefore}); !back)
             return back;
@@ -128,8 +128,8 @@ Status RefuseWhenFirstAttemptErased(const PracticeState &state)
         return Success();
     Result<std::array<QStringList, 6>> marks =
         ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
-    const std::array<QStringList, 6> &lists = marks ? marks.value() : state.MarkLists;
-    if (MarkedOnRecord(lists[FST].value(state.PaperIndex - 1)))
+    const std::array<QStringList, 6> &lists = marks ? marks.value() : state.markLists;
+    if (MarkedOnRecord(lists[FirstStates].value(state.paperIndex - 1)))
         return Success();
     return DataError::badData(state.MarksFilePath(), kFirstStateKey, kFirstAttemptErased);
 }
@@ -149,11 +149,11 @@ Status SaveAnswers(PracticeState &state, qint64 sittingMs)
         return Success();
     if (Status erased = RefuseWhenFirstAttemptErased(state); !erased)
         return erased;
-    state.AnswerFileLines =
-        CurrentRecordLines(state.AnswersFilePath(), state, state.AnswerFileLines);
-    Status saved = SaveRecordLine(state.AnswerFileLines, state.GivenAnswers, state.PaperIndex,
+    state.answerFileLines =
+        CurrentRecordLines(state.AnswersFilePath(), state, state.answerFileLines);
+    Status saved = SaveRecordLine(state.answerFileLines, state.givenAnswers, state.paperIndex,
                                   state.request.paperKey(), state.request.paperCount,
-                                  state.TotalSlots, state.AnswersFilePath());
+                                  state.totalSlots, state.AnswersFilePath());
     if (!saved || state.request.attempt != Attempt::First)
         return saved;
 
@@ -163,15 +163,15 @@ Status SaveAnswers(PracticeState &state, qint64 sittingMs)
         ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
     if (!marks)
         return marks.error();
-    const int p = state.PaperIndex - 1;
+    const int p = state.paperIndex - 1;
     std::array<QStringList, 6> lists = marks.value();
     const QString timeSoFar = TimeTakenText(state.TimeSoFar(sittingMs));
-    if (!MarkedOnRecord(lists[FST][p]) && lists[LTM][p] != timeSoFar) {
-        lists[LTM][p] = timeSoFar;
+    if (!MarkedOnRecord(lists[FirstStates][p]) && lists[TimesTaken][p] != timeSoFar) {
+        lists[TimesTaken][p] = timeSoFar;
         saved = SaveSixRecords(lists, kMarksKeys, state.request.paperCount, state.MarksFilePath());
     }
     if (saved)
-        state.MarkLists = lists;
+        state.markLists = lists;
     return saved;
 }
 
@@ -229,7 +229,7 @@ Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
 {
     if (state.IsMarked())
         return Success();
-    if (state.TotalMarks <= 0)
+    if (state.totalMarks <= 0)
         return DataError::badData({}, state.request.paperKey(),
                                   QStringLiteral("Paper %1 has no marks to score, so it cannot be "
                                                  "marked.")
@@ -247,41 +247,41 @@ Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
     }
 
     QList<bool> kept;
-    for (int k = 1; k <= state.TotalSlots; ++k)
+    for (int k = 1; k <= state.totalSlots; ++k)
         kept << state.RightOnFirstAttempt(k);
     const QStringList results =
-        JudgeSlots(state.GivenAnswers, state.ExpectedAnswers, state.AnswerTypes, kept);
-    const int score = ScoreOf(results, state.SlotMarks);
-    const QString percentage = StoredPercentageText(PercentageOf(score, state.TotalMarks));
+        JudgeSlots(state.givenAnswers, state.expectedAnswers, state.answerTypes, kept);
+    const int score = ScoreOf(results, state.slotMarks);
+    const QString percentage = StoredPercentageText(PercentageOf(score, state.totalMarks));
 
     // Rewrite this paper's records into the files as they stand now, not as
     // they stood when the paper was opened.
-    state.ResultFileLines =
-        CurrentRecordLines(state.ResultsFilePath(), state, state.ResultFileLines);
+    state.resultFileLines =
+        CurrentRecordLines(state.ResultsFilePath(), state, state.resultFileLines);
     if (Result<std::array<QStringList, 6>> current =
             ReadMarkLists(state.MarksFilePath(), state.request.paperCount))
-        state.MarkLists = current.value();
+        state.markLists = current.value();
 
     Status written =
-        SaveRecordLine(state.ResultFileLines, results, state.PaperIndex, state.request.paperKey(),
-                       state.request.paperCount, state.TotalSlots, state.ResultsFilePath());
+        SaveRecordLine(state.resultFileLines, results, state.paperIndex, state.request.paperKey(),
+                       state.request.paperCount, state.totalSlots, state.ResultsFilePath());
     if (!written)
         return written;
     if (StopsAfter(MarkingWrite::Results))
         return Stopped();
 
-    const int p = state.PaperIndex - 1;
-    std::array<QStringList, 6> marks = state.MarkLists;
+    const int p = state.paperIndex - 1;
+    std::array<QStringList, 6> marks = state.markLists;
     const QString timeTaken = TimeTakenText(state.TimeSoFar(sittingMs));
     const QString date = StoredDateText(today);
     if (first) {
-        marks[FSE][p] = percentage;
-        marks[LTM][p] = timeTaken;
-        marks[CDD][p] = date;
-        marks[FST][p] = QStringLiteral("1");
+        marks[FirstScores][p] = percentage;
+        marks[TimesTaken][p] = timeTaken;
+        marks[MarkedDates][p] = date;
+        marks[FirstStates][p] = QStringLiteral("1");
     } else {
-        marks[SSE][p] = percentage;
-        marks[SST][p] = QStringLiteral("1");
+        marks[SecondScores][p] = percentage;
+        marks[SecondStates][p] = QStringLiteral("1");
     }
 
     // The trend entry goes in before the marks file, whose writing makes the
@@ -322,14 +322,14 @@ Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
     if (first)
         RemoveUnderWay(underWayPath);
 
-    state.MarkLists = marks;
-    state.SlotResults = results;
-    state.Scoring = QString::number(score);
-    state.PScoring = percentage;
-    state.Status = true;
+    state.markLists = marks;
+    state.slotResults = results;
+    state.pointsScored = QString::number(score);
+    state.percentageText = percentage;
+    state.marked = true;
     if (first) {
-        state.LTime = timeTaken;
-        state.ETime = date;
+        state.firstAttemptTime = timeTaken;
+        state.firstAttemptDate = date;
     }
     return Success();
 }

@@ -29,7 +29,7 @@ inline const QString kFirstAttemptErased =
 // What the pupil is asked before marking.
 QString MarkingQuestion(const PracticeState &state);
 
-// Writes GivenAnswers as the paper's record of this attempt's answers file
+// Writes givenAnswers as the paper's record of this attempt's answers file
 // and, for a first attempt, the time of its sittings so far (sittingMs being
 // this sitting's) into the paper's time field of the marks file, rewritten as
 // it stands on disk. A marked attempt writes nothing.

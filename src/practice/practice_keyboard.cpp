@@ -99,12 +99,12 @@ void PracticeWindow::buildPageText()
 
 void PracticeWindow::describePage()
 {
-    const int question = m_state.QSCount;
+    const int question = m_state.questionOnShow;
     m_pageText->setPlainText(QStringLiteral("Question %1 of %2.\n%3")
                                  .arg(question)
                                  .arg(m_state.QuestionCount())
                                  .arg(m_spoken.text()));
-    const int slotCount = m_state.SlotCounts.value(question - 1);
+    const int slotCount = m_state.slotCounts.value(question - 1);
     for (int n = 1; n <= slotCount && n <= kAnswerBoxes; ++n)
         m_sheet->box(n)->setAccessibleDescription(m_spoken.partOf(n, slotCount));
 }
@@ -120,7 +120,8 @@ void PracticeWindow::keepPageOutOfFocus()
 void PracticeWindow::arrive(bool opening)
 {
     if (QWidget *place = arrivalPlace())
-        AnnounceArrival(place, ArrivalWords(m_state, m_state.QSCount, m_spoken.passage(), opening));
+        AnnounceArrival(place,
+                        ArrivalWords(m_state, m_state.questionOnShow, m_spoken.passage(), opening));
 }
 
 QWidget *PracticeWindow::arrivalPlace() const
@@ -129,7 +130,7 @@ QWidget *PracticeWindow::arrivalPlace() const
         return m_handleStrip->handle();
     if (m_state.IsMarked())
         return m_sheet->box(1);
-    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
+    const int slotCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
     if (const int first = m_sheet->NextOpenBox(1, slotCount))
         return m_sheet->box(first);
     return m_toolbar->button(m_toolbar->buttonEnabled(ToolbarBand::Next) ? ToolbarBand::Next
@@ -138,15 +139,15 @@ QWidget *PracticeWindow::arrivalPlace() const
 
 void PracticeWindow::moveOnFromBox(int n)
 {
-    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
+    const int slotCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
     if (const int next = m_sheet->NextOpenBox(n + 1, slotCount)) {
         m_sheet->box(next)->setFocus(Qt::TabFocusReason);
         return;
     }
     // The last box of the page: on to the next question, as Next does; on the
     // last question, back to its first box, the question said again.
-    if (m_state.QSCount < m_state.QuestionCount())
-        GoToQuestion(m_state.QSCount + 1);
+    if (m_state.questionOnShow < m_state.QuestionCount())
+        GoToQuestion(m_state.questionOnShow + 1);
     else
         arrive();
 }

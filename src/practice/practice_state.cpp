@@ -34,19 +34,19 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
     Result<QStringList> lines = ReadAllPaperRecords(path, state.request.paperCount);
     if (!lines)
         return lines.error();
-    const QString &line = lines.value()[state.PaperIndex - 1];
+    const QString &line = lines.value()[state.paperIndex - 1];
     const QString key = state.request.paperKey();
-    if (CountFields(line) != state.TotalSlots)
+    if (CountFields(line) != state.totalSlots)
         return DataError::badData(path, key,
                                   QStringLiteral("The record of paper %1 in the result file \"%2\" "
                                                  "has %3 answer slots, but the paper has %4.")
                                       .arg(key, FileName(path))
                                       .arg(CountFields(line))
-                                      .arg(state.TotalSlots));
-    Result<QStringList> fields = SplitFields80(line, state.TotalSlots);
+                                      .arg(state.totalSlots));
+    Result<QStringList> fields = SplitFields80(line, state.totalSlots);
     if (!fields)
         return fields.error();
-    return PaperRecord{lines.value(), fields->mid(0, state.TotalSlots)};
+    return PaperRecord{lines.value(), fields->mid(0, state.totalSlots)};
 }
 
 } // namespace
@@ -74,23 +74,23 @@ std::optional<DataError> CheckRequest(const PracticeRequest &request, int paperI
 
 void TakeContent(PracticeState &state, const PaperContent &content)
 {
-    state.QuestionIds = content.questionIds;
-    state.SlotCounts = content.slotsPerPage;
-    state.ExpectedAnswers = content.expectedAnswers;
-    state.AnswerTypes = content.answerTypes;
-    state.SlotMarks = content.marks;
-    state.TotalSlots = content.slotCount();
-    state.TotalMarks = content.totalMarks();
+    state.questionIds = content.questionIds;
+    state.slotCounts = content.slotsPerPage;
+    state.expectedAnswers = content.expectedAnswers;
+    state.answerTypes = content.answerTypes;
+    state.slotMarks = content.marks;
+    state.totalSlots = content.slotCount();
+    state.totalMarks = content.totalMarks();
 }
 
 // A second attempt starts with every slot that was right the first time
 // filled in with that answer and ticked.
 void CarryOverRightAnswers(PracticeState &state)
 {
-    for (int k = 1; k <= state.TotalSlots; ++k) {
+    for (int k = 1; k <= state.totalSlots; ++k) {
         if (state.RightOnFirstAttempt(k)) {
-            state.GivenAnswers[k - 1] = state.FirstGivenAnswers[k - 1];
-            state.SlotResults[k - 1] = MarkRight;
+            state.givenAnswers[k - 1] = state.firstGivenAnswers[k - 1];
+            state.slotResults[k - 1] = MarkRight;
         }
     }
 }
@@ -107,33 +107,33 @@ Status ReadAttemptFiles(PracticeState &state)
             ResultFilePath(folder, ResultFileKind::FirstResults, subject, code), state);
         if (!firstResults)
             return firstResults.error();
-        state.FirstSlotResults = firstResults->fields;
+        state.firstSlotResults = firstResults->fields;
     }
     Result<PaperRecord> answers = ReadPaperRecord(state.AnswersFilePath(), state);
     if (!answers)
         return answers.error();
-    state.AnswerFileLines = answers->lines;
-    state.GivenAnswers = answers->fields;
+    state.answerFileLines = answers->lines;
+    state.givenAnswers = answers->fields;
 
     Result<PaperRecord> results = ReadPaperRecord(state.ResultsFilePath(), state);
     if (!results)
         return results.error();
-    state.ResultFileLines = results->lines;
-    state.SlotResults = results->fields;
+    state.resultFileLines = results->lines;
+    state.slotResults = results->fields;
 
     if (second) {
         Result<PaperRecord> firstAnswers = ReadPaperRecord(
             ResultFilePath(folder, ResultFileKind::FirstAnswers, subject, code), state);
         if (!firstAnswers)
             return firstAnswers.error();
-        state.FirstGivenAnswers = firstAnswers->fields;
+        state.firstGivenAnswers = firstAnswers->fields;
     }
 
     Result<std::array<QStringList, 6>> marks =
         ReadMarkLists(state.MarksFilePath(), state.request.paperCount);
     if (!marks)
         return marks.error();
-    state.MarkLists = marks.value();
+    state.markLists = marks.value();
     return Success();
 }
 
@@ -141,7 +141,7 @@ Status ReadAttemptFiles(PracticeState &state)
 
 int PracticeState::PaperInTopic() const
 {
-    return PaperIndex - request.topicFirstPaper + 1;
+    return paperIndex - request.topicFirstPaper + 1;
 }
 
 QString PracticeState::Caption(const QString &topicName) const
@@ -152,16 +152,16 @@ QString PracticeState::Caption(const QString &topicName) const
 int PracticeState::SlotOffset(int question) const
 {
     int offset = 0;
-    for (int q = 1; q < question && q <= SlotCounts.size(); ++q)
-        offset += SlotCounts[q - 1];
+    for (int q = 1; q < question && q <= slotCounts.size(); ++q)
+        offset += slotCounts[q - 1];
     return offset;
 }
 
 int PracticeState::QuestionOfSlot(int slot) const
 {
     int last = 0;
-    for (int q = 1; q <= SlotCounts.size(); ++q) {
-        last += SlotCounts[q - 1];
+    for (int q = 1; q <= slotCounts.size(); ++q) {
+        last += slotCounts[q - 1];
         if (last >= slot)
             return q;
     }
@@ -171,8 +171,8 @@ int PracticeState::QuestionOfSlot(int slot) const
 bool PracticeState::QuestionNeedsFractionHint(int question) const
 {
     const int offset = SlotOffset(question);
-    for (int n = 1; n <= SlotCounts.value(question - 1); ++n) {
-        const QString &type = AnswerTypes[offset + n - 1];
+    for (int n = 1; n <= slotCounts.value(question - 1); ++n) {
+        const QString &type = answerTypes[offset + n - 1];
         if (type == QLatin1String("F") || type == QLatin1String("X"))
             return true;
     }
@@ -181,13 +181,13 @@ bool PracticeState::QuestionNeedsFractionHint(int question) const
 
 QStringList PracticeState::RebuildRemainingList() const
 {
-    return RebuildRemainingList(GivenAnswers);
+    return RebuildRemainingList(givenAnswers);
 }
 
 QStringList PracticeState::RebuildRemainingList(const QStringList &answers) const
 {
     QStringList remaining;
-    for (int k = 1; k <= TotalSlots; ++k) {
+    for (int k = 1; k <= totalSlots; ++k) {
         if (!TrimSpaces(answers.value(k - 1)).isEmpty())
             continue;
         const QString question = QString::number(QuestionOfSlot(k));
@@ -199,7 +199,7 @@ QStringList PracticeState::RebuildRemainingList(const QStringList &answers) cons
 
 int PracticeState::AnsweredCount() const
 {
-    return AnsweredCount(GivenAnswers);
+    return AnsweredCount(givenAnswers);
 }
 
 int PracticeState::AnsweredCount(const QStringList &answers)
@@ -210,8 +210,8 @@ int PracticeState::AnsweredCount(const QStringList &answers)
 
 bool PracticeState::HasUnansweredSlot() const
 {
-    for (int k = 1; k <= TotalSlots; ++k) {
-        if (GivenAnswers[k - 1].isEmpty() && !RightOnFirstAttempt(k))
+    for (int k = 1; k <= totalSlots; ++k) {
+        if (givenAnswers[k - 1].isEmpty() && !RightOnFirstAttempt(k))
             return true;
     }
     return false;
@@ -219,29 +219,29 @@ bool PracticeState::HasUnansweredSlot() const
 
 void PracticeState::StorePageAnswers(int question, const QStringList &boxTexts)
 {
-    GivenAnswers = AnswersWithPage(question, boxTexts);
+    givenAnswers = AnswersWithPage(question, boxTexts);
 }
 
 QStringList PracticeState::AnswersWithPage(int question, const QStringList &boxTexts) const
 {
-    QStringList answers = GivenAnswers;
+    QStringList answers = givenAnswers;
     const int offset = SlotOffset(question);
-    for (int n = 1; n <= SlotCounts.value(question - 1); ++n)
+    for (int n = 1; n <= slotCounts.value(question - 1); ++n)
         answers[offset + n - 1] = MakeFieldSafe(boxTexts.value(n - 1).left(kLongestAnswer));
     return answers;
 }
 
 bool PracticeState::RightOnFirstAttempt(int slot) const
 {
-    return request.attempt == Attempt::Second && FirstSlotResults.value(slot - 1) == MarkRight;
+    return request.attempt == Attempt::Second && firstSlotResults.value(slot - 1) == MarkRight;
 }
 
 QString PracticeState::ModelAnswer(int slot) const
 {
-    const QString &type = AnswerTypes[slot - 1];
-    const QString &expected = ExpectedAnswers[slot - 1];
+    const QString &type = answerTypes[slot - 1];
+    const QString &expected = expectedAnswers[slot - 1];
     if (type == QLatin1String("G"))
-        return ListModelAnswer(GivenAnswers, ExpectedAnswers, slot);
+        return ListModelAnswer(givenAnswers, expectedAnswers, slot);
     if (type == QLatin1String("M")) {
         // The first alternative of ";a;b": from after the first ";" to the next.
         const qsizetype start = expected.indexOf(u';') + 1;
@@ -288,7 +288,7 @@ QString ArrivalWords(const PracticeState &state, int question, const QString &pa
     if (!pageWords.isEmpty())
         words << pageWords;
     const int firstSlot = state.SlotOffset(question) + 1;
-    const int slotCount = state.SlotCounts.value(question - 1);
+    const int slotCount = state.slotCounts.value(question - 1);
     bool allKept = second && !state.IsMarked() && slotCount > 0;
     for (int slot = firstSlot; allKept && slot < firstSlot + slotCount; ++slot)
         allKept = state.RightOnFirstAttempt(slot);
@@ -306,8 +306,8 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
 {
     PracticeState state;
     state.request = request;
-    state.PaperIndex = request.paperId - kPaperNumberBase;
-    if (auto refused = CheckRequest(request, state.PaperIndex))
+    state.paperIndex = request.paperId - kPaperNumberBase;
+    if (auto refused = CheckRequest(request, state.paperIndex))
         return *refused;
 
     Result<PaperContent> content = ReadPaperContent(request.subject, request.paperKey());
@@ -326,21 +326,21 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
     if (request.attempt == Attempt::Second)
         CarryOverRightAnswers(state);
 
-    const int p = state.PaperIndex - 1;
+    const int p = state.paperIndex - 1;
     if (request.attempt == Attempt::First) {
-        state.Status = MarkedOnRecord(state.MarkLists[FST][p]);
-        state.PScoring = state.MarkLists[FSE][p];
+        state.marked = MarkedOnRecord(state.markLists[FirstStates][p]);
+        state.percentageText = state.markLists[FirstScores][p];
         // Until the paper is marked its time field holds the time of the
         // sittings so far, which this one goes on from.
-        if (state.Status) {
-            state.LTime = state.MarkLists[LTM][p];
-            state.ETime = state.MarkLists[CDD][p];
+        if (state.marked) {
+            state.firstAttemptTime = state.markLists[TimesTaken][p];
+            state.firstAttemptDate = state.markLists[MarkedDates][p];
         } else {
-            state.TimeBeforeSitting = ReadTimeTaken(state.MarkLists[LTM][p]).value_or(0);
+            state.timeBeforeSitting = ReadTimeTaken(state.markLists[TimesTaken][p]).value_or(0);
         }
     } else {
-        state.Status = MarkedOnRecord(state.MarkLists[SST][p]);
-        state.PScoring = state.MarkLists[SSE][p];
+        state.marked = MarkedOnRecord(state.markLists[SecondStates][p]);
+        state.percentageText = state.markLists[SecondScores][p];
     }
     return state;
 }

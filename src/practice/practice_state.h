@@ -32,49 +32,50 @@ struct PracticeRequest {
     QString paperKey() const { return QString::number(paperId); }
 };
 
-// Indexes into PracticeState::MarkLists, in the order of the marks file.
-enum MarkList { FSE = 0, SSE, LTM, CDD, FST, SST };
+// Indexes into PracticeState::markLists, in the order of the marks file's
+// records (kMarksKeys).
+enum MarkList { FirstScores = 0, SecondScores, TimesTaken, MarkedDates, FirstStates, SecondStates };
 
 struct PracticeState {
     PracticeRequest request;
 
-    int PaperIndex = 0; // the paper key − 100: position of its record everywhere
+    int paperIndex = 0; // the paper key − 100: position of its record everywhere
 
     // The paper's content; slot k (1-based) is entry k − 1 of the slot lists.
-    QStringList QuestionIds;
-    QList<int> SlotCounts; // by question
-    QStringList ExpectedAnswers;
-    QStringList AnswerTypes;
-    QList<int> SlotMarks;
-    int TotalSlots = 0;
-    int TotalMarks = 0;
+    QStringList questionIds;
+    QList<int> slotCounts; // by question
+    QStringList expectedAnswers;
+    QStringList answerTypes;
+    QList<int> slotMarks;
+    int totalSlots = 0;
+    int totalMarks = 0;
 
     // This attempt.
-    QStringList GivenAnswers;
-    QStringList SlotResults;
-    QStringList AnswerFileLines;          // records 101 .. of this attempt's answers file
-    QStringList ResultFileLines;          // the same for this attempt's results file
-    std::array<QStringList, 6> MarkLists; // FSE, SSE, LTM, CDD, FST, SST by paper
+    QStringList givenAnswers;
+    QStringList slotResults;
+    QStringList answerFileLines;          // records 101 .. of this attempt's answers file
+    QStringList resultFileLines;          // the same for this attempt's results file
+    std::array<QStringList, 6> markLists; // by MarkList, each by paper
 
     // The first attempt, as seen from a second attempt.
-    QStringList FirstGivenAnswers;
-    QStringList FirstSlotResults;
+    QStringList firstGivenAnswers;
+    QStringList firstSlotResults;
 
-    int QSCount = 1;     // question on show, 1-based
-    bool Status = false; // marked: FST or SST of the paper is "1"
-    QString PScoring;    // percentage text of this attempt, empty until marked
-    QString Scoring;     // points scored, set by marking
-    QString LTime;       // time taken by the first attempt, as stored; set once marked
-    QString ETime;       // date the first attempt was marked, as stored
+    int questionOnShow = 1;   // 1-based
+    bool marked = false;      // the paper's state record ("FST" or "SST") is "1"
+    QString percentageText;   // this attempt's score in percent, as shown; empty until marked
+    QString pointsScored;     // points scored, set by marking
+    QString firstAttemptTime; // time taken by the first attempt, as stored; set once marked
+    QString firstAttemptDate; // date the first attempt was marked, as stored
 
     // A first attempt's time is that of all its sittings: the time of the
     // earlier ones, stored when they saved, and this one's, counted by the
     // window. A marked or second attempt counts no time.
-    qint64 TimeBeforeSitting = 0; // ms
-    qint64 TimeSoFar(qint64 sittingMs) const { return TimeBeforeSitting + sittingMs; }
+    qint64 timeBeforeSitting = 0; // ms
+    qint64 TimeSoFar(qint64 sittingMs) const { return timeBeforeSitting + sittingMs; }
 
-    int QuestionCount() const { return int(QuestionIds.size()); }
-    bool IsMarked() const { return Status; }
+    int QuestionCount() const { return int(questionIds.size()); }
+    bool IsMarked() const { return marked; }
 
     // The paper's number within its topic, 1 to 5.
     int PaperInTopic() const;
@@ -88,7 +89,7 @@ struct PracticeState {
     bool QuestionNeedsFractionHint(int question) const;
 
     // The numbers (as text, ascending, each once) of the questions that still
-    // have a slot whose answer is empty or only spaces, in GivenAnswers or
+    // have a slot whose answer is empty or only spaces, in givenAnswers or
     // in answers of the paper's slots given otherwise.
     QStringList RebuildRemainingList() const;
     QStringList RebuildRemainingList(const QStringList &answers) const;
@@ -99,10 +100,10 @@ struct PracticeState {
     // attempt slots right the first time count as answered.
     bool HasUnansweredSlot() const;
 
-    // Copies the texts of question q's boxes into GivenAnswers, made safe for
+    // Copies the texts of question q's boxes into givenAnswers, made safe for
     // the result files (a line break or ">" becomes a space).
     void StorePageAnswers(int question, const QStringList &boxTexts);
-    // GivenAnswers as StorePageAnswers would leave them, without storing:
+    // givenAnswers as StorePageAnswers would leave them, without storing:
     // what the pupil sees counted while typing, before the page is left.
     QStringList AnswersWithPage(int question, const QStringList &boxTexts) const;
 

@@ -88,7 +88,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     // The engine starts on the first page while the window is built around
     // it; the viewer joins the window last.
     m_viewer = PageViewer::Borrow(nullptr);
-    m_state.QSCount = 1;
+    m_state.questionOnShow = 1;
     showQuestionPage();
 
     UseProgramPalette(this);
@@ -185,11 +185,11 @@ void PracticeWindow::place()
 void PracticeWindow::load()
 {
     m_skin->setTitle(m_state.Caption(m_surroundings.topicName));
-    m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.QSCount));
+    m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.questionOnShow));
     m_sheet->ShowAnswerSlots(m_state);
     m_sheet->ShowSlotFrames(m_state);
     describePage();
-    m_band->ShowScore(m_state.PScoring);
+    m_band->ShowScore(m_state.percentageText);
     RebuildRemainingList();
     if (m_state.IsMarked())
         ShowMarkedPaper();
@@ -205,7 +205,7 @@ void PracticeWindow::load()
 
 void PracticeWindow::showQuestionPage()
 {
-    const QString questionId = m_state.QuestionIds.value(m_state.QSCount - 1);
+    const QString questionId = m_state.questionIds.value(m_state.questionOnShow - 1);
     const int number = questionId.toInt();
     const Result<QByteArray> page = ReadResource(number);
     m_spoken = page ? ReadSpokenPage(page.value()) : SpokenPage();
@@ -219,7 +219,7 @@ void PracticeWindow::showQuestionPage()
             error.reason.isEmpty() ? ExtractErrorText(kExtractUnknownNumber) : error.reason;
         m_viewer->showMessage(QStringLiteral("The page of question %1 cannot be shown (%2). The "
                                              "answers of the other questions are not affected.")
-                                  .arg(m_state.QSCount)
+                                  .arg(m_state.questionOnShow)
                                   .arg(why));
         return;
     }
@@ -231,9 +231,10 @@ void PracticeWindow::RebuildRemainingList()
     // What the boxes on show hold counts as the pupil types, though it is
     // stored only when the page is left, saved or marked.
     const QStringList answers = m_state.AnswersWithPage(
-        m_state.QSCount, m_sheet->PageTexts(m_state.SlotCounts.value(m_state.QSCount - 1)));
-    m_status->ShowRemaining(m_state.RebuildRemainingList(answers), m_state.QSCount);
-    m_status->ShowCounts(PracticeState::AnsweredCount(answers), m_state.TotalSlots);
+        m_state.questionOnShow,
+        m_sheet->PageTexts(m_state.slotCounts.value(m_state.questionOnShow - 1)));
+    m_status->ShowRemaining(m_state.RebuildRemainingList(answers), m_state.questionOnShow);
+    m_status->ShowCounts(PracticeState::AnsweredCount(answers), m_state.totalSlots);
 }
 
 void PracticeWindow::StorePageAnswers()
@@ -241,8 +242,8 @@ void PracticeWindow::StorePageAnswers()
     // A marked paper's boxes are locked: what they show is already stored.
     if (m_state.IsMarked())
         return;
-    const int slotCount = m_state.SlotCounts.value(m_state.QSCount - 1);
-    m_state.StorePageAnswers(m_state.QSCount, m_sheet->PageTexts(slotCount));
+    const int slotCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
+    m_state.StorePageAnswers(m_state.questionOnShow, m_sheet->PageTexts(slotCount));
 }
 
 Status PracticeWindow::saveAnswers()
@@ -277,7 +278,7 @@ void PracticeWindow::GoToQuestion(int target)
     saveAnswersTelling(QStringLiteral("Your answers could not be saved; they are kept while the "
                                       "paper is open."),
                        false);
-    m_state.QSCount = target;
+    m_state.questionOnShow = target;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(target));
     m_sheet->ShowAnswerSlots(m_state);
     m_sheet->ShowSlotFrames(m_state);
@@ -308,7 +309,7 @@ void PracticeWindow::toolbarClicked(int button)
         break;
     case kBack:
     case kNext:
-        GoToQuestion(m_state.QSCount + (button == kBack ? -1 : 1));
+        GoToQuestion(m_state.questionOnShow + (button == kBack ? -1 : 1));
         break;
     default:
         break;
@@ -384,8 +385,9 @@ void PracticeWindow::ShowMarkedPaper()
     m_status->HideRemaining();
     m_sheet->ShowAnswerSlots(m_state);
     m_sheet->ShowSlotFrames(m_state);
-    m_band->ShowScore(m_state.PScoring);
-    m_status->ShowDone(ShownTimeTaken(m_state.LTime), ShownDateText(m_state.ETime));
+    m_band->ShowScore(m_state.percentageText);
+    m_status->ShowDone(ShownTimeTaken(m_state.firstAttemptTime),
+                       ShownDateText(m_state.firstAttemptDate));
     // The right answers of a second attempt may ask for a wider sheet.
     fitToContent();
     EnableButtons();
@@ -416,8 +418,8 @@ void PracticeWindow::PrintQuestion()
             return;
         PrintQuestionPage(
             this, m_viewer, m_surroundings.printer(), *m_surroundings.dialog,
-            QStringLiteral("%1 - Question %2.pdf").arg(windowTitle()).arg(m_state.QSCount),
-            PrintedPageHeading(m_state.Caption(m_surroundings.topicName), m_state.QSCount,
+            QStringLiteral("%1 - Question %2.pdf").arg(windowTitle()).arg(m_state.questionOnShow),
+            PrintedPageHeading(m_state.Caption(m_surroundings.topicName), m_state.questionOnShow,
                                QDate::currentDate()),
             systemHasPrinter);
         activateWindow();
@@ -526,8 +528,8 @@ void PracticeWindow::EnableButtons()
     const bool open = !m_state.IsMarked();
     m_toolbar->setButtonEnabled(kSave, open);
     m_toolbar->setButtonEnabled(kMark, open);
-    m_toolbar->setButtonEnabled(kBack, m_state.QSCount != 1);
-    m_toolbar->setButtonEnabled(kNext, m_state.QSCount != m_state.QuestionCount());
+    m_toolbar->setButtonEnabled(kBack, m_state.questionOnShow != 1);
+    m_toolbar->setButtonEnabled(kNext, m_state.questionOnShow != m_state.QuestionCount());
 }
 
 void PracticeWindow::runClock()

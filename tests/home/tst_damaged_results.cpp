@@ -191,7 +191,7 @@ void TestDamagedResults::decliningClosesOnlyThatSubject()
     QVERIFY(m_dialogs->seen()[1].contains(
         "English stays closed for now, and its files have not been changed. Quillmark will ask "
         "again the next time it starts."));
-    QCOMPARE(m_home->state().LChose, 2); // Mathematics, ready to use
+    QCOMPARE(m_home->state().subject, 2); // Mathematics, ready to use
     QCOMPARE(subjectFiles(1), english);
     QCOMPARE(subjectFiles(2), maths);
     QVERIFY(keptFolders().isEmpty());
@@ -270,7 +270,7 @@ void TestDamagedResults::subjectThatCannotBeMendedStaysClosed()
                                           "mended: "),
              qPrintable(m_dialogs->last()));
     QVERIFY(m_dialogs->last().contains("Mathematics stays closed for now"));
-    QCOMPARE(m_home->state().LChose, 1);
+    QCOMPARE(m_home->state().subject, 1);
     QCOMPARE(subjectFiles(1), english);
     QCOMPARE(subjectFiles(2), maths);
     QCOMPARE(QDir(folder()).entryList({"*.new*"}, QDir::Files), QStringList());

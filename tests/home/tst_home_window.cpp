@@ -170,11 +170,11 @@ void TestHomeWindow::firstStartCreatesEveryResultFile()
     }
     QCOMPARE(m_home->objectName(), "Contents");
     QCOMPARE(m_home->size(), QSize(405, 492));
-    QCOMPARE(m_home->state().LChose, 1);
-    QCOMPARE(m_home->state().lblCOD, "QT");
-    QCOMPARE(m_home->state().TtPapersCon, 15);
-    QCOMPARE(m_home->state().TopicCount, 1);
-    QCOMPARE(m_home->state().PaperNum, 0);
+    QCOMPARE(m_home->state().subject, 1);
+    QCOMPARE(m_home->state().productCode, "QT");
+    QCOMPARE(m_home->state().paperCount, 15);
+    QCOMPARE(m_home->state().topicFirstPaper, 1);
+    QCOMPARE(m_home->state().paperNumber, 0);
     QCOMPARE(label("Title")->text(), "Quillmark Test Papers");
     QCOMPARE(label("SubH1")->text(), "Grammar");
     QVERIFY(QFile::exists(QDir(folder()).filePath("Graphics/pencil.ico")));
@@ -232,12 +232,12 @@ void TestHomeWindow::switchingSubjects()
         visible += label(QStringLiteral("Topic%1").arg(i))->isVisible();
     QCOMPARE(visible, 3);
     click("Topic2");
-    QCOMPARE(m_home->state().TopicCount, 6);
+    QCOMPARE(m_home->state().topicFirstPaper, 6);
 
     click("Tab02lbl");
-    QCOMPARE(m_home->state().LChose, 2);
-    QCOMPARE(m_home->state().TtPapersCon, 30);
-    QCOMPARE(m_home->state().TopicCount, 1); // topic 1 again
+    QCOMPARE(m_home->state().subject, 2);
+    QCOMPARE(m_home->state().paperCount, 30);
+    QCOMPARE(m_home->state().topicFirstPaper, 1); // topic 1 again
     visible = 0;
     for (int i = 1; i <= 10; ++i)
         visible += label(QStringLiteral("Topic%1").arg(i))->isVisible();
@@ -253,8 +253,8 @@ void TestHomeWindow::topicShowsItsPapersAndScores()
     start();
     click("Topic3");
     QCOMPARE(label("SubH1")->text(), "Grammar Cloze");
-    QCOMPARE(m_home->state().SubH1, "Grammar Cloze");
-    QCOMPARE(m_home->state().TopicCount, 11);
+    QCOMPARE(m_home->state().paperListHeading, "Grammar Cloze");
+    QCOMPARE(m_home->state().topicFirstPaper, 11);
     QCOMPARE(label("MSA1")->text(), "85");
     QCOMPARE(label("MSA2")->text(), QString());
     QCOMPARE(label("MSA3")->text(), QLocale().toString(87.5));
@@ -284,16 +284,16 @@ void TestHomeWindow::openingAPaperRecordsTheChoice()
     start();
     click("Topic2");
     click("P2b");
-    QCOMPARE(m_home->state().PaperNum, 107);
-    QCOMPARE(m_home->state().TakeNum, Attempt::Second);
+    QCOMPARE(m_home->state().paperNumber, 107);
+    QCOMPARE(m_home->state().attempt, Attempt::Second);
     QPointer<PracticeWindow> second = m_home->practiceWindow();
     QVERIFY(second);
     QCOMPARE(second->objectName(), "Test2");
     QCOMPARE(second->windowTitle(), "Vocabulary - Paper 2");
 
     click("P5a"); // the open paper closes first
-    QCOMPARE(m_home->state().PaperNum, 110);
-    QCOMPARE(m_home->state().TakeNum, Attempt::First);
+    QCOMPARE(m_home->state().paperNumber, 110);
+    QCOMPARE(m_home->state().attempt, Attempt::First);
     QVERIFY(m_home->practiceWindow() != second);
     QCOMPARE(m_home->practiceWindow()->objectName(), "Test1");
     QTRY_VERIFY(!second);
@@ -319,8 +319,8 @@ void TestHomeWindow::paperKeptOpenStaysTheChoice()
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QVERIFY(m_dialogs->last().contains("Close the paper anyway?"));
     QCOMPARE(m_home->practiceWindow(), open.data());
-    QCOMPARE(m_home->state().PaperNum, 107);
-    QCOMPARE(m_home->state().TakeNum, Attempt::Second);
+    QCOMPARE(m_home->state().paperNumber, 107);
+    QCOMPARE(m_home->state().attempt, Attempt::Second);
     QVERIFY(QDir().rmdir(answers));
 }
 
@@ -373,8 +373,8 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     start();
     click("Tab02");
     click("Tab04lbl");
-    QCOMPARE(m_home->state().txtTabPos, 4);
-    QCOMPARE(m_home->state().LChose, 2);
+    QCOMPARE(m_home->state().tab, 4);
+    QCOMPARE(m_home->state().subject, 2);
     // The tab in front and the toolbar's pictures follow at once.
     QVERIFY(shows("Tab04", "tabs_front_off.bmp"));
     QVERIFY(shows("Tab02", "tabs_back_off.bmp"));
@@ -391,7 +391,7 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     QVERIFY(shows("ToolBar01", "home_off.bmp"));
     QCOMPARE(label("lblTB01")->text(), "Home");
     QCOMPARE(label("ToolBar04")->toolTip(), "Close program");
-    QCOMPARE(m_home->state().LChose, 2);
+    QCOMPARE(m_home->state().subject, 2);
 }
 
 void TestHomeWindow::buttonsLightUnderThePointer_data()
@@ -441,9 +441,9 @@ void TestHomeWindow::unreadableSubjectKeepsThePupilWhereTheyWere()
     m_dialogs->answer({true});
     click("Tab02");
     QVERIFY(m_dialogs->last().contains("marks2QT.txt"));
-    QCOMPARE(m_home->state().LChose, 1);
-    QCOMPARE(m_home->state().txtTabPos, 1);
-    QCOMPARE(m_home->state().TtPapersCon, 15);
+    QCOMPARE(m_home->state().subject, 1);
+    QCOMPARE(m_home->state().tab, 1);
+    QCOMPARE(m_home->state().paperCount, 15);
     QCOMPARE(label("Topic1")->text(), "Grammar");
 }
 
@@ -571,7 +571,7 @@ void TestHomeWindow::windowOpensOnTheChosenTopic()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!m_home->isMinimized());
-    QCOMPARE(m_home->state().TopicCount, 1);
+    QCOMPARE(m_home->state().topicFirstPaper, 1);
     QVERIFY(!m_home->practiceWindow());
 }
 

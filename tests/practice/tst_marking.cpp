@@ -52,7 +52,7 @@ private:
     {
         PracticeState state = load(paperKey, attempt);
         for (int q = 1; q <= state.QuestionCount(); ++q)
-            state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.SlotCounts[q - 1]));
+            state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.slotCounts[q - 1]));
         [&] {
             QVERIFY(SaveAnswers(state, 0).ok());
             QVERIFY(MarkPaper(state, kTwelveMinutes, kMarkingDay).ok());
@@ -247,7 +247,7 @@ void TestMarking::timeOfAllSittingsIsRecorded()
     QCOMPARE(cardPaper(113, kBritish).timeTaken, QString());
 
     PracticeState resumed = load(113);
-    QCOMPARE(resumed.LTime, QString());
+    QCOMPARE(resumed.firstAttemptTime, QString());
     resumed.StorePageAnswers(1, {"7", "5.70", ""});
     QVERIFY(SaveAnswers(resumed, 30 * 1000).ok());
     QVERIFY(SaveAnswers(resumed, 60 * 1000).ok());
@@ -256,16 +256,16 @@ void TestMarking::timeOfAllSittingsIsRecorded()
     PracticeState last = load(113);
     last.StorePageAnswers(1, {"7", "5.70", "18"});
     QVERIFY(MarkPaper(last, 13 * 1000, kMarkingDay).ok());
-    QCOMPARE(last.LTime, "0:03:00");
+    QCOMPARE(last.firstAttemptTime, "0:03:00");
     QCOMPARE(marksRecord("LTM")[12], "0:03:00");
     QCOMPARE(cardPaper(113, kBritish).timeTaken, "0:03:00");
-    QCOMPARE(load(113).LTime, "0:03:00");
+    QCOMPARE(load(113).firstAttemptTime, "0:03:00");
 }
 
 void TestMarking::savingTheTimeKeepsOtherPapersMarked()
 {
     PracticeState open = load(113);
-    answerAndMark(101, load(101).ExpectedAnswers);
+    answerAndMark(101, load(101).expectedAnswers);
     open.StorePageAnswers(1, {"7", "", ""});
     QVERIFY(SaveAnswers(open, 5 * 1000).ok());
     QCOMPARE(marksRecord("FSE")[0], "100");
@@ -290,15 +290,15 @@ void TestMarking::judgingFollowsTypes()
 {
     // Paper 112: group ";cat;dog;fish" over three slots, ";red;scarlet" (M), "blue" (T).
     PracticeState state = answerAndMark(112, {"dog", "cat", "cat", "Scarlet", "blue"});
-    QCOMPARE(state.SlotResults,
+    QCOMPARE(state.slotResults,
              (QStringList{MarkRight, MarkRight, MarkWrong, MarkRight, MarkRight}));
-    QCOMPARE(state.Scoring, "4");
-    QCOMPARE(state.PScoring, "80");
+    QCOMPARE(state.pointsScored, "4");
+    QCOMPARE(state.percentageText, "80");
 
     // Paper 115: a sentence and a slot of type "Z", which is never judged.
     state = answerAndMark(115, {"the cat sat on the mat.", "x"});
-    QCOMPARE(state.SlotResults, (QStringList{MarkRight, QString()}));
-    QCOMPARE(state.PScoring, "50");
+    QCOMPARE(state.slotResults, (QStringList{MarkRight, QString()}));
+    QCOMPARE(state.percentageText, "50");
 }
 
 void TestMarking::firstAttemptIsRecorded()
@@ -306,11 +306,11 @@ void TestMarking::firstAttemptIsRecorded()
     // Paper 113: "7" (1 mark), "5.70" (2 marks), "Eighteen" (3 marks).
     const QByteArray sseBefore = ReadRecordLine(file(ResultFileKind::Marks), "SSE")->toLatin1();
     const PracticeState state = answerAndMark(113, {"7", "5.7", ""});
-    QCOMPARE(state.Status, true);
-    QCOMPARE(state.Scoring, "3");
-    QCOMPARE(state.PScoring, "50");
-    QCOMPARE(state.LTime, "0:12:05");
-    QCOMPARE(state.ETime, "2025-12-30");
+    QCOMPARE(state.marked, true);
+    QCOMPARE(state.pointsScored, "3");
+    QCOMPARE(state.percentageText, "50");
+    QCOMPARE(state.firstAttemptTime, "0:12:05");
+    QCOMPARE(state.firstAttemptDate, "2025-12-30");
 
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstResults), "113").value(),
              "#113#>" + MarkRight + ">" + MarkRight + ">" + MarkWrong);
@@ -329,9 +329,9 @@ void TestMarking::firstAttemptIsRecorded()
 void TestMarking::trendKeepsMarkingOrder()
 {
     const PracticeState p101 = load(101);
-    answerAndMark(101, p101.ExpectedAnswers); // 100
+    answerAndMark(101, p101.expectedAnswers); // 100
     const PracticeState p105 = load(105);
-    answerAndMark(105, {p105.ExpectedAnswers[0], "9"}); // 50
+    answerAndMark(105, {p105.expectedAnswers[0], "9"}); // 50
     answerAndMark(103, {"9", "9"});                     // 0
     QCOMPARE(trendLine(), "#TRD#>100>50>0");
     QCOMPARE(marksRecord("FSE").mid(0, 5), (QStringList{"100", "", "0", "", "50"}));
@@ -340,22 +340,22 @@ void TestMarking::trendKeepsMarkingOrder()
 void TestMarking::markedPaperStaysMarked()
 {
     PracticeState state = answerAndMark(113, {"7", "5.70", "18"});
-    QCOMPARE(state.PScoring, "100");
+    QCOMPARE(state.percentageText, "100");
     const QByteArray marks = ReadBytes(file(ResultFileKind::Marks));
 
     // Marking again changes nothing, in memory or on disk.
     QVERIFY(MarkPaper(state, 1000, kMarkingDay.addDays(1)).ok());
-    QCOMPARE(state.LTime, "0:12:05");
+    QCOMPARE(state.firstAttemptTime, "0:12:05");
     QCOMPARE(ReadBytes(file(ResultFileKind::Marks)), marks);
     QCOMPARE(trendLine(), "#TRD#>100");
 
     const PracticeState reopened = load(113);
     QVERIFY(reopened.IsMarked());
-    QCOMPARE(reopened.PScoring, "100");
-    QCOMPARE(reopened.LTime, "0:12:05");
-    QCOMPARE(reopened.ETime, "2025-12-30");
-    QCOMPARE(reopened.SlotResults, QStringList(3, MarkRight));
-    QCOMPARE(reopened.GivenAnswers, (QStringList{"7", "5.70", "18"}));
+    QCOMPARE(reopened.percentageText, "100");
+    QCOMPARE(reopened.firstAttemptTime, "0:12:05");
+    QCOMPARE(reopened.firstAttemptDate, "2025-12-30");
+    QCOMPARE(reopened.slotResults, QStringList(3, MarkRight));
+    QCOMPARE(reopened.givenAnswers, (QStringList{"7", "5.70", "18"}));
 }
 
 void TestMarking::secondAttemptCarriesRightAnswers()
@@ -367,9 +367,9 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     const QString trend = trendLine();
 
     PracticeState second = load(112, Attempt::Second);
-    QCOMPARE(second.Status, false);
-    QCOMPARE(second.GivenAnswers, (QStringList{"dog", "cat", "", "", ""}));
-    QCOMPARE(second.SlotResults, (QStringList{MarkRight, MarkRight, "", "", ""}));
+    QCOMPARE(second.marked, false);
+    QCOMPARE(second.givenAnswers, (QStringList{"dog", "cat", "", "", ""}));
+    QCOMPARE(second.slotResults, (QStringList{MarkRight, MarkRight, "", "", ""}));
     QVERIFY(second.RightOnFirstAttempt(1));
     QVERIFY(!second.RightOnFirstAttempt(3));
     QCOMPARE(second.AnsweredCount(), 2);
@@ -385,9 +385,9 @@ void TestMarking::secondAttemptCarriesRightAnswers()
     QCOMPARE(MarkingQuestion(second), kMarkFinishedQuestion);
     QVERIFY(SaveAnswers(second, 0).ok());
     QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay).ok());
-    QCOMPARE(second.SlotResults,
+    QCOMPARE(second.slotResults,
              (QStringList{MarkRight, MarkRight, MarkRight, MarkRight, MarkWrong}));
-    QCOMPARE(second.PScoring, "80");
+    QCOMPARE(second.percentageText, "80");
 
     QCOMPARE(marksRecord("SSE")[11], "80");
     QCOMPARE(marksRecord("SST")[11], "1");
@@ -401,8 +401,8 @@ void TestMarking::secondAttemptCarriesRightAnswers()
 
     const PracticeState reopened = load(112, Attempt::Second);
     QVERIFY(reopened.IsMarked());
-    QCOMPARE(reopened.PScoring, "80");
-    QCOMPARE(reopened.SlotResults[4], MarkWrong);
+    QCOMPARE(reopened.percentageText, "80");
+    QCOMPARE(reopened.slotResults[4], MarkWrong);
 }
 
 void TestMarking::lockedRightAnswersKeepTheirTicks()
@@ -412,17 +412,17 @@ void TestMarking::lockedRightAnswersKeepTheirTicks()
     QCOMPARE(marksRecord("FSE")[11], "80"); // W R R R R
 
     PracticeState second = load(112, Attempt::Second);
-    QCOMPARE(second.GivenAnswers, (QStringList{"", "cat", "dog", "red", "blue"}));
+    QCOMPARE(second.givenAnswers, (QStringList{"", "cat", "dog", "red", "blue"}));
     // The pupil puts into the open box a choice a locked box already holds.
     second.StorePageAnswers(1, {"Cat ", "cat", "dog", "red"});
     QVERIFY(MarkPaper(second, kTwelveMinutes, kMarkingDay).ok());
-    QCOMPARE(second.SlotResults,
+    QCOMPARE(second.slotResults,
              (QStringList{MarkWrong, MarkRight, MarkRight, MarkRight, MarkRight}));
-    QCOMPARE(second.PScoring, "80");
+    QCOMPARE(second.percentageText, "80");
     QCOMPARE(second.ModelAnswer(1), "fish"); // the choice no box used
 
     // Judged as a whole, without the locks, the same answers read differently.
-    QCOMPARE(JudgeSlots(second.GivenAnswers, second.ExpectedAnswers, second.AnswerTypes),
+    QCOMPARE(JudgeSlots(second.givenAnswers, second.expectedAnswers, second.answerTypes),
              (QStringList{MarkRight, MarkWrong, MarkRight, MarkRight, MarkRight}));
 }
 
@@ -452,8 +452,8 @@ void TestMarking::papersOpenTogetherKeepEachOthersResults()
 {
     PracticeState first = load(101);
     PracticeState second = load(102);
-    first.StorePageAnswers(1, {first.ExpectedAnswers[0]});
-    first.StorePageAnswers(2, {first.ExpectedAnswers[1]});
+    first.StorePageAnswers(1, {first.expectedAnswers[0]});
+    first.StorePageAnswers(2, {first.expectedAnswers[1]});
     QVERIFY(SaveAnswers(first, 0).ok());
     QVERIFY(MarkPaper(first, 1000, kMarkingDay).ok());
     second.StorePageAnswers(1, {"9"});
@@ -463,7 +463,7 @@ void TestMarking::papersOpenTogetherKeepEachOthersResults()
     QCOMPARE(marksRecord("FSE").mid(0, 2), (QStringList{"100", "0"}));
     QCOMPARE(marksRecord("FST").mid(0, 2), (QStringList{"1", "1"}));
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstAnswers), "101").value(),
-             "#101#>" + first.ExpectedAnswers.join('>'));
+             "#101#>" + first.expectedAnswers.join('>'));
     QCOMPARE(ReadRecordLine(file(ResultFileKind::FirstResults), "101").value(),
              "#101#>" + MarkRight + ">" + MarkRight);
     QCOMPARE(trendLine(), "#TRD#>100>0");
@@ -516,7 +516,7 @@ void TestMarking::datesMeanTheSameDayEverywhere()
     QCOMPARE(marksRecord("CDD")[12], "2026-03-04");
 
     // The practice window's date completed and the report card's date.
-    QCOMPARE(ShownDateText(load(113).ETime, reader), shown);
+    QCOMPARE(ShownDateText(load(113).firstAttemptDate, reader), shown);
     const CardPaper paper = cardPaper(113, reader);
     QCOMPARE(paper.name, "Paper 3");
     QCOMPARE(paper.date, shown);
@@ -525,16 +525,16 @@ void TestMarking::datesMeanTheSameDayEverywhere()
 void TestMarking::earlierDatesAndTimesStillRead()
 {
     // Paper 113 as an earlier version recorded it.
-    setMarksField(FSE, 113, "100");
-    setMarksField(LTM, 113, "0:5:3");
-    setMarksField(CDD, 113, "12/12/26");
-    setMarksField(FST, 113, "1");
+    setMarksField(FirstScores, 113, "100");
+    setMarksField(TimesTaken, 113, "0:5:3");
+    setMarksField(MarkedDates, 113, "12/12/26");
+    setMarksField(FirstStates, 113, "1");
 
     const PracticeState reopened = load(113);
     QVERIFY(reopened.IsMarked());
-    QCOMPARE(ShownTimeTaken(reopened.LTime), "0:05:03");
+    QCOMPARE(ShownTimeTaken(reopened.firstAttemptTime), "0:05:03");
     for (const QLocale &locale : {kBritish, QLocale(QLocale::German, QLocale::Germany)}) {
-        QCOMPARE(ShownDateText(reopened.ETime, locale), "12/12/26");
+        QCOMPARE(ShownDateText(reopened.firstAttemptDate, locale), "12/12/26");
         const CardPaper paper = cardPaper(113, locale);
         QCOMPARE(paper.timeTaken, "0:05:03");
         QCOMPARE(paper.date, "12/12/26");
@@ -567,8 +567,8 @@ void TestMarking::failedMarksWriteLeavesPaperUnmarked()
     QVERIFY(!status.ok());
     QCOMPARE(status.error().kind, DataError::Kind::FileNotWritten);
     QVERIFY(!state.IsMarked());
-    QCOMPARE(state.PScoring, QString());
-    QCOMPARE(state.SlotResults, QStringList(3));
+    QCOMPARE(state.percentageText, QString());
+    QCOMPARE(state.slotResults, QStringList(3));
     QCOMPARE(trendLine(), "#TRD#"); // the entry went in and was taken out again
     QCOMPARE(ReadBytes(marks + ".kept"), before);
 
@@ -654,7 +654,7 @@ void TestMarking::interruptedMarkingIsSettled()
     QFETCH(int, stopAfter);
     QFETCH(QString, trendLeft);
     QFETCH(bool, markedOnRecord);
-    answerAndMark(101, load(101).ExpectedAnswers); // 100
+    answerAndMark(101, load(101).expectedAnswers); // 100
     PracticeState state = load(113);
     state.StorePageAnswers(1, {"7", "5.70", ""}); // 50
     if (stopAfter >= 0)
@@ -724,8 +724,8 @@ void TestMarking::markedAttemptWritesNoAnswers()
 void TestMarking::paperWithoutMarksIsNotMarked()
 {
     PracticeState state = load(113);
-    state.SlotMarks = {0, 0, 0};
-    state.TotalMarks = 0;
+    state.slotMarks = {0, 0, 0};
+    state.totalMarks = 0;
     const Status status = MarkPaper(state, 0, kMarkingDay);
     QVERIFY(!status.ok());
     QVERIFY(status.error().message.contains("no marks to score"));

@@ -197,7 +197,7 @@ void TestPagePrinting::paperStaysOpenWhileItsPagePrints()
     QVERIFY(printingAtOnce);
     QVERIFY2(m_dialogs->last().contains("still being printed"), qPrintable(m_dialogs->last()));
     QCOMPARE(window(), paper.data());
-    QCOMPARE(m_home->state().PaperNum, state.PaperNum);
+    QCOMPARE(m_home->state().paperNumber, state.paperNumber);
     QCOMPARE(ReadBytes(ResultFilePath(m_dir->path(), ResultFileKind::FirstAnswers, 1, "QT")),
              answers);
 

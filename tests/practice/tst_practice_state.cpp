@@ -53,26 +53,26 @@ private slots:
 void TestPracticeState::freshPaper()
 {
     const PracticeState state = load(1, 111);
-    QCOMPARE(state.PaperIndex, 11);
-    QCOMPARE(state.QuestionIds, (QStringList{"15201", "15202", "15203"}));
+    QCOMPARE(state.paperIndex, 11);
+    QCOMPARE(state.questionIds, (QStringList{"15201", "15202", "15203"}));
     QCOMPARE(state.QuestionCount(), 3);
-    QCOMPARE(state.TotalSlots, 15);
-    QCOMPARE(state.TotalMarks, 15);
-    QCOMPARE(state.ExpectedAnswers[5], "was");
-    QCOMPARE(state.GivenAnswers, QStringList(15));
-    QCOMPARE(state.SlotResults, QStringList(15));
-    QCOMPARE(state.AnswerFileLines.size(), 50);
-    QCOMPARE(state.AnswerFileLines[10], "#111#" + QString(15, '>'));
-    QCOMPARE(state.MarkLists[FST].mid(0, 15), QStringList(15, "0"));
-    QCOMPARE(state.Status, false);
+    QCOMPARE(state.totalSlots, 15);
+    QCOMPARE(state.totalMarks, 15);
+    QCOMPARE(state.expectedAnswers[5], "was");
+    QCOMPARE(state.givenAnswers, QStringList(15));
+    QCOMPARE(state.slotResults, QStringList(15));
+    QCOMPARE(state.answerFileLines.size(), 50);
+    QCOMPARE(state.answerFileLines[10], "#111#" + QString(15, '>'));
+    QCOMPARE(state.markLists[FirstStates].mid(0, 15), QStringList(15, "0"));
+    QCOMPARE(state.marked, false);
     QVERIFY(!state.IsMarked());
-    QCOMPARE(state.PScoring, QString());
+    QCOMPARE(state.percentageText, QString());
     QCOMPARE(state.RebuildRemainingList(), (QStringList{"1", "2", "3"}));
     QCOMPARE(state.AnsweredCount(), 0);
     QCOMPARE(QDir(folder()).entryList({"temp*"}, QDir::Files), QStringList{});
 
     const PracticeState twenty = load(2, 101);
-    QCOMPARE(twenty.TotalSlots, 20);
+    QCOMPARE(twenty.totalSlots, 20);
     QCOMPARE(twenty.QuestionCount(), 20);
     QCOMPARE(twenty.RebuildRemainingList().size(), 20);
 }
@@ -102,7 +102,7 @@ void TestPracticeState::captions()
 void TestPracticeState::slotsOfQuestions()
 {
     const PracticeState group = load(1, 112); // pages of 4 and 1 slots
-    QCOMPARE(group.SlotCounts, (QList<int>{4, 1}));
+    QCOMPARE(group.slotCounts, (QList<int>{4, 1}));
     QCOMPARE(group.SlotOffset(1), 0);
     QCOMPARE(group.SlotOffset(2), 4);
     QCOMPARE(group.QuestionOfSlot(1), 1);
@@ -110,15 +110,15 @@ void TestPracticeState::slotsOfQuestions()
     QCOMPARE(group.QuestionOfSlot(5), 2);
 
     const PracticeState sixteen = load(1, 114); // 16 slots, then a mixed number
-    QCOMPARE(sixteen.SlotCounts, (QList<int>{16, 1}));
+    QCOMPARE(sixteen.slotCounts, (QList<int>{16, 1}));
     QCOMPARE(sixteen.QuestionOfSlot(16), 1);
     QCOMPARE(sixteen.QuestionOfSlot(17), 2);
     QVERIFY(!sixteen.QuestionNeedsFractionHint(1));
     QVERIFY(sixteen.QuestionNeedsFractionHint(2));
 
     const PracticeState marks = load(1, 113);
-    QCOMPARE(marks.SlotMarks, (QList<int>{1, 2, 3}));
-    QCOMPARE(marks.TotalMarks, 6);
+    QCOMPARE(marks.slotMarks, (QList<int>{1, 2, 3}));
+    QCOMPARE(marks.totalMarks, 6);
 }
 
 void TestPracticeState::remainingAndAnsweredCounts()
@@ -170,25 +170,25 @@ void TestPracticeState::pageAsTypedCountsWithoutStoring()
     PracticeState state = load(1, 111); // three pages of five slots
     state.StorePageAnswers(1, {"took", "many", "into", "found", "the"});
     state.StorePageAnswers(2, {"was", "", "his", "", ""});
-    const QStringList stored = state.GivenAnswers;
+    const QStringList stored = state.givenAnswers;
 
     const QStringList asTyped = state.AnswersWithPage(question, boxes);
     QCOMPARE(state.RebuildRemainingList(asTyped), remaining);
     QCOMPARE(PracticeState::AnsweredCount(asTyped), answered);
-    QCOMPARE(state.GivenAnswers, stored);
+    QCOMPARE(state.givenAnswers, stored);
     // What a move then stores is what was counted.
     state.StorePageAnswers(question, boxes);
-    QCOMPARE(state.GivenAnswers, asTyped);
+    QCOMPARE(state.givenAnswers, asTyped);
 }
 
 void TestPracticeState::answersAreMadeSafe()
 {
     PracticeState state = load(1, 115);
     state.StorePageAnswers(1, {"The cat\nsat > on the mat."});
-    QCOMPARE(state.GivenAnswers[0], "The cat sat   on the mat.");
+    QCOMPARE(state.givenAnswers[0], "The cat sat   on the mat.");
     // Never longer than a box keeps, whoever hands it over.
     state.StorePageAnswers(1, {QString(1200000, 'x')});
-    QCOMPARE(state.GivenAnswers[0].size(), kLongestAnswer);
+    QCOMPARE(state.givenAnswers[0].size(), kLongestAnswer);
 }
 
 void TestPracticeState::savedAnswersComeBack()
@@ -205,10 +205,10 @@ void TestPracticeState::savedAnswersComeBack()
     QVERIFY(!ReadBytes(answers).contains("..."));
 
     const PracticeState reopened = load(1, 111);
-    QCOMPARE(reopened.GivenAnswers, state.GivenAnswers);
+    QCOMPARE(reopened.givenAnswers, state.givenAnswers);
     QCOMPARE(reopened.RebuildRemainingList(), (QStringList{"2", "3"}));
     QCOMPARE(reopened.AnsweredCount(), 7);
-    QCOMPARE(load(1, 110).GivenAnswers, QStringList(2)); // other papers untouched
+    QCOMPARE(load(1, 110).givenAnswers, QStringList(2)); // other papers untouched
 }
 
 // A paper that cannot be loaded completely is refused with a message naming

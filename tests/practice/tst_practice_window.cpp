@@ -180,7 +180,7 @@ private:
         Result<std::array<QStringList, 6>> read = ReadMarkLists(file(ResultFileKind::Marks), 25);
         QVERIFY(read.ok());
         std::array<QStringList, 6> lists = read.value();
-        lists[LTM][paper - 101] = time;
+        lists[TimesTaken][paper - 101] = time;
         QVERIFY(SaveSixRecords(lists, kMarksKeys, 25, file(ResultFileKind::Marks)).ok());
     }
     // Answers every question: the expected answer, except for the slots listed.
@@ -189,9 +189,9 @@ private:
         const int questions = state().QuestionCount();
         for (int q = 1; q <= questions; ++q) {
             const int offset = state().SlotOffset(q);
-            for (int n = 1; n <= state().SlotCounts[q - 1]; ++n) {
+            for (int n = 1; n <= state().slotCounts[q - 1]; ++n) {
                 const int slot = offset + n;
-                const QString expected = state().ExpectedAnswers[slot - 1];
+                const QString expected = state().expectedAnswers[slot - 1];
                 box(n)->setText(wrongSlots.contains(slot) ? QString(expected == "1" ? "2" : "1")
                                                           : expected);
             }
@@ -259,7 +259,7 @@ private slots:
 void TestPracticeWindow::opensThePaperChosen()
 {
     open(1, 2, 3); // English, Vocabulary, paper 3: paper 108
-    QCOMPARE(m_home->state().PaperNum, 108);
+    QCOMPARE(m_home->state().paperNumber, 108);
     QCOMPARE(window()->objectName(), "Test1");
     QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 3");
     QCOMPARE(child("Title")->text(), "Vocabulary - Paper 3");
@@ -274,14 +274,14 @@ void TestPracticeWindow::opensThePaperChosen()
     // Not marked: words, not an empty box that looks like a button.
     QVERIFY(child("PaperSum")->pixmap().isNull());
     QCOMPARE(child("PaperSum")->text(), "No score yet");
-    QCOMPARE(state().Status, false);
+    QCOMPARE(state().marked, false);
     QCOMPARE(remaining().size(), 20);
     QVERIFY(child<QWidget>("Frame1")->isVisible());
     QVERIFY(!child<QWidget>("Frame2")->isVisible());
     QVERIFY(!child("QL1")->isVisible());   // one box needs no letter
     QCOMPARE(box(1)->maxLength(), 1);      // an option number
     QCOMPARE(model(1)->text(), QString()); // no answer key, not even hidden
-    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().questionIds[0] + ".mht"});
     // Four fifths of the screen a tenth in from its corner, never smaller than
     // all it shows needs, nor off the screen.
     const QRect screen = window()->screen()->geometry();
@@ -312,14 +312,14 @@ void TestPracticeWindow::nextAndBackMoveAndStore()
     click("ToolBar06");
     click("lblTB06"); // the caption does what its button does
     QCOMPARE(child("QnTitle")->text(), "Question 3");
-    const QString third = state().QuestionIds[2];
+    const QString third = state().questionIds[2];
     QCOMPARE(pageFiles(), QStringList{"temppaper" + third + ".mht"});
 
     click("ToolBar06");
     QCOMPARE(child("QnTitle")->text(), "Question 4");
-    QCOMPARE(state().QSCount, 4);
+    QCOMPARE(state().questionOnShow, 4);
     QVERIFY(!QFile::exists(QDir(folder()).filePath("temppaper" + third + ".mht")));
-    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[3] + ".mht"});
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().questionIds[3] + ".mht"});
     QCOMPARE(answersRecord(108).mid(0, 3), (QStringList{"4", "", ""}));
     QCOMPARE(QApplication::focusWidget(), box(1));
 
@@ -333,7 +333,7 @@ void TestPracticeWindow::nextAndBackMoveAndStore()
     QVERIFY(!child("ToolBar06")->isEnabled()); // Next on the last question
     QVERIFY(child("ToolBar05")->isEnabled());
     QTest::mouseClick(child("lblTB06"), Qt::LeftButton); // nor its caption
-    QCOMPARE(state().QSCount, 20);
+    QCOMPARE(state().questionOnShow, 20);
 }
 
 void TestPracticeWindow::remainingListAndAnsweredCount()
@@ -345,7 +345,7 @@ void TestPracticeWindow::remainingListAndAnsweredCount()
     QCOMPARE(count->text(), "Answered 1 of 15");
     QCOMPARE(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Name),
              "Answered 1 of 15");
-    QCOMPARE(state().GivenAnswers[0], QString());
+    QCOMPARE(state().givenAnswers[0], QString());
     for (int n = 2; n <= 5; ++n)
         type(n, "word");
     QCOMPARE(count->text(), "Answered 5 of 15");
@@ -359,8 +359,8 @@ void TestPracticeWindow::remainingListAndAnsweredCount()
     QCOMPARE(answersRecord(111), QStringList(15));
     auto *list = child<QComboBox>("RemQns");
     emit list->activated(1); // question 2 from the list
-    QCOMPARE(state().QSCount, 2);
-    QCOMPARE(state().GivenAnswers.mid(0, 5), (QStringList{"went", "word", "   ", "word", "wo"}));
+    QCOMPARE(state().questionOnShow, 2);
+    QCOMPARE(state().givenAnswers.mid(0, 5), (QStringList{"went", "word", "   ", "word", "wo"}));
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
     QCOMPARE(count->text(), "Answered 5 of 15");
 
@@ -398,7 +398,7 @@ void TestPracticeWindow::answerSheetIsSizedForAChild()
     open(tab, topic, row);
     sizeAsOn1366x768();
     auto *sheet = child<QWidget>("AnsBox");
-    const int slotCount = state().SlotCounts[0];
+    const int slotCount = state().slotCounts[0];
     for (int n = 1; n <= slotCount; ++n) {
         const QString which = QStringLiteral("box %1").arg(n);
         AnswerBox *answer = box(n);
@@ -638,7 +638,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
 {
     open(1, 2, 3);
     answerAll({4, 9, 17});
-    QCOMPARE(state().QSCount, 20);
+    QCOMPARE(state().questionOnShow, 20);
     m_dialogs->answer({true});
     click("ToolBar02");
     QTRY_COMPARE(m_dialogs->pending(), 0);
@@ -648,11 +648,11 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QVERIFY(window()->isMarking());
     QVERIFY(child("fmeMark")->isVisible());
     QTest::mouseClick(child("ToolBar05"), Qt::LeftButton);
-    QCOMPARE(state().QSCount, 20);
+    QCOMPARE(state().questionOnShow, 20);
     QTRY_VERIFY(!window()->isMarking());
     QVERIFY(!child("fmeMark")->isVisible());
 
-    QCOMPARE(state().Status, true);
+    QCOMPARE(state().marked, true);
     QCOMPARE(child("PScoring")->text(), "85");
     QVERIFY(!child("PaperSum")->pixmap().isNull());
     QCOMPARE(m_home->findChild<QLabel *>("MSA3")->text(), "85"); // at once, beside the paper
@@ -728,7 +728,7 @@ void TestPracticeWindow::clockGoesOnFromEarlierSittings()
 
     open(1, 2, 3);
     markAnswering(true);
-    QTRY_COMPARE(state().Status, true);
+    QTRY_COMPARE(state().marked, true);
     QVERIFY(storedTime(108) >= afterTwo && storedTime(108) < 2 * kEarlier);
     QCOMPARE(child("LTime")->text(), marksField("LTM", 108));
 }
@@ -740,7 +740,7 @@ void TestPracticeWindow::answeringNoLeavesThePaperUnmarked()
     markAnswering(false);
     QCOMPARE(m_dialogs->last(), "Marking: You have not answered all the questions.  Do you "
                                 "still want to mark your practice?");
-    QCOMPARE(state().Status, false);
+    QCOMPARE(state().marked, false);
     QCOMPARE(answersRecord(108)[0], "1");
     QCOMPARE(marksField("FST", 108), "0");
     QVERIFY(!child("FR1")->isVisible());
@@ -762,7 +762,7 @@ void TestPracticeWindow::toolbarLooksFollowThePointer()
     QTest::mousePress(child("ToolBar06"), Qt::LeftButton);
     QVERIFY(shows("ToolBar06", "forward_pressed.bmp"));
     QTest::mouseRelease(child("ToolBar06"), Qt::LeftButton);
-    QCOMPARE(state().QSCount, 2);
+    QCOMPARE(state().questionOnShow, 2);
     QVERIFY(shows("ToolBar06", "forward_on.bmp"));
     QVERIFY(shows("ToolBar05", "back_off.bmp"));
 
@@ -800,7 +800,7 @@ void TestPracticeWindow::failedWriteKeepsTheAnswers()
     QVERIFY(m_dialogs->last().contains("could not be saved"));
     QVERIFY(!m_dialogs->last().contains("Paper saved"));
     QCOMPARE(box(1)->text(), "3");
-    QCOMPARE(state().GivenAnswers[0], "3");
+    QCOMPARE(state().givenAnswers[0], "3");
 
     // Closing: confirmed, but the answers cannot be kept; the pupil stays.
     m_dialogs->answer({true, false});
@@ -898,7 +898,7 @@ void TestPracticeWindow::openingAnotherPaperClosesThisOne()
     QCOMPARE(m_dialogs->seen().size(), 0); // nothing asked
     QCOMPARE(answersRecord(108)[0], "4");
     QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 4");
-    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().QuestionIds[0] + ".mht"});
+    QCOMPARE(pageFiles(), QStringList{"temppaper" + state().questionIds[0] + ".mht"});
 }
 
 // The answers of a paper open while all results are erased go with them:
@@ -1037,7 +1037,7 @@ void TestPracticeWindow::newPaperNeverShowsTheLastPapersPage()
     QVERIFY(coverOff);
     QVERIFY(uncoveredUrl.isLocalFile());
     QVERIFY(uncoveredUrl != firstPage);
-    QVERIFY2(uncoveredUrl.fileName().contains(state().QuestionIds[0]),
+    QVERIFY2(uncoveredUrl.fileName().contains(state().questionIds[0]),
              qPrintable(uncoveredUrl.toString()));
     const QString secondWords = words->toString().simplified();
     QVERIFY(!secondWords.isEmpty());
@@ -1052,7 +1052,7 @@ void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
 {
     open(1, 2, 3);
     // A folder where the next page's file would go.
-    const QString second = "temppaper" + state().QuestionIds[1] + ".mht";
+    const QString second = "temppaper" + state().questionIds[1] + ".mht";
     QVERIFY(QDir(folder()).mkdir(second));
     click("ToolBar06");
     QCOMPARE(child("QnTitle")->text(), "Question 2");
@@ -1071,7 +1071,7 @@ void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
     const QHash<int, QString> served = ServedResourceFiles();
     const auto restore = qScopeGuard([served] { ServeResourceFiles(served); });
     QHash<int, QString> gone = served;
-    gone.insert(state().QuestionIds[3].toInt(), QDir(folder()).filePath("removed/page.mht"));
+    gone.insert(state().questionIds[3].toInt(), QDir(folder()).filePath("removed/page.mht"));
     ServeResourceFiles(gone);
     click("ToolBar06");
     QCOMPARE(child("QnTitle")->text(), "Question 4");
@@ -1091,10 +1091,10 @@ void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
 
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
     QTest::keyClick(box(1), Qt::Key_Return); // no line break: on to the next question
-    QCOMPARE(state().QSCount, 2);
+    QCOMPARE(state().questionOnShow, 2);
     window()->GoToQuestion(1);
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
-    QCOMPARE(state().GivenAnswers[0], "The dog  ran home. Fast");
+    QCOMPARE(state().givenAnswers[0], "The dog  ran home. Fast");
 
     // A long paste is cut where no real answer reaches, and the pupil told:
     // a saved paper never grows past what its files are read back with.
@@ -1183,14 +1183,14 @@ void TestPracticeWindow::failedMarkingLeavesThePaperOpen()
     click("ToolBar02");
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 5000);
     QVERIFY(m_dialogs->last().startsWith("Marking: The paper could not be marked."));
-    QCOMPARE(state().Status, false);
+    QCOMPARE(state().marked, false);
     QVERIFY(!box(1)->isReadOnly());
     QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#");
 
     QVERIFY(QDir().rmdir(marks));
     QVERIFY(QFile::rename(marks + ".kept", marks));
     markAnswering(true);
-    QTRY_COMPARE(state().Status, true);
+    QTRY_COMPARE(state().marked, true);
     QCOMPARE(marksField("FSE", 108), "100");
     QCOMPARE(ReadRecordLine(file(ResultFileKind::Trend), "TRD").value(), "#TRD#>100");
 }
@@ -1222,10 +1222,10 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
 {
     // English, Vocabulary, paper 3: twenty questions worth a mark each.
     open(1, 2, 3);
-    const QStringList expected = state().ExpectedAnswers;
+    const QStringList expected = state().expectedAnswers;
     answerAll({4, 9, 17});
     markAnswering(true);
-    QTRY_COMPARE(state().Status, true);
+    QTRY_COMPARE(state().marked, true);
     QPointer<PracticeWindow> first = window();
     m_dialogs->answer({true});
     click("ToolBar04");
@@ -1275,7 +1275,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     click("ToolBar02");
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QCOMPARE(m_dialogs->last(), "Marking: Do you want to mark your practice now?");
-    QTRY_COMPARE(state().Status, true);
+    QTRY_COMPARE(state().marked, true);
 
     QCOMPARE(child("PScoring")->text(), "95");
     QCOMPARE(marksField("SSE", 108), "95");
@@ -1339,16 +1339,16 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // the arrows go down the list
     QCOMPARE(QApplication::focusWidget()->objectName(), "Topic2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Vocabulary
-    QCOMPARE(m_home->state().TopicCount, 6);
+    QCOMPARE(m_home->state().topicFirstPaper, 6);
     QVERIFY(TabTo("P3a"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // paper 108
     QVERIFY(window());
     QVERIFY(QTest::qWaitForWindowActive(window()));
     QCOMPARE(QApplication::focusWidget(), box(1));
 
-    const QStringList expected = state().ExpectedAnswers;
+    const QStringList expected = state().expectedAnswers;
     for (int q = 1; q <= 20; ++q) {
-        QCOMPARE(state().QSCount, q);
+        QCOMPARE(state().questionOnShow, q);
         QTest::keyClicks(QApplication::focusWidget(), q == 7 ? QString("9") : expected[q - 1]);
         // Enter moves on; Page Down too, and Ctrl+S saves on the way.
         if (q == 5) {
@@ -1363,10 +1363,10 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
         }
     }
     // From the last box of the last question, Enter comes back to its box.
-    QCOMPARE(state().QSCount, 20);
+    QCOMPARE(state().questionOnShow, 20);
     QCOMPARE(QApplication::focusWidget(), box(1));
     QTest::keyClick(box(1), Qt::Key_PageUp);
-    QCOMPARE(state().QSCount, 19);
+    QCOMPARE(state().questionOnShow, 19);
     QTest::keyClick(box(1), Qt::Key_PageDown);
 
     // Mark: Tab to the button, Space, and in the dialog Tab to "Yes", Space.
@@ -1375,7 +1375,7 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QVERIFY(!m_dialogs->seen().contains("<answered by Enter or Escape>"));
-    QTRY_COMPARE(state().Status, true);
+    QTRY_COMPARE(state().marked, true);
     QCOMPARE(child("PScoring")->text(), "95");
     QCOMPARE(marksField("FSE", 108), "95");
 
@@ -1437,7 +1437,7 @@ void TestPracticeWindow::questionsAreSaidOnArrival()
     const QAccessible::Id before =
         QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box(1)));
     QTest::keyClick(box(1), Qt::Key_PageDown);
-    QCOMPARE(state().QSCount, 3);
+    QCOMPARE(state().questionOnShow, 3);
     QCOMPARE(QApplication::focusWidget(), box(1));
     QVERIFY(said(box(1)).startsWith("Question 3 of 3. Read the end of the story."));
     QVERIFY(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(box(1))) != before);
@@ -1452,7 +1452,7 @@ void TestPracticeWindow::questionsAreSaidOnArrival()
     QCOMPARE(lines.first(), "Question 3 of 3.");
     QVERIFY(lines.contains("She stretched up and gently gap b, pull, the kite down."));
     QTest::keyClick(page, Qt::Key_PageUp); // the page keys turn the page from here too
-    QCOMPARE(state().QSCount, 2);
+    QCOMPARE(state().questionOnShow, 2);
     QCOMPARE(QApplication::focusWidget(), box(1));
     QTest::keyClick(box(1), Qt::Key_F6);
     QTest::keyClick(page, Qt::Key_F6);
@@ -1463,7 +1463,7 @@ void TestPracticeWindow::pageWithoutSpokenWordsIsReadAsShown()
 {
     // A teacher's page kept from before pages carried their spoken words.
     open(1, 1, 1);
-    const int second = state().QuestionIds[1].toInt();
+    const int second = state().questionIds[1].toInt();
     QString archive = QString::fromLatin1(ReadResource(second).value());
     static const QRegularExpression spokenHeader(
         "X-Quillmark-Spoken-Words:[^\r]*(\r\n[ \t][^\r]*)*\r\n");

@@ -65,7 +65,7 @@ private:
         QVERIFY(loaded.ok());
         PracticeState state = loaded.value();
         for (int q = 1; q <= state.QuestionCount(); ++q)
-            state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.SlotCounts[q - 1]));
+            state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.slotCounts[q - 1]));
         QVERIFY(SaveAnswers(state, 0).ok());
         QVERIFY(MarkPaper(state, 60000, QDate(2026, 12, 1)).ok());
     }
@@ -155,9 +155,9 @@ void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
     QTest::keyClicks(box(1), "green");
     m_dialogs->answer({true});
     click("ToolBar02");
-    QTRY_COMPARE(state().Status, true);
+    QTRY_COMPARE(state().marked, true);
 
-    QCOMPARE(state().SlotResults,
+    QCOMPARE(state().slotResults,
              (QStringList{MarkWrong, MarkRight, MarkRight, MarkRight, MarkWrong}));
     QCOMPARE(child("PScoring")->text(), "60");
     QCOMPARE(model(1)->text(), "blue");
@@ -209,7 +209,7 @@ void TestSecondAttempt::sixteenBoxesStackWithoutGaps()
     // Paper 114 opens on a page of sixteen answers.
     start();
     open(1, 3, "P4a");
-    QCOMPARE(state().SlotCounts[0], 16);
+    QCOMPARE(state().slotCounts[0], 16);
     auto frame = [this](int n) { return child<QWidget>(QStringLiteral("Frame%1").arg(n)); };
     QCOMPARE(frame(2)->y(), frame(1)->geometry().bottom() + 1 - 1); // overlapping by 10 twips
     QVERIFY(frame(16)->isVisible() && !frame(17)->isVisible());

@@ -217,7 +217,7 @@ void TestReportPanel::pagesOpenLikeAnAccordion()
     QCOMPARE(widget("RC1Summary")->height(), h - 51);
 
     click("lblRCBar2");
-    QCOMPARE(m_home->state().txtReportPos, 2);
+    QCOMPARE(m_home->state().reportPage, 2);
     QCOMPARE(top("RCBar2"), 17);
     QCOMPARE(top("RCBar3"), h - 17);
     QCOMPARE(top("RC2Topical"), 34);
@@ -234,14 +234,14 @@ void TestReportPanel::pagesOpenLikeAnAccordion()
     click("ToolBar02");
     QCOMPARE(top("RC3Trend"), 51);
     click("Tab01"); // a tab click starts from Overall Results
-    QCOMPARE(m_home->state().txtReportPos, 1);
+    QCOMPARE(m_home->state().reportPage, 1);
     click("ToolBar02");
     QCOMPARE(top("RC1Summary"), 17);
 
     // From the keyboard: a header bar takes the focus and Space opens its page.
     widget("RCBar2")->setFocus();
     QTest::keyClick(widget("RCBar2"), Qt::Key_Space);
-    QCOMPARE(m_home->state().txtReportPos, 2);
+    QCOMPARE(m_home->state().reportPage, 2);
     QCOMPARE(top("RC2Topical"), 34);
 }
 
