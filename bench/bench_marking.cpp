@@ -99,7 +99,8 @@ PracticeState EightySlotPaper(const QString &folder)
     state.answerFileLines = answers.value();
     state.resultFileLines = results.value();
     for (std::size_t i = 0; i < state.markLists.size(); ++i) {
-        Result<QStringList> list = ReadFields50(state.MarksFilePath(), kMarksKeys[i], kPapers);
+        Result<QStringList> list =
+            ReadPaperRecordFields(state.MarksFilePath(), kMarksKeys[i], kPapers);
         Check(list.ok(), "marks lists");
         state.markLists[i] = list.value();
     }

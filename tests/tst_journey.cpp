@@ -82,7 +82,7 @@ private:
     }
     QString marks(const QString &key, int paper) const
     {
-        Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 30);
+        Result<QStringList> fields = ReadPaperRecordFields(file(ResultFileKind::Marks), key, 30);
         return fields ? fields.value()[paper - 101] : "<unreadable>";
     }
     void closePaper()
@@ -314,7 +314,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QCOMPARE(state().percentageText, "100");
     closePaper();
     const auto firstScore = [&] {
-        const Result<QStringList> fields = ReadFields50(marksFile, kFirstScoreKey, 5);
+        const Result<QStringList> fields = ReadPaperRecordFields(marksFile, kFirstScoreKey, 5);
         return fields ? fields->value(4) : QStringLiteral("<unreadable>");
     };
     QCOMPARE(firstScore(), "100");

@@ -18,8 +18,8 @@ inline constexpr int kExpectedAnswersTable = 3;
 inline constexpr int kAnswerTypesTable = 4;
 inline constexpr int kMarksTable = 5;
 
-inline constexpr int kMaxSlotsPerPaper = kFields80; // what a result record can hold
-inline constexpr int kMaxSlotsPerPage = 20;         // what the answer sheet can show
+inline constexpr int kMaxSlotsPerPaper = kSlotRecordFields; // what a result record can hold
+inline constexpr int kMaxSlotsPerPage = 20;                 // what the answer sheet can show
 
 struct PaperContent {
     QStringList questionIds;     // one per question page, in page order

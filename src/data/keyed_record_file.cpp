@@ -182,10 +182,10 @@ Result<QString> ReadRecordValue(const QString &path, const QString &key)
     return RecordValueIn(lines.value(), key);
 }
 
-Result<QStringList> Fields10In(const QStringList &lines, const QString &key, int n,
-                               const QString &source)
+Result<QStringList> ShortRecordFieldsIn(const QStringList &lines, const QString &key, int n,
+                                        const QString &source)
 {
-    return FieldsPaddedIn(lines, key, n, kFields10, source);
+    return FieldsPaddedIn(lines, key, n, kShortRecordFields, source);
 }
 
 Result<QString> ReadRecordLine(const QString &path, const QString &key)
@@ -196,14 +196,14 @@ Result<QString> ReadRecordLine(const QString &path, const QString &key)
     return RecordLineIn(lines.value(), key);
 }
 
-Result<QStringList> ReadFields10(const QString &path, const QString &key, int n)
+Result<QStringList> ReadShortRecordFields(const QString &path, const QString &key, int n)
 {
-    return ReadFieldsPadded(path, key, n, kFields10);
+    return ReadFieldsPadded(path, key, n, kShortRecordFields);
 }
 
-Result<QStringList> ReadFields50(const QString &path, const QString &key, int n)
+Result<QStringList> ReadPaperRecordFields(const QString &path, const QString &key, int n)
 {
-    return ReadFieldsPadded(path, key, n, kFields50);
+    return ReadFieldsPadded(path, key, n, kPaperRecordFields);
 }
 
 Result<QStringList> AllFieldsIn(const QStringList &lines, const QString &key, const QString &source)
@@ -224,8 +224,8 @@ Result<QStringList> ReadAllFields(const QString &path, const QString &key)
 
 Result<QStringList> ReadPaperLines(const QString &path, int n)
 {
-    if (n > kFields50)
-        return DataError::overCapacity(QStringLiteral("101"), n, kFields50);
+    if (n > kPaperRecordFields)
+        return DataError::overCapacity(QStringLiteral("101"), n, kPaperRecordFields);
     Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
@@ -234,7 +234,7 @@ Result<QStringList> ReadPaperLines(const QString &path, int n)
 
 QStringList PaperLinesOf(const QStringList &lines, int n)
 {
-    QStringList paperLines = PaddedTo({}, std::max(n, kFields50));
+    QStringList paperLines = PaddedTo({}, std::max(n, kPaperRecordFields));
     qsizetype cursor = 0;
     for (int i = 1; i <= n; ++i) {
         const QString pattern = KeyPattern(PaperId(i));
@@ -247,9 +247,9 @@ QStringList PaperLinesOf(const QStringList &lines, int n)
     return paperLines;
 }
 
-Result<QStringList> SplitFields80(const QString &line, int n)
+Result<QStringList> SplitSlotFields(const QString &line, int n)
 {
-    return SplitFieldsPadded(line, n, kFields80);
+    return SplitFieldsPadded(line, n, kSlotRecordFields);
 }
 
 Result<QList<int>> CountFieldsOfKeysIn(const QStringList &lines, const QStringList &keys,
@@ -301,8 +301,8 @@ Result<QStringList> ReadFieldsOfKeys(const QString &path, const QStringList &key
 Result<std::array<QStringList, 6>> ReadSixRecords(const QString &path,
                                                   const std::array<QString, 6> &keys, int n)
 {
-    if (n > kFields50)
-        return DataError::overCapacity(keys[0], n, kFields50);
+    if (n > kPaperRecordFields)
+        return DataError::overCapacity(keys[0], n, kPaperRecordFields);
     Result<QStringList> lines = ReadRecordFileLines(path);
     if (!lines)
         return lines.error();
@@ -319,7 +319,7 @@ Result<std::array<QStringList, 6>> ReadSixRecords(const QString &path,
         Result<QStringList> fields = CutFields(*line, n, kShortKeyColumn, path, keys[i]);
         if (!fields)
             return fields.error();
-        records[i] = PaddedTo(std::move(fields).value(), kFields50);
+        records[i] = PaddedTo(std::move(fields).value(), kPaperRecordFields);
     }
     return records;
 }

@@ -30,11 +30,11 @@
 
 namespace quillmark {
 
-inline constexpr int kFields10 = 10;
-inline constexpr int kFields50 = 50;
-inline constexpr int kFields80 = 80;
-inline constexpr int kShortKeyColumn = 6; // "#FSE#>", "#101#>"
-inline constexpr int kLongKeyColumn = 8;  // "#15001#>"
+inline constexpr int kShortRecordFields = 10;
+inline constexpr int kPaperRecordFields = 50; // one per paper of a subject
+inline constexpr int kSlotRecordFields = 80;  // one per answer box of a paper
+inline constexpr int kShortKeyColumn = 6;     // "#FSE#>", "#101#>"
+inline constexpr int kLongKeyColumn = 8;      // "#15001#>"
 // The largest keyed-record file the program reads: its own are a few
 // kilobytes, so anything near this is damage, refused before it is read.
 inline constexpr qint64 kMaxKeyedFileBytes = 1024 * 1024;
@@ -46,10 +46,11 @@ Result<QString> ReadRecordValue(const QString &path, const QString &key);
 // The whole record line of the key; empty when no line matches.
 Result<QString> ReadRecordLine(const QString &path, const QString &key);
 
-// Fields 1..n of the key's record, first separator at column 6, in a list of
-// 10 (or 50) texts whose entries past n are empty.
-Result<QStringList> ReadFields10(const QString &path, const QString &key, int n);
-Result<QStringList> ReadFields50(const QString &path, const QString &key, int n);
+// Fields 1..n of the key's record, first separator at column 6, in a list
+// whose entries past n are empty: of 10 texts for a short record, of 50 (one
+// per paper) for a record of the marks file.
+Result<QStringList> ReadShortRecordFields(const QString &path, const QString &key, int n);
+Result<QStringList> ReadPaperRecordFields(const QString &path, const QString &key, int n);
 
 // All fields of the key's record: as many as the line has ">" characters.
 Result<QStringList> ReadAllFields(const QString &path, const QString &key);
@@ -60,13 +61,13 @@ QStringList SplitRecordLines(const QByteArray &bytes);
 // The first of the lines holding the key; empty when none does.
 QString RecordLineIn(const QStringList &lines, const QString &key);
 
-// ReadRecordValue, ReadFields10, ReadAllFields, CountFieldsOfKeys and
+// ReadRecordValue, ReadShortRecordFields, ReadAllFields, CountFieldsOfKeys and
 // ReadFieldsOfKeys over lines already in memory (built-in data needs no file
 // to be read); the file readers are these after one read. Errors name
 // `source`, the file or data the lines came from.
 QString RecordValueIn(const QStringList &lines, const QString &key);
-Result<QStringList> Fields10In(const QStringList &lines, const QString &key, int n,
-                               const QString &source);
+Result<QStringList> ShortRecordFieldsIn(const QStringList &lines, const QString &key, int n,
+                                        const QString &source);
 Result<QStringList> AllFieldsIn(const QStringList &lines, const QString &key,
                                 const QString &source);
 Result<QList<int>> CountFieldsOfKeysIn(const QStringList &lines, const QStringList &keys,
@@ -83,7 +84,7 @@ QStringList PaperLinesOf(const QStringList &lines, int n);
 
 // Fields 1..n of a record line (first separator at column 6) in a list of 80
 // texts.
-Result<QStringList> SplitFields80(const QString &line, int n);
+Result<QStringList> SplitSlotFields(const QString &line, int n);
 
 // One forward scan over keys (5-character question keys): the number of ">"
 // in each key's line.

@@ -48,7 +48,7 @@ Result<Subject> ReadSubject(const ConfigurationText &text, int s, const QString 
     if (!papers)
         return papers.error();
     Result<QStringList> names =
-        Fields10In(text.lines, QStringLiteral("TN") + digit, topics.value(), text.source);
+        ShortRecordFieldsIn(text.lines, QStringLiteral("TN") + digit, topics.value(), text.source);
     if (!names)
         return names.error();
     subject.topicCount = topics.value();

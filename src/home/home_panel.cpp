@@ -210,7 +210,7 @@ void HomePanel::ShowTopics(const QStringList &names, int count)
     LayOutTopics();
 }
 
-void HomePanel::Topicbuttoncolour(int topic)
+void HomePanel::showChosenTopic(int topic)
 {
     m_chosenTopic = topic;
     for (int i = 1; i <= 10; ++i) {

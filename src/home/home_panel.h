@@ -28,7 +28,7 @@ public:
     // The subject's topic names, the first `count` of them on show.
     void ShowTopics(const QStringList &names, int count);
     // The chosen topic stands out in grey.
-    void Topicbuttoncolour(int topic);
+    void showChosenTopic(int topic);
     // The keyboard's focus on the chosen topic.
     void focusChosenTopic();
     // The name over the paper rows, in two lines at most.

@@ -119,7 +119,7 @@ void HomeWindow::ChooseTopic(int topic)
 {
     m_state.topicFirstPaper = TopicFirstPaper(topic);
     TopicChoosing(m_state.topicFirstPaper);
-    m_home->Topicbuttoncolour(topic);
+    m_home->showChosenTopic(topic);
 }
 
 void HomeWindow::TopicChoosing(int firstPaper)

@@ -97,7 +97,7 @@ void HomeWindow::buildFrame()
                          ScreenAreas(screen())));
     QApplication::setWindowIcon(ProgramIcon());
     ShowTitle();
-    m_skin->pRoundCorners();
+    m_skin->roundCorners();
     connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
 
     m_tabStrip = new QWidget(this);

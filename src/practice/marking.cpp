@@ -64,7 +64,7 @@ Status WriteUnderWay(const QString &path, const MarkingUnderWay &marking)
 // Nothing when the file is not as WriteUnderWay leaves it.
 std::optional<MarkingUnderWay> ReadUnderWay(const QString &path, int paperCount)
 {
-    Result<QStringList> paper = ReadFields10(path, kUnderWayKey, 2);
+    Result<QStringList> paper = ReadShortRecordFields(path, kUnderWayKey, 2);
     Result<QString> trend = ReadRecordLine(path, kTrendKey);
     if (!paper || !trend || !trend->startsWith(kTrendPrefix))
         return std::nullopt;

@@ -43,7 +43,7 @@ Result<PaperRecord> ReadPaperRecord(const QString &path, const PracticeState &st
                                       .arg(key, FileName(path))
                                       .arg(CountFields(line))
                                       .arg(state.totalSlots));
-    Result<QStringList> fields = SplitFields80(line, state.totalSlots);
+    Result<QStringList> fields = SplitSlotFields(line, state.totalSlots);
     if (!fields)
         return fields.error();
     return PaperRecord{lines.value(), fields->mid(0, state.totalSlots)};

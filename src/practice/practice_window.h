@@ -1,11 +1,11 @@
 #pragma once
 
-// Test1 and Test2, the practice window of one paper, first or second
-// attempt: the question page on the left, the answer sheet on the right, the
-// toolbar (Save, Mark, Print, Close, Back, Next) above and the status strip
-// (clock, date, answered count, remaining questions, marking progress)
-// below. The window shows the paper's PracticeState and forwards the pupil's
-// actions to the core, which does all reading, judging and writing.
+// The practice window of one paper, first or second attempt: the question
+// page on the left, the answer sheet on the right, the toolbar (Save, Mark,
+// Print, Close, Back, Next) above and the status strip (clock, date, answered
+// count, remaining questions, marking progress) below. The window shows the
+// paper's PracticeState and forwards the pupil's actions to the core, which
+// does all reading, judging and writing.
 
 #include "bank/spoken_page.h"
 #include "practice/practice_state.h"

@@ -336,7 +336,7 @@ BankFollowing FollowBank(const QString &folder, const ProductConfiguration &conf
         const bool state = kMarksKeys[k] == kFirstStateKey || kMarksKeys[k] == kSecondStateKey;
         const QString blank = state ? QStringLiteral("0") : QString();
         Result<QStringList> fields =
-            SplitFields80(RecordLineIn(marksLines.value(), kMarksKeys[k]), stored);
+            SplitSlotFields(RecordLineIn(marksLines.value(), kMarksKeys[k]), stored);
         if (!fields) {
             following.failures << fields.error();
             return following;
@@ -432,7 +432,7 @@ Result<QList<bool>> ReadPapersInProgress(const QString &folder, int subject,
         if (MarkedOnRecord(firstStates.value(i)))
             continue;
         const QString line = answers->value(i);
-        const Result<QStringList> given = SplitFields80(line, CountFields(line));
+        const Result<QStringList> given = SplitSlotFields(line, CountFields(line));
         inProgress[i] =
             given && std::any_of(given->cbegin(), given->cend(),
                                  [](const QString &answer) { return !answer.trimmed().isEmpty(); });

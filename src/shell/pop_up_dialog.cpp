@@ -82,7 +82,7 @@ PopUpDialog::PopUpDialog(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResp
     MakeClickableButton(m_second, designed.secondCaption, [this] { answer(false); });
 
     m_skin->layOutFrame();
-    m_skin->pRoundCorners();
+    m_skin->roundCorners();
 
     auto *follower = new PointerFollower(this, [this] { showButtonPictures(); });
     follower->follow(m_first);
@@ -123,7 +123,7 @@ void PopUpDialog::CallPop(const QString &title, const QString &message, int numO
     const int wider = std::max(0, shown->width() - kMessageWidth);
     setFixedSize(kPopUpWidth + wider, kPopUpHeight + extra);
     m_skin->layOutFrame();
-    m_skin->pRoundCorners();
+    m_skin->roundCorners();
     m_first->move(layout.firstLeft + wider / 2, layout.buttonTop + extra);
     m_second->move(layout.secondLeft + wider / 2, layout.buttonTop + extra);
     m_second->setVisible(layout.secondVisible);

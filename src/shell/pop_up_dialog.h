@@ -1,6 +1,6 @@
 #pragma once
 
-// frmPopUp, the program's own message dialog: a small skinned window with
+// The program's own message dialog: a small skinned window with
 // an information sign, a message and one ("OK") or two ("Yes", "No") picture
 // buttons. The pupil's answer is written as true (first button) or false
 // (second button, or the dialog closed any other way) into the answer field

@@ -159,7 +159,7 @@ void WindowSkin::layOutFrame()
     }
 }
 
-void WindowSkin::pRoundCorners()
+void WindowSkin::roundCorners()
 {
     const QList<QPoint> outline = WindowOutline(m_kind, m_host->width(), m_host->height());
     m_host->setMask(QRegion(QPolygon(outline), Qt::WindingFill));
@@ -250,7 +250,7 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_host) {
             layOutFrame();
             if (m_kind == WindowKind::Practice)
-                pRoundCorners();
+                roundCorners();
         }
         break;
     case QEvent::WindowActivate:

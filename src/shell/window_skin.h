@@ -33,7 +33,7 @@ public:
     // Places the frame pieces and title-bar buttons for the host's size.
     void layOutFrame();
     // Clips the host to its outline.
-    void pRoundCorners();
+    void roundCorners();
     // Hands the window to the window system's interactive move, or moves it
     // with the pointer where the system offers none.
     void MoveForm(QWidget *form);

@@ -135,7 +135,7 @@ void TestKeyedRecordFile::cuttingAtFixedColumns()
     QFETCH(int, n);
     QFETCH(QStringList, fields);
 
-    Result<QStringList> cut = SplitFields80(line, n);
+    Result<QStringList> cut = SplitSlotFields(line, n);
     QVERIFY(cut.ok());
     QCOMPARE(cut->size(), 80);
     QCOMPARE(cut->mid(0, n), fields);
@@ -145,7 +145,7 @@ void TestKeyedRecordFile::cuttingAtFixedColumns()
     // The same record read from a file by key, and by all its fields.
     const QString path = withContent(line.toLatin1() + "\r\n");
     const QString key = line.mid(1, line.indexOf('#', 1) - 1);
-    Result<QStringList> fromFile = ReadFields50(path, key, n);
+    Result<QStringList> fromFile = ReadPaperRecordFields(path, key, n);
     QVERIFY(fromFile.ok());
     QCOMPARE(fromFile->mid(0, n), fields);
 }
@@ -155,7 +155,7 @@ void TestKeyedRecordFile::readFieldsPadsToCapacity()
     const QString path =
         withContent("...\r\n#TN1#>Grammar>Vocabulary>Grammar Cloze>Vocabulary Cloze>Word Order\r\n"
                     "#TRD#>85>87.5>100\r\n...");
-    Result<QStringList> names = ReadFields10(path, "TN1", 5);
+    Result<QStringList> names = ReadShortRecordFields(path, "TN1", 5);
     QVERIFY(names.ok());
     QCOMPARE(*names, (QStringList{"Grammar", "Vocabulary", "Grammar Cloze", "Vocabulary Cloze",
                                   "Word Order", "", "", "", "", ""}));
@@ -212,9 +212,9 @@ void TestKeyedRecordFile::failuresNameFileAndKey()
             error = result.error();
     };
     if (parts[0] == "fields10")
-        keep(ReadFields10(path, key, n));
+        keep(ReadShortRecordFields(path, key, n));
     else if (parts[0] == "fields50")
-        keep(ReadFields50(path, key, n));
+        keep(ReadPaperRecordFields(path, key, n));
     else if (parts[0] == "value")
         keep(ReadRecordValue(path, key));
     else if (parts[0] == "all")
@@ -320,7 +320,7 @@ void TestKeyedRecordFile::fieldsCannotBreakRecords()
         SaveRecordLine(lines, {"3>2", "two\r\nlines", "a\rb\nc", "it\u2019s"}, 1, "101", 1, 4, path)
             .ok());
     QCOMPARE(ReadBytes(path), QByteArray("#101#>3 2>two lines>a b c>it's\r\n"));
-    Result<QStringList> fields = ReadFields10(path, "101", 4);
+    Result<QStringList> fields = ReadShortRecordFields(path, "101", 4);
     QVERIFY(fields.ok());
     QCOMPARE(fields->mid(0, 4), (QStringList{"3 2", "two lines", "a b c", "it's"}));
     QVERIFY(!FitsLatin1("\u0661\u0662"));
@@ -334,7 +334,7 @@ void TestKeyedRecordFile::latin1RoundTrip()
     const QString wrong = QString(QChar(0xFB));
     QVERIFY(SaveRecordLine(lines, {right, wrong, "caf\u00e9"}, 1, "101", 1, 3, path).ok());
     QCOMPARE(ReadBytes(path), QByteArray("#101#>\xFC>\xFB>caf\xE9\r\n"));
-    Result<QStringList> fields = ReadFields10(path, "101", 3);
+    Result<QStringList> fields = ReadShortRecordFields(path, "101", 3);
     QVERIFY(fields.ok());
     QCOMPARE(fields->mid(0, 3), (QStringList{right, wrong, "caf\u00e9"}));
 }

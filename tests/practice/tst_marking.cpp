@@ -61,7 +61,7 @@ private:
     }
     QStringList marksRecord(const QString &key) const
     {
-        Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 15);
+        Result<QStringList> fields = ReadPaperRecordFields(file(ResultFileKind::Marks), key, 15);
         return fields ? fields->mid(0, 15) : QStringList{"<unreadable>"};
     }
     QString trendLine() const

@@ -168,7 +168,7 @@ private:
     }
     QString marksField(const QString &key, int paper) const
     {
-        Result<QStringList> fields = ReadFields50(file(ResultFileKind::Marks), key, 25);
+        Result<QStringList> fields = ReadPaperRecordFields(file(ResultFileKind::Marks), key, 25);
         return fields ? fields.value()[paper - 101] : "<unreadable>";
     }
     qint64 storedTime(int paper) const

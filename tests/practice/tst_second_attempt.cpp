@@ -52,8 +52,8 @@ private:
     const PracticeState &state() const { return window()->practiceState(); }
     QString marksField(int subject, const QString &key, int paper) const
     {
-        Result<QStringList> fields =
-            ReadFields50(file(ResultFileKind::Marks, subject), key, subject == 1 ? 15 : 30);
+        Result<QStringList> fields = ReadPaperRecordFields(file(ResultFileKind::Marks, subject),
+                                                           key, subject == 1 ? 15 : 30);
         return fields ? fields.value()[paper - 101] : "<unreadable>";
     }
 

@@ -105,14 +105,14 @@ void TestResultStore::freshStoreReadsEmpty()
     QVERIFY(EnsureResultStore(dir.path(), m_configuration).failures.isEmpty());
     const QString marks = path(dir, ResultFileKind::Marks, 2);
     for (const QString &key : kMarksKeys) {
-        Result<QStringList> fields = ReadFields50(marks, key, 30);
+        Result<QStringList> fields = ReadPaperRecordFields(marks, key, 30);
         QVERIFY(fields.ok());
         const QString expected = key == kFirstStateKey || key == kSecondStateKey ? "0" : "";
         QCOMPARE(fields->mid(0, 30), QStringList(30, expected));
     }
     Result<QStringList> answers = ReadPaperLines(path(dir, ResultFileKind::FirstAnswers, 1), 15);
     QVERIFY(answers.ok());
-    Result<QStringList> cloze = SplitFields80(answers.value()[10], 15); // paper 111
+    Result<QStringList> cloze = SplitSlotFields(answers.value()[10], 15); // paper 111
     QVERIFY(cloze.ok());
     QCOMPARE(cloze->mid(0, 15), QStringList(15, ""));
     Result<QString> trend = ReadRecordLine(path(dir, ResultFileKind::Trend, 2), kTrendKey);
@@ -417,7 +417,7 @@ void TestResultStore::templateRoundTripDropsDotLines()
     Result<QStringList> again = ReadPaperLines(answers, 15);
     QVERIFY(again.ok());
     QCOMPARE(again.value(), records);
-    Result<QStringList> paper111 = SplitFields80(again.value()[10], 15);
+    Result<QStringList> paper111 = SplitSlotFields(again.value()[10], 15);
     QVERIFY(paper111.ok());
     QCOMPARE(paper111->mid(0, 15), typed);
 }

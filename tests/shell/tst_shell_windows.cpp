@@ -378,7 +378,7 @@ void TestShellWindows::skinOutlineAndMinimumSize()
     WindowSkin skin(&window, WindowKind::Practice, m_pixmaps.get());
     window.setGeometry(100, 100, 800, 600);
     window.show();
-    skin.pRoundCorners();
+    skin.roundCorners();
     QVERIFY(!window.mask().contains(QPoint(0, 0)));
     QVERIFY(window.mask().contains(QPoint(10, 10)));
     QVERIFY(!window.mask().contains(QPoint(799, 0)));
