@@ -10,11 +10,56 @@
 #include "shell/widget_style.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <optional>
 
 using namespace quillmark;
 
+namespace {
+
+// --version and --help are answered before anything else, so they work with
+// no display. Qt's own options (-platform, -display, ...) are left for the
+// application, which takes them out of the arguments itself.
+std::optional<int> AnswerCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int n = 0; n < argc; ++n)
+        arguments << QString::fromLocal8Bit(argv[n]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Practice papers in English and Mathematics for pupils aged seven to "
+                       "nine. Qt's own options, such as -platform and -display, are taken too."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOptions({help, version});
+    // "-reverse" is Qt's, not -r -e -v -e -r -s -e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    (void)parser.parse(arguments); // Qt's options are unknown here, and not an error
+    if (parser.isSet(version)) {
+        std::fputs("quillmark " QUILLMARK_FULL_VERSION "\n", stdout);
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        // Read before the application is made, the parser cannot know the
+        // program's name.
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QStringLiteral("quillmark"))),
+                   stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
     PreparePageViewerEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillmark"));

@@ -1,18 +1,12 @@
-// quillmark-bank: builds the program's question bank from its sources.
-//
-//   quillmark-bank build BANK_FOLDER OUTPUT_FOLDER   write every resource
-//   quillmark-bank check FOLDER                      read and check the sources
-//   quillmark-bank stats FOLDER                      print the bank's figures
-//   quillmark-bank gift [--subject NAME] FILE.gift OUTPUT_FOLDER
-//                                                    a GIFT quiz as a subject folder
-//
-// FOLDER is a whole bank (product.txt and its subject folders) or one
-// subject's folder, as a teacher's bank is kept.
+// quillmark-bank: builds the program's question bank from its sources,
+// checks a bank, or converts a teacher's GIFT quiz into a subject folder.
+// "quillmark-bank --help" lists the commands.
 
 #include "bank/bank_output.h"
 #include "bank/bank_reader.h"
 #include "bank/gift_import.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,11 +15,6 @@
 using namespace quillmark::bank;
 
 namespace {
-
-const char *const kUsage = "usage: quillmark-bank build BANK_FOLDER OUTPUT_FOLDER\n"
-                           "       quillmark-bank check FOLDER\n"
-                           "       quillmark-bank stats FOLDER\n"
-                           "       quillmark-bank gift [--subject NAME] FILE.gift OUTPUT_FOLDER\n";
 
 // A whole bank, or a subject folder on its own as a bank of one subject.
 Bank ReadAnyBank(const QString &folder)
@@ -38,27 +27,29 @@ Bank ReadAnyBank(const QString &folder)
     return bank;
 }
 
-int ConvertGift(QStringList args, QTextStream &out, QTextStream &err)
+int ConvertGift(const QString &file, const QString &output, const QString &heading,
+                QTextStream &out, QTextStream &err)
 {
-    QString heading;
-    if (args.value(0) == "--subject") {
-        heading = args.value(1);
-        args = args.mid(2);
-    }
-    if (args.size() != 2) {
-        err << kUsage;
-        return 2;
-    }
-    const GiftConversion conversion = ConvertGiftFile(args[0], heading);
+    const GiftConversion conversion = ConvertGiftFile(file, heading);
     for (const QString &told : conversion.changes + conversion.warnings)
         err << told << "\n";
-    WriteBankFolder(conversion, args[1]);
+    WriteBankFolder(conversion, output);
     // What was written is read back as the program will read it.
-    const Subject subject = ReadSubjectFolder(args[1]);
-    out << "Wrote \"" << subject.heading << "\" to " << args[1] << ": " << subject.topics.size()
+    const Subject subject = ReadSubjectFolder(output);
+    out << "Wrote \"" << subject.heading << "\" to " << output << ": " << subject.topics.size()
         << " topic(s), " << subject.paperCount() << " papers, " << conversion.warnings.size()
         << " question(s) left out.\n";
     return 0;
+}
+
+// The arguments each command takes after its name.
+qsizetype ArgumentsOf(const QString &command)
+{
+    if (command == "build" || command == "gift")
+        return 2;
+    if (command == "check" || command == "stats")
+        return 1;
+    return -1;
 }
 
 } // namespace
@@ -66,20 +57,50 @@ int ConvertGift(QStringList args, QTextStream &out, QTextStream &err)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QCoreApplication::setApplicationName("quillmark-bank");
+    QCoreApplication::setApplicationVersion(QUILLMARK_FULL_VERSION);
     QTextStream out(stdout);
     QTextStream err(stderr);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Builds Quillmark's question bank from its sources, checks a bank, or converts a GIFT "
+        "quiz into a subject folder.\n\n"
+        "  build BANK_FOLDER OUTPUT_FOLDER   write every resource of the bank\n"
+        "  check FOLDER                      read and check the sources\n"
+        "  stats FOLDER                      print the bank's figures\n"
+        "  gift FILE.gift OUTPUT_FOLDER      a GIFT quiz as a subject folder\n\n"
+        "FOLDER is a whole bank (product.txt and its subject folders) or one subject's "
+        "folder, as a teacher's bank is kept.");
+    const QCommandLineOption help({"h", "help"}, "Shows this help.");
+    const QCommandLineOption version({"v", "version"}, "Shows the version.");
+    parser.addOptions({help, version});
+    const QCommandLineOption subjectName("subject", "The subject's name (gift only).", "NAME");
+    parser.addOption(subjectName);
+    parser.addPositionalArgument("command", "build, check, stats or gift");
+    parser.addPositionalArgument("arguments", "the command's folders or files", "[...]");
+
+    const bool parsed = parser.parse(app.arguments());
+    if (parsed && parser.isSet(help)) {
+        out << parser.helpText();
+        return 0;
+    }
+    if (parsed && parser.isSet(version)) {
+        out << "quillmark-bank " << QCoreApplication::applicationVersion() << "\n";
+        return 0;
+    }
+    const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    const bool known = (command == "build" && args.size() == 3) ||
-                       ((command == "check" || command == "stats") && args.size() == 2) ||
-                       command == "gift";
-    if (!known) {
-        err << kUsage;
+    if (!parsed || ArgumentsOf(command) != args.size() - 1 ||
+        (parser.isSet(subjectName) && command != "gift")) {
+        if (!parsed)
+            err << parser.errorText() << "\n";
+        err << parser.helpText();
         return 2;
     }
     try {
         if (command == "gift")
-            return ConvertGift(args.mid(1), out, err);
+            return ConvertGift(args[1], args[2], parser.value(subjectName), out, err);
         const Bank bank = command == "build" ? ReadBank(args[1]) : ReadAnyBank(args[1]);
         if (command == "build")
             WriteResources(BankResources(bank), args[2]);
