@@ -1,5 +1,6 @@
 #include "bank/bank_reader.h"
 
+#include "data/answer_types.h"
 #include "data/content_tables.h"
 #include "data/file_io.h"
 #include "data/product_configuration.h"
@@ -20,7 +21,6 @@ namespace quillmark::bank {
 namespace {
 
 constexpr int kFirstTableResource = 30000;
-const QStringList kAnswerTypes = {"N", "Q", "T", "L", "R", "F", "X", "G", "M"};
 const QStringList kRulerObjects = {"pencil", "crayon", "ribbon", "worm", "key", "straw"};
 const QStringList kThings = {"apple", "star", "ball", "flower", "heart",
                              "fish",  "cake", "car",  "book",   "sweet"};
@@ -372,9 +372,9 @@ private:
         Answer answer;
         answer.where = line.where;
         answer.type = parts.value(0);
-        if (!kAnswerTypes.contains(answer.type))
+        if (!FindAnswerType(answer.type))
             throw BankError(line.where, QStringLiteral("unknown answer type \"%1\" (use %2)")
-                                            .arg(answer.type, kAnswerTypes.join(" ")));
+                                            .arg(answer.type, AnswerTypeLetters().join(" ")));
         answer.marks = ReadWholeNumber(parts.value(1), "The marks", line.where);
         if (answer.marks < 1 || answer.marks > 3)
             throw BankError(line.where, QStringLiteral("an answer is worth 1, 2 or 3 marks"));

@@ -1,5 +1,7 @@
 #include "practice/answer_checking.h"
 
+#include "data/answer_types.h"
+
 #include "practice/answer_text.h"
 
 namespace quillmark {
@@ -103,13 +105,24 @@ int GroupSize(const QStringList &expected, int head)
 
 QString CheckAnswer(const QString &given, const QString &expected, const QString &type)
 {
-    if (type == QLatin1String("N"))
+    const AnswerType *rules = FindAnswerType(type);
+    switch (rules ? rules->judging : Judging::List) {
+    case Judging::Number:
         return CheckNumber(given, expected);
-    if (type == QLatin1String("Q") || type == QLatin1String("T") || type == QLatin1String("L"))
+    case Judging::Text:
         return Mark(Normal(given) == Normal(expected));
-    if (type == QLatin1String("R") || type == QLatin1String("F") || type == QLatin1String("X"))
+    case Judging::Spacing:
         return CheckSpacing(given, expected);
+    case Judging::List:
+        break;
+    }
     return QString();
+}
+
+bool IsListAnswer(const QString &type)
+{
+    const AnswerType *rules = FindAnswerType(type);
+    return rules && rules->judging == Judging::List;
 }
 
 QString CheckListAnswer(const QStringList &given, const QStringList &expected, int slot)

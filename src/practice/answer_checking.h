@@ -3,12 +3,8 @@
 // The rules by which a typed answer is judged against the answer key. Every
 // question bank is written against these rules.
 //
-// Answer types (one upper-case letter per slot, compared exactly):
-//   "N"             numeric equality in the user's locale
-//   "Q", "T", "L"   text equality, trimmed and case-insensitive
-//   "R", "F", "X"   spacing rule: only the expected answer's first space counts
-//   "G", "M"        alternatives list ";a;b;c" and answer groups (CheckListAnswer)
-//   anything else   not judged: the empty mark
+// Each slot's answer type (data/answer_types.h) says which rule judges it;
+// a letter that is no type is not judged, and gets the empty mark.
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +15,13 @@ namespace quillmark {
 inline const QString MarkRight = QString(QChar(0x00FC)); // "ü"
 inline const QString MarkWrong = QString(QChar(0x00FB)); // "û"
 
-// Judges one answer of type "N", "Q", "T", "L", "R", "F" or "X"; any other
-// type gives the empty text.
+// Judges one answer of a type judged by number, text or spacing; a list type
+// (judged with CheckListAnswer) or a letter that is no type gives the empty
+// text.
 QString CheckAnswer(const QString &given, const QString &expected, const QString &type);
+
+// Whether answers of the type are judged against a list (CheckListAnswer).
+bool IsListAnswer(const QString &type);
 
 // Judges slot `slot` (1-based: slot k is given[k - 1]) of type "G" or "M"
 // against its alternatives list or, for a group member (expected " "), the

@@ -1,5 +1,6 @@
 #include "practice/answer_sheet.h"
 
+#include "data/answer_types.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
 #include "practice/answer_text.h"
@@ -61,9 +62,10 @@ const QColor kBlack(0, 0, 0);
 const QColor kModelBlue(0, 0, 255);
 const QColor kInk(0x17, 0x41, 0x6e); // the pages' letters and headings
 
-bool IsType(const PracticeState &state, int slot, const char *type)
+// The rules of slot `slot`'s answer type; nullptr for a letter that is none.
+const AnswerType *TypeOfSlot(const PracticeState &state, int slot)
 {
-    return state.answerTypes.value(slot - 1) == QLatin1String(type);
+    return FindAnswerType(state.answerTypes.value(slot - 1));
 }
 
 // The right answer is shown, and so is there at all, only beside a wrong
@@ -78,13 +80,8 @@ bool ModelShown(const PracticeState &state, bool secondAttempt, int slot)
 // number or fraction, a word or two, a sentence (which wraps).
 int BoxCharacters(const QString &type)
 {
-    if (type == QLatin1String("Q"))
-        return 3;
-    if (type == QLatin1String("N") || type == QLatin1String("F") || type == QLatin1String("X"))
-        return 7;
-    if (type == QLatin1String("L"))
-        return 16;
-    return 11;
+    const AnswerType *rules = FindAnswerType(type);
+    return rules ? rules->boxCharacters : 11;
 }
 
 // The sheet's scrolling, and no more: the keys go on to the window, where
@@ -203,8 +200,10 @@ void AnswerSheet::ShowAnswerSlots(const PracticeState &state)
     const int slotCount = state.slotCounts.value(question - 1);
     m_instruction->setVisible(state.QuestionNeedsFractionHint(question));
     m_filling = true;
-    if (slotCount >= 1)
-        m_boxes[0]->setLongForm(IsType(state, offset + 1, "L"));
+    if (slotCount >= 1) {
+        const AnswerType *type = TypeOfSlot(state, offset + 1);
+        m_boxes[0]->setLongForm(type && type->longForm);
+    }
     for (int n = 1; n <= kAnswerBoxes && n <= slotCount; ++n)
         FillAnswerSlot(state, n, offset + n);
     m_filling = false;
@@ -223,7 +222,8 @@ void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
     model->setText(modelShown ? state.ModelAnswer(slot) : QString());
     model->setVisible(modelShown);
     m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
-    box->setMaxLength(IsType(state, slot, "Q") ? 1 : 0);
+    const AnswerType *type = TypeOfSlot(state, slot);
+    box->setMaxLength(type && type->oneCharacter ? 1 : 0);
     box->setText(state.givenAnswers[slot - 1]);
     // What a screen reader says of the boxes: "Answer box b", once marked the
     // answer and its mark too. The letter stands alone, as brackets would be

@@ -179,10 +179,7 @@ QStringList JudgeSlots(const QStringList &given, const QStringList &expected,
                        const QStringList &types, const QList<bool> &kept)
 {
     auto isKept = [&kept](int slot) { return kept.value(slot - 1, false); };
-    auto isList = [&types](int slot) {
-        return types.value(slot - 1) == QLatin1String("G") ||
-               types.value(slot - 1) == QLatin1String("M");
-    };
+    auto isList = [&types](int slot) { return IsListAnswer(types.value(slot - 1)); };
     QStringList results;
     for (int k = 1; k <= expected.size(); ++k) {
         if (isKept(k))

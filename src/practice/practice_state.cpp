@@ -1,5 +1,6 @@
 #include "practice/practice_state.h"
 
+#include "data/answer_types.h"
 #include "data/content_tables.h"
 #include "data/keyed_record_file.h"
 #include "data/product_configuration.h"
@@ -172,8 +173,8 @@ bool PracticeState::QuestionNeedsFractionHint(int question) const
 {
     const int offset = SlotOffset(question);
     for (int n = 1; n <= slotCounts.value(question - 1); ++n) {
-        const QString &type = answerTypes[offset + n - 1];
-        if (type == QLatin1String("F") || type == QLatin1String("X"))
+        const AnswerType *type = FindAnswerType(answerTypes[offset + n - 1]);
+        if (type && type->fractionHint)
             return true;
     }
     return false;

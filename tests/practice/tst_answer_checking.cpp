@@ -1,3 +1,4 @@
+#include "data/answer_types.h"
 #include "data/keyed_record_file.h"
 #include "practice/answer_checking.h"
 #include "practice/answer_text.h"
@@ -30,6 +31,7 @@ private slots:
     void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
 
     void markTexts();
+    void everyTypeTheBankTakesIsJudged();
     void checkAnswer_data();
     void checkAnswer();
     void numbersInLocales_data();
@@ -418,6 +420,31 @@ void TestAnswerChecking::listModelAnswer()
     QFETCH(QStringList, models);
     for (int slot = 1; slot <= models.size(); ++slot)
         QCOMPARE(ListModelAnswer(given, expected, slot), models[slot - 1]);
+}
+
+void TestAnswerChecking::everyTypeTheBankTakesIsJudged()
+{
+    // A right and a wrong answer of every kind of judging.
+    const QMap<Judging, QStringList> samples{{Judging::Number, {"7", "07", "8"}},
+                                             {Judging::Text, {"Cat", " cat ", "dog"}},
+                                             {Judging::Spacing, {"2 1/2", "2  1/2", "2 1/3"}},
+                                             {Judging::List, {";cat;dog", "dog", "fish"}}};
+    for (const QString &letter : AnswerTypeLetters()) {
+        const AnswerType *type = FindAnswerType(letter);
+        QVERIFY(type);
+        const auto [expected, right, wrong] = std::tuple(
+            samples[type->judging][0], samples[type->judging][1], samples[type->judging][2]);
+        auto judged = [&](const QString &given) {
+            return IsListAnswer(letter) ? CheckListAnswer({given}, {expected}, 1)
+                                        : CheckAnswer(given, expected, letter);
+        };
+        QVERIFY2(IsListAnswer(letter) == (type->judging == Judging::List), qPrintable(letter));
+        QVERIFY2(judged(right) == MarkRight, qPrintable(letter));
+        QVERIFY2(judged(wrong) == MarkWrong, qPrintable(letter));
+    }
+    // A letter that is no type is not judged.
+    QVERIFY(!FindAnswerType("Z") && !FindAnswerType("NN") && !FindAnswerType(""));
+    QCOMPARE(CheckAnswer("7", "7", "Z"), QString());
 }
 
 QTEST_GUILESS_MAIN(TestAnswerChecking)
