@@ -23,9 +23,6 @@ namespace {
 const QString kIndexFile = QStringLiteral("index.json");
 // Far more than any page the builder writes, pictures and all.
 constexpr qint64 kLargestBuiltFile = 16 << 20;
-// Part of every fingerprint: raised whenever the pages or tables the builder
-// writes change, so that banks built before are built again.
-const QByteArray kBuilderEdition = "quillmark-pages-2";
 
 QString BankProblem(const QString &name, const QString &what)
 {
@@ -35,7 +32,7 @@ QString BankProblem(const QString &name, const QString &what)
 Result<QString> SourcesFingerprint(const QString &folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(kBuilderEdition);
+    hash.addData(QByteArrayView(bank::kBuilderEdition));
     for (const QString &name : TeacherBankSourceFiles(folder)) {
         const QString path = QDir(folder).filePath(name);
         // As the builder refuses it, before anything is read.

@@ -2,6 +2,7 @@
 // as the third subject, added from a folder or a GIFT file, removed, and a
 // pupil's results kept aside when its papers change.
 
+#include "bank/bank_output.h"
 #include "bank/teacher_banks.h"
 #include "data/content_tables.h"
 #include "data/resources.h"
@@ -9,6 +10,7 @@
 #include "results/teacher_bank_results.h"
 #include "test_support.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
@@ -75,6 +77,7 @@ private slots:
     void aChangedBankKeepsTheResultsAside();
     void eachBankKeepsItsResultsWhileAnotherIsShown();
     void banksAreAddedShownAndRemoved();
+    void aChangedBuilderHasANewEdition();
     void whereABankGoes_data();
     void whereABankGoes();
 };
@@ -356,6 +359,35 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
     QVERIFY(QFileInfo::exists(QDir(kept.value()).filePath("questions Times tables/topic1.txt")));
     QVERIFY(!QFile::exists(QDir(answered).filePath("marks3QT.txt")));
     QCOMPARE(ReadBytes(QDir(other).filePath("marks3QT.txt")), "other results");
+}
+
+void TestTeacherBanks::aChangedBuilderHasANewEdition()
+{
+    // What the builder writes for a bank with every picture and kind of
+    // answer, by edition. A change to the pages or tables leaves banks built
+    // before stale in the cache: raise kBuilderEdition, and add the new
+    // output here beside it.
+    const QMap<QByteArray, QByteArray> outputs{
+        {"quillmark-pages-2", "bb422e84e5e60ccf"},
+    };
+    const QString everything =
+        "Look at the pictures.\npicture clock 8:30\npicture ruler 7 crayon\n"
+        "picture scales 350 g\npicture coins 20p 5p £1\npicture objects 7 apple\n"
+        "picture groups 3 2 star\npicture graph Pets; key 2 pets; Cats 3; Dogs 4\n"
+        "picture blocks Fruit; Apples 2; Pears 3\nask What time is it?\nanswer N 1 {clock}\n"
+        "ask Colour?\nanswer M 1 ;red;scarlet\nask Half?\nanswer F 1 1/2\n"
+        "ask A pet?\nanswer G 1 ;cat;dog\nask Another pet?\nanswer G 1  \n"
+        "ask Word?\nanswer T 1 cat\npage\ntext Which?\noption cat\noption dog\n"
+        "ask Number?\nanswer Q 1 2\nask Sentence?\nanswer L 1 The end.\nask Ten less?";
+    WriteBank(path("every"), "Every", {Topic("All", everything, "8.30")});
+    const Result<TeacherSubject> opened = OpenTeacherBank(path("every"), cache());
+    QVERIFY2(opened.ok(), qPrintable(opened ? QString() : opened.error().message));
+    QCryptographicHash output(QCryptographicHash::Sha256);
+    QList<int> numbers = opened->files.keys();
+    std::sort(numbers.begin(), numbers.end());
+    for (const int number : numbers)
+        output.addData(QByteArray::number(number) + ':' + ReadBytes(opened->files.value(number)));
+    QCOMPARE(output.result().toHex().left(16), outputs.value(bank::kBuilderEdition));
 }
 
 void TestTeacherBanks::whereABankGoes_data()
