@@ -112,6 +112,7 @@ public:
 private slots:
     void init()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         m_dir = std::make_unique<QTemporaryDir>();
         m_dialogs = std::make_unique<DialogAnswerer>();
     }
@@ -257,8 +258,16 @@ void TestHomeWindow::topicShowsItsPapersAndScores()
     QCOMPARE(m_home->state().topicFirstPaper, 11);
     QCOMPARE(label("MSA1")->text(), "85");
     QCOMPARE(label("MSA2")->text(), QString());
-    QCOMPARE(label("MSA3")->text(), QLocale().toString(87.5));
+    QCOMPARE(label("MSA3")->text(), "87.5");
     QVERIFY(label("MSA1")->x() < label("MSA2")->x()); // empty labels cover the "%"
+
+    // In the pupil's own locale: a decimal comma where the desktop writes one.
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    click("Topic1");
+    click("Topic3");
+    QCOMPARE(label("MSA3")->text(), "87,5");
 }
 
 void TestHomeWindow::secondAttemptOfferedUpTo99()

@@ -161,10 +161,16 @@ void TestShellWindows::graphicsAreWrittenInFull()
     const QString damaged = graphics.filePath("mark_off.bmp");
     const QByteArray right = ReadBytes(damaged);
     WriteBytes(damaged, "not a picture");
-    const QDateTime keptTime = QFileInfo(kept).lastModified();
-    QTest::qWait(20);
+    // Dated long ago: a picture written again would be dated now, however
+    // coarse the file system's clock.
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
     QVERIFY(WriteGraphics(folder.path()).isEmpty());
-    QCOMPARE(QFileInfo(kept).lastModified(), keptTime);
+    QCOMPARE(QFileInfo(kept).lastModified().toUTC(), longAgo);
     QCOMPARE(ReadBytes(damaged), right);
     QCOMPARE(graphics.entryList(QDir::Files).size(), int(kGraphicAssets.size()));
 }
