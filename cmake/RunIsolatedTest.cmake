@@ -2,7 +2,10 @@
 # home and XDG folders of its own, no display, no browser of the user's, no
 # system-wide desktop entries or settings, and windows drawn offscreen. So no
 # test reads the machine's settings, and none writes the user's files.
-#   cmake -DTEST=<program> -DSCRATCH=<folder> -P RunIsolatedTest.cmake
+#   cmake -DTEST=<program> -DSCRATCH=<folder> [-DSCALE=<factor>]
+#         [-DFUNCTIONS=<test function>,...] -P RunIsolatedTest.cmake
+# SCALE draws the windows as on a screen that many times as dense; FUNCTIONS
+# runs only those test functions.
 file(REMOVE_RECURSE "${SCRATCH}")
 foreach(folder home cache data config runtime data-dirs config-dirs)
   file(MAKE_DIRECTORY "${SCRATCH}/${folder}")
@@ -14,6 +17,12 @@ file(CHMOD "${SCRATCH}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWN
 if(EXISTS /usr/share/mime)
   file(CREATE_LINK /usr/share/mime "${SCRATCH}/data-dirs/mime" SYMBOLIC)
 endif()
+
+set(scale)
+if(SCALE)
+  set(scale "QT_SCALE_FACTOR=${SCALE}")
+endif()
+string(REPLACE "," ";" functions "${FUNCTIONS}")
 
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E env
@@ -28,7 +37,8 @@ execute_process(
           "XDG_DATA_DIRS=${SCRATCH}/data-dirs"
           "XDG_CONFIG_DIRS=${SCRATCH}/config-dirs"
           QT_QPA_PLATFORM=offscreen
-          "${TEST}"
+          ${scale}
+          "${TEST}" ${functions}
   RESULT_VARIABLE result)
 file(REMOVE_RECURSE "${SCRATCH}")
 if(NOT result EQUAL 0)
