@@ -2,6 +2,7 @@
 
 #include "data/file_io.h"
 #include "data/product_configuration.h"
+#include "home/subject_results.h"
 #include "practice/practice_state.h"
 #include "results/result_store.h"
 #ifdef QUILLMARK_PAGE_ENGINE_DIR
@@ -115,18 +116,20 @@ struct StoreCheck {
     QString keptIn;            // where the files it replaced are kept
 };
 
-// MendMissingFiles for every existing subject, as a start does before it
-// reads anything: on a first start it makes every file.
+// The result store made ready as a start does before it reads anything, by
+// the start's own code: on a first start it makes every file.
 inline StoreCheck EnsureResultStore(const QString &folder,
                                     const ProductConfiguration &configuration)
 {
+    RecoverInterruptedReset(folder);
     StoreCheck check;
     for (int subject : configuration.existingSubjects()) {
-        const SubjectMend mend = MendMissingFiles(folder, configuration, subject);
-        check.wasReset = check.wasReset || mend.done != Mended::Nothing;
-        check.failures << mend.failures;
-        if (!mend.keptIn.isEmpty())
-            check.keptIn = mend.keptIn;
+        const SubjectPreparation prepared = PrepareSubjectResults(folder, configuration, subject);
+        check.wasReset = check.wasReset || prepared.mended != Mended::Nothing;
+        if (prepared.notMended)
+            check.failures << *prepared.notMended;
+        if (!prepared.mendKeptIn.isEmpty())
+            check.keptIn = prepared.mendKeptIn;
     }
     return check;
 }

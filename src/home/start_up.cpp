@@ -3,9 +3,8 @@
 #include "bank/teacher_banks.h"
 #include "data/working_folder.h"
 #include "home/home_rules.h"
-#include "practice/marking.h"
+#include "home/subject_results.h"
 #include "results/result_store.h"
-#include "results/teacher_bank_results.h"
 #include "shell/graphics_files.h"
 #include "shell/pop_up_dialog.h"
 
@@ -65,58 +64,47 @@ bool OfferFreshStart(const QString &folder, const ProductConfiguration &configur
 }
 
 // Mends what is missing of a subject and offers a fresh start for what
-// cannot be read; nothing outside the subject is touched. False when the
-// subject stays closed for this run.
+// cannot be read, telling the pupil what was done; nothing outside the
+// subject is touched. False when the subject stays closed for this run.
 bool PrepareSubject(const QString &folder, const ProductConfiguration &configuration, int subject,
                     const PupilDialog &dialog)
 {
     const QString heading = configuration.subject(subject).heading;
-    if (!configuration.subject(subject).bankName.isEmpty()) {
-        const Result<QString> followed = FollowTeacherBank(folder, configuration);
-        if (!followed) {
-            TellNotMended(folder, heading, followed.error(), dialog);
-            return false;
-        }
-        if (!followed->isEmpty())
-            dialog.tell(nullptr, kTitle,
-                        QStringLiteral("The %1 questions have changed since these results were "
-                                       "kept, so %1 starts afresh. The earlier %1 results are "
-                                       "kept in the folder \"%2\".")
-                            .arg(heading, Shown(followed.value())));
-    }
-    const BankFollowing following = FollowBank(folder, configuration, subject);
-    if (following.storedPapers > configuration.subject(subject).paperCount)
+    const SubjectPreparation prepared = PrepareSubjectResults(folder, configuration, subject);
+    if (!prepared.changedQuestionsKeptIn.isEmpty())
+        dialog.tell(nullptr, kTitle,
+                    QStringLiteral("The %1 questions have changed since these results were "
+                                   "kept, so %1 starts afresh. The earlier %1 results are "
+                                   "kept in the folder \"%2\".")
+                        .arg(heading, Shown(prepared.changedQuestionsKeptIn)));
+    if (!prepared.fewerPapersKeptIn.isEmpty())
         dialog.tell(nullptr, kTitle,
                     QStringLiteral("This version of Quillmark has fewer %1 papers than the one "
                                    "before. The results of every paper that is still here are "
                                    "kept as they were, and a copy of all the earlier %1 results "
                                    "is in the folder \"%2\".")
-                        .arg(heading, Shown(following.keptIn)));
-
-    const SubjectMend mend = MendMissingFiles(folder, configuration, subject);
-    if (!mend.failures.isEmpty()) {
-        TellNotMended(folder, heading, mend.failures.first(), dialog);
+                        .arg(heading, Shown(prepared.fewerPapersKeptIn)));
+    if (prepared.notMended) {
+        TellNotMended(folder, heading, *prepared.notMended, dialog);
         return false;
     }
-    if (mend.done == Mended::TrendRestarted)
+    if (prepared.mended == Mended::TrendRestarted)
         dialog.tell(nullptr, kTitle,
                     QStringLiteral("The list of %1 scores for the trend chart was missing, so "
                                    "the chart starts again with the next paper marked. Every %1 "
                                    "score is kept.")
                         .arg(heading));
-    if (mend.done == Mended::StartedAfresh && !mend.keptIn.isEmpty())
+    if (prepared.mended == Mended::StartedAfresh && !prepared.mendKeptIn.isEmpty())
         dialog.tell(nullptr, kTitle,
                     QStringLiteral("Some of the %1 result files were missing, so %1 has been "
                                    "started afresh; the results of the other subjects are as "
                                    "they were. The files that were there are kept in the folder "
                                    "\"%2\".")
-                        .arg(heading, Shown(mend.keptIn)));
-
-    if (CheckSubjectStore(folder, configuration, subject))
+                        .arg(heading, Shown(prepared.mendKeptIn)));
+    if (prepared.unreadable)
         return OfferFreshStart(folder, configuration, subject, dialog);
-    // A marking cut short last time: its paper marked, or its trend entry gone.
-    if (const Status settled = FinishInterruptedMarking(folder, configuration, subject); !settled)
-        dialog.tell(nullptr, kTitle, settled.error().message);
+    if (prepared.markingNotFinished)
+        dialog.tell(nullptr, kTitle, prepared.markingNotFinished->message);
     return true;
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+
+// Making a subject's results ready at the start, before anything reads them:
+// following a changed bank, putting back missing files, and finishing a
+// marking cut short. What was done comes back for the pupil to be told; the
+// window tells it.
+
+#include "data/data_error.h"
+#include "data/product_configuration.h"
+#include "results/result_store.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace quillmark {
+
+struct SubjectPreparation {
+    // The subject stays closed for this run: its files could not be mended.
+    std::optional<DataError> notMended;
+    // The teacher's questions of the subject changed: the earlier results
+    // are kept in this folder. Empty when they did not.
+    QString changedQuestionsKeptIn;
+    // This version has fewer of the subject's papers than the one that wrote
+    // the results: a copy of them is kept in this folder. Empty otherwise.
+    QString fewerPapersKeptIn;
+    // What putting back missing files did, and where replaced files are kept.
+    Mended mended = Mended::Nothing;
+    QString mendKeptIn;
+    // The files are there but cannot be read: a fresh start is to be offered.
+    bool unreadable = false;
+    // A marking cut short could not be finished.
+    std::optional<DataError> markingNotFinished;
+};
+
+SubjectPreparation PrepareSubjectResults(const QString &folder,
+                                         const ProductConfiguration &configuration, int subject);
+
+} // namespace quillmark
