@@ -5,6 +5,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "home_window_fixture.h"
 #include "practice/page_viewer.h"
 #include "results/result_files.h"
 #include "test_support.h"
@@ -46,23 +47,11 @@ QByteArray EnglishMarks(int extraFields = 0, const QString &alteredKey = QString
 
 } // namespace
 
-class TestDamagedResults : public QObject
+class TestDamagedResults : public HomeWindowFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<HomeWindow> m_home;
-
-    QString folder() const { return m_dir->path(); }
-    QString file(ResultFileKind kind, int subject) const
-    {
-        return ResultFilePath(folder(), kind, subject, "QT");
-    }
     Store subjectFiles(int subject) const
     {
         Store store;
@@ -102,18 +91,13 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
         MakeFixtureStore(folder());
         WriteBytes(file(ResultFileKind::Marks, 1), EnglishMarks());
         WriteBytes(file(ResultFileKind::Trend, 1), "#TRD#>85>100>40\r\n");
         WriteBytes(file(ResultFileKind::Trend, 2), "#TRD#>70\r\n");
     }
-    void cleanup()
-    {
-        m_home.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void damagedSubjectStartsAfresh_data();
     void damagedSubjectStartsAfresh();

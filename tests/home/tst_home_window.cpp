@@ -7,6 +7,7 @@
 #include "home/home_rules.h"
 #include "home/home_window.h"
 #include "home/pupil_picker.h"
+#include "home_window_fixture.h"
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
@@ -58,21 +59,11 @@ const QPoint kNowhere(-200, -200);
 
 } // namespace
 
-class TestHomeWindow : public QObject
+class TestHomeWindow : public HomeWindowFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<HomeWindow> m_home;
-
-    QString folder() const { return m_dir->path(); }
-    QString file(ResultFileKind kind, int subject) const
-    {
-        return ResultFilePath(folder(), kind, subject, "QT");
-    }
-    QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }
     // Whether the label shows that picture of the Graphics folder.
     bool shows(const QString &name, const QString &picture) const
     {
@@ -80,12 +71,6 @@ private:
                GraphicPixmaps(folder()).pixmap(picture).toImage();
     }
     HomePanel *homePanel() const { return m_home->findChild<HomePanel *>("Body_Home"); }
-    void start()
-    {
-        m_home = std::make_unique<HomeWindow>(folder());
-        QVERIFY(m_home->StartUp());
-        m_home->show();
-    }
     void click(const QString &name)
     {
         QLabel *target = label(name);
@@ -106,15 +91,11 @@ private:
         QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks, 1)).ok());
     }
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
     }
     void cleanup()
     {

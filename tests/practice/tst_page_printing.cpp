@@ -7,6 +7,7 @@
 
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "home_window_fixture.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "results/result_files.h"
@@ -28,20 +29,12 @@
 using namespace quillmark;
 using namespace quillmark::testing;
 
-class TestPagePrinting : public QObject
+class TestPagePrinting : public HomeWindowFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<HomeWindow> m_home;
-
     QString pdf() const { return m_dir->filePath("page.pdf"); }
-    PracticeWindow *window() const { return m_home->practiceWindow(); }
     PageViewer *viewer() const { return window()->findChild<PageViewer *>("brwWebBrowser"); }
     // "home:Name" or "paper:Name": a clickable label of either window.
     void click(const QString &where)
@@ -94,17 +87,12 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
         m_home = std::make_unique<HomeWindow>(m_dir->path());
         QVERIFY(m_home->StartUp());
         m_home->show();
     }
-    void cleanup()
-    {
-        m_home.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void pageGoesToTheSetupPrinter();
     void headingIsOnPaperOnly();

@@ -5,6 +5,7 @@
 #include "data/resources.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "home_window_fixture.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
 #include "practice/answer_sheet.h"
@@ -58,24 +59,15 @@ void PointerTo(const QPoint &global)
 
 } // namespace
 
-class TestPracticeWindow : public QObject
+class TestPracticeWindow : public HomeWindowFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<HomeWindow> m_home;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-
-    QString folder() const { return m_dir->path(); }
     QString file(ResultFileKind kind, int subject = 1) const
     {
         return ResultFilePath(folder(), kind, subject, "QP");
     }
-    PracticeWindow *window() const { return m_home->practiceWindow(); }
     template <typename T = QLabel> T *child(const QString &name) const
     {
         T *found = window()->findChild<T *>(name);
@@ -116,12 +108,6 @@ private:
         return items;
     }
 
-    void start()
-    {
-        m_home = std::make_unique<HomeWindow>(folder());
-        QVERIFY(m_home->StartUp());
-        m_home->show();
-    }
     void clickHome(const QString &name)
     {
         QLabel *target = m_home->findChild<QLabel *>(name);
@@ -210,15 +196,10 @@ private slots:
     void initTestCase() { PracticeWindow::setMarkingStepMs(15); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
         start();
     }
-    void cleanup()
-    {
-        m_home.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void opensThePaperChosen();
     void nextAndBackMoveAndStore();

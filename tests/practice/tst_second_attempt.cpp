@@ -6,6 +6,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "home_window_fixture.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
 #include "practice/marking.h"
@@ -24,24 +25,11 @@
 using namespace quillmark;
 using namespace quillmark::testing;
 
-class TestSecondAttempt : public QObject
+class TestSecondAttempt : public HomeWindowFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<HomeWindow> m_home;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-
-    QString folder() const { return m_dir->path(); }
-    QString file(ResultFileKind kind, int subject) const
-    {
-        return ResultFilePath(folder(), kind, subject, "QT");
-    }
-    PracticeWindow *window() const { return m_home->practiceWindow(); }
     template <typename T = QLabel> T *child(const QString &name) const
     {
         return window()->findChild<T *>(name);
@@ -68,12 +56,6 @@ private:
             state.StorePageAnswers(q, answers.mid(state.SlotOffset(q), state.slotCounts[q - 1]));
         QVERIFY(SaveAnswers(state, 0).ok());
         QVERIFY(MarkPaper(state, 60000, QDate(2026, 12, 1)).ok());
-    }
-    void start()
-    {
-        m_home = std::make_unique<HomeWindow>(folder());
-        QVERIFY(m_home->StartUp());
-        m_home->show();
     }
     void clickHome(const QString &name)
     {
@@ -124,15 +106,10 @@ private slots:
     void initTestCase() { PracticeWindow::setMarkingStepMs(10); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
         MakeFixtureStore(folder());
     }
-    void cleanup()
-    {
-        m_home.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void answerGroupsKeepTheirTicksAndShowWhatIsMissing();
     void erasedResultsLeaveNothingToTryAgain();

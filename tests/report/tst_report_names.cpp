@@ -6,6 +6,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "home_window_fixture.h"
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "results/result_files.h"
@@ -18,25 +19,11 @@
 using namespace quillmark;
 using namespace quillmark::testing;
 
-class TestReportNames : public QObject
+class TestReportNames : public HomeWindowFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<HomeWindow> m_home;
-
-    QString folder() const { return m_dir->path(); }
-    QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }
-    void click(const QString &name)
-    {
-        QVERIFY2(label(name), qPrintable(name));
-        QTest::mouseClick(label(name), Qt::LeftButton);
-    }
     void verifyWhole(const QString &name)
     {
         QVERIFY2(label(name), qPrintable(name));
@@ -62,15 +49,10 @@ private:
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
-    void cleanup()
-    {
-        m_home.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void everyTopicNameWhole_data();
     void everyTopicNameWhole();

@@ -5,6 +5,7 @@
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
+#include "home_window_fixture.h"
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "report/report_panel.h"
@@ -30,30 +31,12 @@
 using namespace quillmark;
 using namespace quillmark::testing;
 
-class TestReportPanel : public QObject
+class TestReportPanel : public HomeWindowFixture
 {
     Q_OBJECT
 
-public:
-    static void initMain() { PrepareTestPageViewer(); }
-
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DialogAnswerer> m_dialogs;
-    std::unique_ptr<HomeWindow> m_home;
-
-    QString folder() const { return m_dir->path(); }
-    QString file(ResultFileKind kind, int subject) const
-    {
-        return ResultFilePath(folder(), kind, subject, "QT");
-    }
-    QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }
     QWidget *widget(const QString &name) const { return m_home->findChild<QWidget *>(name); }
-    void click(const QString &name)
-    {
-        QVERIFY2(label(name), qPrintable(name));
-        QTest::mouseClick(label(name), Qt::LeftButton);
-    }
     // English marks: paper index → {first score, second score}.
     void writeEnglishMarks(const QMap<int, QPair<QString, QString>> &scores)
     {
@@ -74,26 +57,15 @@ private:
         }
         QVERIFY(SaveSixRecords(lists, kMarksKeys, 15, file(ResultFileKind::Marks, 1)).ok());
     }
-    void start()
-    {
-        m_home = std::make_unique<HomeWindow>(folder());
-        QVERIFY(m_home->StartUp());
-        m_home->show();
-    }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_dialogs = std::make_unique<DialogAnswerer>();
+        setUpWindowTest();
         MakeFixtureStore(folder());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
-    void cleanup()
-    {
-        m_home.reset();
-        m_dialogs.reset();
-    }
+    void cleanup() { tearDownWindowTest(); }
 
     void figuresReachThePanel();
     void figuresAreReachedAndSaid();
