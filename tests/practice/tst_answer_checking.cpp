@@ -20,6 +20,12 @@ QString Mark(const QString &letter)
     return QString();
 }
 
+// One table row on one line: its name, then its columns.
+template <typename... Columns> void Row(const char *name, const Columns &...columns)
+{
+    (QTest::newRow(name) << ... << columns);
+}
+
 } // namespace
 
 class TestAnswerChecking : public QObject
@@ -60,180 +66,54 @@ void TestAnswerChecking::checkAnswer_data()
     QTest::addColumn<QString>("mark");
 
     // Numbers, in a locale with a decimal point.
-    QTest::newRow("N plain") << "7"
-                             << "7"
-                             << "N"
-                             << "R";
-    QTest::newRow("N spaces around") << " 7 "
-                                     << "7"
-                                     << "N"
-                                     << "R";
-    QTest::newRow("N leading zero") << "07"
-                                    << "7"
-                                    << "N"
-                                    << "R";
-    QTest::newRow("N decimal form") << "7.0"
-                                    << "7"
-                                    << "N"
-                                    << "R";
-    QTest::newRow("N other number") << "8"
-                                    << "7"
-                                    << "N"
-                                    << "W";
-    QTest::newRow("N word typed") << "seven"
-                                  << "7"
-                                  << "N"
-                                  << "W";
-    QTest::newRow("N empty") << ""
-                             << "7"
-                             << "N"
-                             << "W";
-    QTest::newRow("N only spaces") << "   "
-                                   << "0"
-                                   << "N"
-                                   << "W";
-    QTest::newRow("N amount 5.7") << "5.7"
-                                  << "5.70"
-                                  << "N"
-                                  << "R";
-    QTest::newRow("N amount 5.70") << "5.70"
-                                   << "5.70"
-                                   << "N"
-                                   << "R";
-    QTest::newRow("N amount 5.700") << " 5.700"
-                                    << "5.70"
-                                    << "N"
-                                    << "R";
-    QTest::newRow("N comma in point locale") << "5,70"
-                                             << "5.70"
-                                             << "N"
-                                             << "W";
-    QTest::newRow("N time 8.30") << "8.30"
-                                 << "8.30"
-                                 << "N"
-                                 << "R";
-    QTest::newRow("N time 8.3 is the same number") << "8.3"
-                                                   << "8.30"
-                                                   << "N"
-                                                   << "R";
-    QTest::newRow("N key a number word") << "18"
-                                         << "Eighteen"
-                                         << "N"
-                                         << "R";
-    QTest::newRow("N key a hyphenated word") << "39"
-                                             << "Thirty-nine"
-                                             << "N"
-                                             << "R";
-    QTest::newRow("N key a word, other number") << "17"
-                                                << "Eighteen"
-                                                << "N"
-                                                << "W";
-    QTest::newRow("N key a word, word typed") << "eighteen"
-                                              << "Eighteen"
-                                              << "N"
-                                              << "W";
-    QTest::newRow("N key unreadable") << "3"
-                                      << "lots"
-                                      << "N"
-                                      << "W";
-    QTest::newRow("N key empty") << "0"
-                                 << ""
-                                 << "N"
-                                 << "W";
+    Row("N plain", "7", "7", "N", "R");
+    Row("N spaces around", " 7 ", "7", "N", "R");
+    Row("N leading zero", "07", "7", "N", "R");
+    Row("N decimal form", "7.0", "7", "N", "R");
+    Row("N other number", "8", "7", "N", "W");
+    Row("N word typed", "seven", "7", "N", "W");
+    Row("N empty", "", "7", "N", "W");
+    Row("N only spaces", "   ", "0", "N", "W");
+    Row("N amount 5.7", "5.7", "5.70", "N", "R");
+    Row("N amount 5.70", "5.70", "5.70", "N", "R");
+    Row("N amount 5.700", " 5.700", "5.70", "N", "R");
+    Row("N comma in point locale", "5,70", "5.70", "N", "W");
+    Row("N time 8.30", "8.30", "8.30", "N", "R");
+    Row("N time 8.3 is the same number", "8.3", "8.30", "N", "R");
+    Row("N key a number word", "18", "Eighteen", "N", "R");
+    Row("N key a hyphenated word", "39", "Thirty-nine", "N", "R");
+    Row("N key a word, other number", "17", "Eighteen", "N", "W");
+    Row("N key a word, word typed", "eighteen", "Eighteen", "N", "W");
+    Row("N key unreadable", "3", "lots", "N", "W");
+    Row("N key empty", "0", "", "N", "W");
 
     // Text, trimmed and case-insensitive.
-    QTest::newRow("T case and spaces") << "ELEVEN "
-                                       << "Eleven"
-                                       << "T"
-                                       << "R";
-    QTest::newRow("T other word") << "twelve"
-                                  << "Eleven"
-                                  << "T"
-                                  << "W";
-    QTest::newRow("Q option") << "3"
-                              << "3"
-                              << "Q"
-                              << "R";
-    QTest::newRow("Q empty") << ""
-                             << "3"
-                             << "Q"
-                             << "W";
-    QTest::newRow("T empty with blank key") << ""
-                                            << ""
-                                            << "T"
-                                            << "R";
-    QTest::newRow("L sentence") << " the cat sat. "
-                                << "The cat sat."
-                                << "L"
-                                << "R";
-    QTest::newRow("L two inner spaces") << "The  cat sat."
-                                        << "The cat sat."
-                                        << "L"
-                                        << "W";
-    QTest::newRow("L punctuation counts") << "The cat sat"
-                                          << "The cat sat."
-                                          << "L"
-                                          << "W";
+    Row("T case and spaces", "ELEVEN ", "Eleven", "T", "R");
+    Row("T other word", "twelve", "Eleven", "T", "W");
+    Row("Q option", "3", "3", "Q", "R");
+    Row("Q empty", "", "3", "Q", "W");
+    Row("T empty with blank key", "", "", "T", "R");
+    Row("L sentence", " the cat sat. ", "The cat sat.", "L", "R");
+    Row("L two inner spaces", "The  cat sat.", "The cat sat.", "L", "W");
+    Row("L punctuation counts", "The cat sat", "The cat sat.", "L", "W");
 
     // The spacing rule: only the key's first space survives.
-    QTest::newRow("F mixed number") << "2 1/2"
-                                    << "2 1/2"
-                                    << "F"
-                                    << "R";
-    QTest::newRow("F two spaces") << "2  1/2"
-                                  << "2 1/2"
-                                  << "F"
-                                  << "R";
-    QTest::newRow("F spaced out") << " 2 1 / 2 "
-                                  << "2 1/2"
-                                  << "F"
-                                  << "R";
-    QTest::newRow("F no space") << "21/2"
-                                << "2 1/2"
-                                << "F"
-                                << "W";
-    QTest::newRow("X fraction without space") << "3 / 4"
-                                              << "3/4"
-                                              << "X"
-                                              << "R";
-    QTest::newRow("R case counts") << "abc"
-                                   << "ABC"
-                                   << "R"
-                                   << "W";
-    QTest::newRow("R same case") << "ABC"
-                                 << "ABC"
-                                 << "R"
-                                 << "R";
-    QTest::newRow("R key with two spaces") << "1 : 2"
-                                           << "1 : 2"
-                                           << "R"
-                                           << "W";
-    QTest::newRow("R empty") << ""
-                             << "3/4"
-                             << "R"
-                             << "W";
-    QTest::newRow("X empty with blank key") << ""
-                                            << ""
-                                            << "X"
-                                            << "R";
+    Row("F mixed number", "2 1/2", "2 1/2", "F", "R");
+    Row("F two spaces", "2  1/2", "2 1/2", "F", "R");
+    Row("F spaced out", " 2 1 / 2 ", "2 1/2", "F", "R");
+    Row("F no space", "21/2", "2 1/2", "F", "W");
+    Row("X fraction without space", "3 / 4", "3/4", "X", "R");
+    Row("R case counts", "abc", "ABC", "R", "W");
+    Row("R same case", "ABC", "ABC", "R", "R");
+    Row("R key with two spaces", "1 : 2", "1 : 2", "R", "W");
+    Row("R empty", "", "3/4", "R", "W");
+    Row("X empty with blank key", "", "", "X", "R");
 
     // Letters that name no rule.
-    QTest::newRow("lower-case n") << "7"
-                                  << "7"
-                                  << "n"
-                                  << "";
-    QTest::newRow("Z") << "x"
-                       << "x"
-                       << "Z"
-                       << "";
-    QTest::newRow("no type") << "x"
-                             << "x"
-                             << ""
-                             << "";
-    QTest::newRow("G through CheckAnswer") << "cat"
-                                           << ";cat"
-                                           << "G"
-                                           << "";
+    Row("lower-case n", "7", "7", "n", "");
+    Row("Z", "x", "x", "Z", "");
+    Row("no type", "x", "x", "", "");
+    Row("G through CheckAnswer", "cat", ";cat", "G", "");
 }
 
 void TestAnswerChecking::checkAnswer()
@@ -255,23 +135,23 @@ void TestAnswerChecking::numbersInLocales_data()
     // A point is the decimal point the pages use, in every locale; where the
     // locale writes decimals with a comma, a comma is one too.
     // clang-format off
-    QTest::newRow("de comma decimal")            << "de_DE" << "5,7"    << "5.70" << "R";
-    QTest::newRow("de comma, trailing zero")     << "de_DE" << " 5,70 " << "5.70" << "R";
-    QTest::newRow("de point as the pages")       << "de_DE" << "5.70"   << "5.70" << "R";
-    QTest::newRow("de point, extra zero")        << "de_DE" << "5.700"  << "5.70" << "R";
-    QTest::newRow("de 2.500 is two and a half")  << "de_DE" << "2.500"  << "2.50" << "R";
-    QTest::newRow("de 2.500 is not 2500")        << "de_DE" << "2.500"  << "2500" << "W";
-    QTest::newRow("de comma, extra zero")        << "de_DE" << "2,500"  << "2.50" << "R";
-    QTest::newRow("de time with a point")        << "de_DE" << "7.30"   << "7.30" << "R";
-    QTest::newRow("de thousands in full form")   << "de_DE" << "1.000,5" << "1000.5" << "R";
-    QTest::newRow("de whole number")             << "de_DE" << "7"      << "7"    << "R";
-    QTest::newRow("de key a number word")        << "de_DE" << "18"     << "Eighteen" << "R";
-    QTest::newRow("de other amount")             << "de_DE" << "5,07"   << "5.70" << "W";
-    QTest::newRow("pt point, extra zero")        << "pt_BR" << "5.700"  << "5.70" << "R";
-    QTest::newRow("pt comma decimal")            << "pt_BR" << "2,5"    << "2.50" << "R";
-    QTest::newRow("pt 2.500 is not 2500")        << "pt_BR" << "2.500"  << "2500" << "W";
-    QTest::newRow("en comma groups thousands")   << "en_GB" << "1,000"  << "1000" << "R";
-    QTest::newRow("en point, extra zero")        << "en_GB" << "5.700"  << "5.70" << "R";
+    Row("de comma decimal", "de_DE", "5,7", "5.70", "R");
+    Row("de comma, trailing zero", "de_DE", " 5,70 ", "5.70", "R");
+    Row("de point as the pages", "de_DE", "5.70", "5.70", "R");
+    Row("de point, extra zero", "de_DE", "5.700", "5.70", "R");
+    Row("de 2.500 is two and a half", "de_DE", "2.500", "2.50", "R");
+    Row("de 2.500 is not 2500", "de_DE", "2.500", "2500", "W");
+    Row("de comma, extra zero", "de_DE", "2,500", "2.50", "R");
+    Row("de time with a point", "de_DE", "7.30", "7.30", "R");
+    Row("de thousands in full form", "de_DE", "1.000,5", "1000.5", "R");
+    Row("de whole number", "de_DE", "7", "7", "R");
+    Row("de key a number word", "de_DE", "18", "Eighteen", "R");
+    Row("de other amount", "de_DE", "5,07", "5.70", "W");
+    Row("pt point, extra zero", "pt_BR", "5.700", "5.70", "R");
+    Row("pt comma decimal", "pt_BR", "2,5", "2.50", "R");
+    Row("pt 2.500 is not 2500", "pt_BR", "2.500", "2500", "W");
+    Row("en comma groups thousands", "en_GB", "1,000", "1000", "R");
+    Row("en point, extra zero", "en_GB", "5.700", "5.70", "R");
     // clang-format on
 }
 
@@ -290,18 +170,18 @@ void TestAnswerChecking::numberWords_data()
     QTest::addColumn<QString>("words");
     QTest::addColumn<int>("value"); // -1: not a number
 
-    QTest::newRow("zero") << "zero" << 0;
-    QTest::newRow("Eighteen") << "Eighteen" << 18;
-    QTest::newRow("Twenty") << "Twenty" << 20;
-    QTest::newRow("Thirty-nine") << "Thirty-nine" << 39;
-    QTest::newRow("thirty nine") << "thirty nine" << 39;
-    QTest::newRow("one hundred and five") << "one hundred and five" << 105;
-    QTest::newRow("two thousand and twelve") << "two thousand and twelve" << 2012;
-    QTest::newRow("empty") << "" << -1;
-    QTest::newRow("not a number") << "lots" << -1;
-    QTest::newRow("and alone") << "and" << -1;
-    QTest::newRow("hundred alone") << "hundred" << -1;
-    QTest::newRow("digits") << "18" << -1;
+    Row("zero", "zero", 0);
+    Row("Eighteen", "Eighteen", 18);
+    Row("Twenty", "Twenty", 20);
+    Row("Thirty-nine", "Thirty-nine", 39);
+    Row("thirty nine", "thirty nine", 39);
+    Row("one hundred and five", "one hundred and five", 105);
+    Row("two thousand and twelve", "two thousand and twelve", 2012);
+    Row("empty", "", -1);
+    Row("not a number", "lots", -1);
+    Row("and alone", "and", -1);
+    Row("hundred alone", "hundred", -1);
+    Row("digits", "18", -1);
 }
 
 void TestAnswerChecking::numberWords()
@@ -320,15 +200,15 @@ void TestAnswerChecking::typedAnswers_data()
     QTest::addColumn<QString>("kept");
 
     // clang-format off
-    QTest::newRow("plain")                << "The cat sat."              << "The cat sat.";
-    QTest::newRow("separator refused")    << "a>b"                       << "ab";
-    QTest::newRow("line breaks")          << "one\ntwo\r\nthree"         << "one two three";
-    QTest::newRow("tab")                  << "a\tb"                      << "a b";
-    QTest::newRow("curly quotes, dash")   << u"\u2018it\u2019s\u2019 \u2013 \u201Cso\u201D"_qs << "'it's' - \"so\"";
-    QTest::newRow("pound and accents")    << u"\u00A35 caf\u00E9"_qs      << u"\u00A35 caf\u00E9"_qs;
-    QTest::newRow("beyond the files")     << u"5\u20AC \U0001F600!"_qs   << "5 !";
-    QTest::newRow("control characters")   << QString("a\x01" "b\x7F")       << "ab";
-    QTest::newRow("spaces stay")          << "  "                        << "  ";
+    Row("plain", "The cat sat.", "The cat sat.");
+    Row("separator refused", "a>b", "ab");
+    Row("line breaks", "one\ntwo\r\nthree", "one two three");
+    Row("tab", "a\tb", "a b");
+    Row("curly quotes, dash", u"\u2018it\u2019s\u2019 \u2013 \u201Cso\u201D"_qs, "'it's' - \"so\"");
+    Row("pound and accents", u"\u00A35 caf\u00E9"_qs, u"\u00A35 caf\u00E9"_qs);
+    Row("beyond the files", u"5\u20AC \U0001F600!"_qs, "5 !");
+    Row("control characters", QString("a\x01" "b\x7F"), "ab");
+    Row("spaces stay", "  ", "  ");
     // clang-format on
 }
 
@@ -347,23 +227,22 @@ void TestAnswerChecking::checkListAnswer_data()
     QTest::addColumn<QString>("marks"); // one letter per slot: R, W
 
     const QStringList catDog{";cat;dog", " "};
-    QTest::newRow("group, other order") << QStringList{"dog", "cat"} << catDog << "RR";
-    QTest::newRow("group, same twice") << QStringList{"cat", "cat"} << catDog << "RW";
-    QTest::newRow("group, empty head") << QStringList{"", "cat"} << catDog << "WR";
-    QTest::newRow("group, case and spaces") << QStringList{" CAT", "Dog "} << catDog << "RR";
-    QTest::newRow("group, wrong head still uses up")
-        << QStringList{"cow", "cow"} << QStringList{";cat;cow", " "} << "RW";
-    QTest::newRow("group, member empty") << QStringList{"cat", ""} << catDog << "RW";
-    QTest::newRow("two groups") << QStringList{"b", "a", "y", "x"}
-                                << QStringList{";a;b", " ", ";x;y", " "} << "RRRR";
-    QTest::newRow("M alternatives")
-        << QStringList{"Scarlet "} << QStringList{";red;scarlet"} << "R";
-    QTest::newRow("M not listed") << QStringList{"pink"} << QStringList{";red;scarlet"} << "W";
-    QTest::newRow("M empty") << QStringList{""} << QStringList{";red;scarlet"} << "W";
-    QTest::newRow("M empty alternative") << QStringList{""} << QStringList{";;none"} << "R";
-    QTest::newRow("list without ;") << QStringList{"cat"} << QStringList{"cat"} << "W";
-    QTest::newRow("member without a head") << QStringList{"cat"} << QStringList{" "} << "W";
-    QTest::newRow("fewer answers than slots") << QStringList{"dog"} << catDog << "RW";
+    Row("group, other order", QStringList{"dog", "cat"}, catDog, "RR");
+    Row("group, same twice", QStringList{"cat", "cat"}, catDog, "RW");
+    Row("group, empty head", QStringList{"", "cat"}, catDog, "WR");
+    Row("group, case and spaces", QStringList{" CAT", "Dog "}, catDog, "RR");
+    Row("group, wrong head still uses up", QStringList{"cow", "cow"}, QStringList{";cat;cow", " "},
+        "RW");
+    Row("group, member empty", QStringList{"cat", ""}, catDog, "RW");
+    Row("two groups", QStringList{"b", "a", "y", "x"}, QStringList{";a;b", " ", ";x;y", " "},
+        "RRRR");
+    Row("M alternatives", QStringList{"Scarlet "}, QStringList{";red;scarlet"}, "R");
+    Row("M not listed", QStringList{"pink"}, QStringList{";red;scarlet"}, "W");
+    Row("M empty", QStringList{""}, QStringList{";red;scarlet"}, "W");
+    Row("M empty alternative", QStringList{""}, QStringList{";;none"}, "R");
+    Row("list without ;", QStringList{"cat"}, QStringList{"cat"}, "W");
+    Row("member without a head", QStringList{"cat"}, QStringList{" "}, "W");
+    Row("fewer answers than slots", QStringList{"dog"}, catDog, "RW");
 
     // A member finds its head at most 20 slots back.
     QStringList reach{";a;b;c"};
@@ -375,7 +254,7 @@ void TestAnswerChecking::checkListAnswer_data()
     QString reachMarks = "R";
     for (int i = 2; i <= 22; ++i)
         reachMarks += i == 21 ? "R" : "W";
-    QTest::newRow("head 20 slots back, not 21") << reachGiven << reach << reachMarks;
+    Row("head 20 slots back, not 21", reachGiven, reach, reachMarks);
 }
 
 void TestAnswerChecking::checkListAnswer()
@@ -395,22 +274,18 @@ void TestAnswerChecking::listModelAnswer_data()
 
     const QStringList abcd{";A;B;C;D", " ", " "};
     // Wrong slots are shown, in slot order, alternatives nobody in the group gave.
-    QTest::newRow("right head") << QStringList{"B", "x", "y"} << abcd << QStringList{"A", "A", "C"};
-    QTest::newRow("right middle") << QStringList{"x", "B", "y"} << abcd
-                                  << QStringList{"A", "C", "C"};
-    QTest::newRow("nothing given") << QStringList{"", "", ""} << abcd << QStringList{"A", "B", "C"};
+    Row("right head", QStringList{"B", "x", "y"}, abcd, QStringList{"A", "A", "C"});
+    Row("right middle", QStringList{"x", "B", "y"}, abcd, QStringList{"A", "C", "C"});
+    Row("nothing given", QStringList{"", "", ""}, abcd, QStringList{"A", "B", "C"});
     // An empty head with a used alternative gets no model answer, and counts
     // as a position for the members after it.
-    QTest::newRow("empty head, an alternative used")
-        << QStringList{"", "B", "y"} << abcd << QStringList{"", "C", "C"};
-    QTest::newRow("an alternative used twice")
-        << QStringList{"B", "B", "x"} << abcd << QStringList{"A", "A", "A"};
-    QTest::newRow("too few left") << QStringList{"A", "B", "x"} << QStringList{";A;B", " ", " "}
-                                  << QStringList{"", "", ""};
-    QTest::newRow("single M-like slot")
-        << QStringList{"x"} << QStringList{";red;scarlet"} << QStringList{"red"};
-    QTest::newRow("member without a head")
-        << QStringList{"x"} << QStringList{" "} << QStringList{""};
+    Row("empty head, an alternative used", QStringList{"", "B", "y"}, abcd,
+        QStringList{"", "C", "C"});
+    Row("an alternative used twice", QStringList{"B", "B", "x"}, abcd, QStringList{"A", "A", "A"});
+    Row("too few left", QStringList{"A", "B", "x"}, QStringList{";A;B", " ", " "},
+        QStringList{"", "", ""});
+    Row("single M-like slot", QStringList{"x"}, QStringList{";red;scarlet"}, QStringList{"red"});
+    Row("member without a head", QStringList{"x"}, QStringList{" "}, QStringList{""});
 }
 
 void TestAnswerChecking::listModelAnswer()
