@@ -222,6 +222,83 @@ void StopMarkingAfter(std::optional<MarkingWrite> write)
     g_stopAfter = write;
 }
 
+namespace {
+
+// The mark of every slot of this attempt: answers right the first time stay
+// right on the second.
+QStringList JudgeAttempt(const PracticeState &state)
+{
+    QList<bool> kept;
+    for (int k = 1; k <= state.totalSlots; ++k)
+        kept << state.RightOnFirstAttempt(k);
+    return JudgeSlots(state.givenAnswers, state.expectedAnswers, state.answerTypes, kept);
+}
+
+// The marks file's records with this attempt's score, and for a first attempt
+// its time and date, in the paper's place; the paper marked.
+std::array<QStringList, 6> MarksWithAttempt(const PracticeState &state, const QString &percentage,
+                                            const QString &timeTaken, const QString &date)
+{
+    const int p = state.paperIndex - 1;
+    std::array<QStringList, 6> marks = state.markLists;
+    if (state.request.attempt == Attempt::First) {
+        marks[FirstScores][p] = percentage;
+        marks[TimesTaken][p] = timeTaken;
+        marks[MarkedDates][p] = date;
+        marks[FirstStates][p] = QStringLiteral("1");
+    } else {
+        marks[SecondScores][p] = percentage;
+        marks[SecondStates][p] = QStringLiteral("1");
+    }
+    return marks;
+}
+
+// Writes the marks file, which makes the paper marked, and for a first
+// attempt the trend entry before it. Should the marks file not be written,
+// the entry is taken out again and the paper can be marked once more with
+// nothing missing and nothing twice; should the program stop in between, the
+// marking-under-way file lets the next start or marking do the same.
+Status WriteMarksAndTrend(const PracticeState &state, const std::array<QStringList, 6> &marks,
+                          const QString &percentage)
+{
+    const PracticeRequest &request = state.request;
+    const bool first = request.attempt == Attempt::First;
+    const QString trendPath = state.TrendFilePath();
+    const QString underWayPath =
+        MarkingUnderWayPath(request.folder, request.subject, request.productCode);
+    const MarkingUnderWay marking{request.paperKey(), percentage, CurrentTrendLine(trendPath)};
+    if (first) {
+        if (Status written = WriteUnderWay(underWayPath, marking); !written)
+            return written;
+        if (StopsAfter(MarkingWrite::UnderWay))
+            return Stopped();
+        if (Status written = WriteRecordLines(trendPath, {marking.trendAfter()}); !written) {
+            RemoveUnderWay(underWayPath);
+            return written;
+        }
+        if (StopsAfter(MarkingWrite::Trend))
+            return Stopped();
+    }
+    if (Status written =
+            SaveSixRecords(marks, kMarksKeys, request.paperCount, state.MarksFilePath());
+        !written) {
+        // Left in place when the entry cannot be taken out, for the next
+        // marking or start to take it out.
+        if (first && WriteRecordLines(trendPath, {marking.trendBefore}))
+            RemoveUnderWay(underWayPath);
+        return written;
+    }
+    if (StopsAfter(MarkingWrite::Marks))
+        return Stopped();
+    // Should it stay, the paper is marked on record, and that is all the
+    // next start needs to see.
+    if (first)
+        RemoveUnderWay(underWayPath);
+    return Success();
+}
+
+} // namespace
+
 Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
 {
     if (state.IsMarked())
@@ -243,11 +320,7 @@ Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
             return settled;
     }
 
-    QList<bool> kept;
-    for (int k = 1; k <= state.totalSlots; ++k)
-        kept << state.RightOnFirstAttempt(k);
-    const QStringList results =
-        JudgeSlots(state.givenAnswers, state.expectedAnswers, state.answerTypes, kept);
+    const QStringList results = JudgeAttempt(state);
     const int score = ScoreOf(results, state.slotMarks);
     const QString percentage = StoredPercentageText(PercentageOf(score, state.totalMarks));
 
@@ -259,65 +332,19 @@ Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
             ReadMarkLists(state.MarksFilePath(), state.request.paperCount))
         state.markLists = current.value();
 
-    Status written =
-        SaveRecordLine(state.resultFileLines, results, state.paperIndex, state.request.paperKey(),
-                       state.request.paperCount, state.totalSlots, state.ResultsFilePath());
-    if (!written)
+    if (Status written =
+            SaveRecordLine(state.resultFileLines, results, state.paperIndex, request.paperKey(),
+                           request.paperCount, state.totalSlots, state.ResultsFilePath());
+        !written)
         return written;
     if (StopsAfter(MarkingWrite::Results))
         return Stopped();
 
-    const int p = state.paperIndex - 1;
-    std::array<QStringList, 6> marks = state.markLists;
     const QString timeTaken = TimeTakenText(state.TimeSoFar(sittingMs));
     const QString date = StoredDateText(today);
-    if (first) {
-        marks[FirstScores][p] = percentage;
-        marks[TimesTaken][p] = timeTaken;
-        marks[MarkedDates][p] = date;
-        marks[FirstStates][p] = QStringLiteral("1");
-    } else {
-        marks[SecondScores][p] = percentage;
-        marks[SecondStates][p] = QStringLiteral("1");
-    }
-
-    // The trend entry goes in before the marks file, whose writing makes the
-    // paper marked: should that fail, the entry is taken out again and the
-    // paper can be marked once more with nothing missing and nothing twice.
-    // Should the program stop in between, the marking-under-way file lets
-    // the next start or marking do the same.
-    const QString trendPath = state.TrendFilePath();
-    const QString underWayPath =
-        MarkingUnderWayPath(request.folder, request.subject, request.productCode);
-    const MarkingUnderWay marking{request.paperKey(), percentage, CurrentTrendLine(trendPath)};
-    if (first) {
-        written = WriteUnderWay(underWayPath, marking);
-        if (!written)
-            return written;
-        if (StopsAfter(MarkingWrite::UnderWay))
-            return Stopped();
-        written = WriteRecordLines(trendPath, {marking.trendAfter()});
-        if (!written) {
-            RemoveUnderWay(underWayPath);
-            return written;
-        }
-        if (StopsAfter(MarkingWrite::Trend))
-            return Stopped();
-    }
-    written = SaveSixRecords(marks, kMarksKeys, request.paperCount, state.MarksFilePath());
-    if (!written) {
-        // Left in place when the entry cannot be taken out, for the next
-        // marking or start to take it out.
-        if (first && WriteRecordLines(trendPath, {marking.trendBefore}))
-            RemoveUnderWay(underWayPath);
+    const std::array<QStringList, 6> marks = MarksWithAttempt(state, percentage, timeTaken, date);
+    if (Status written = WriteMarksAndTrend(state, marks, percentage); !written)
         return written;
-    }
-    if (StopsAfter(MarkingWrite::Marks))
-        return Stopped();
-    // Should it stay, the paper is marked on record, and that is all the
-    // next start needs to see.
-    if (first)
-        RemoveUnderWay(underWayPath);
 
     state.markLists = marks;
     state.slotResults = results;
