@@ -276,6 +276,51 @@ SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &
     return mend;
 }
 
+namespace {
+
+// Copies the subject's result files, as they are, into a new kept-results
+// folder, which is the answer.
+Result<QString> KeepCopyOfSubject(const QString &folder, int subject, const QString &code,
+                                  const QDateTime &when)
+{
+    Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+    if (!kept)
+        return kept;
+    for (ResultFileKind kind : kAllResultFiles) {
+        const QString path = ResultFilePath(folder, kind, subject, code);
+        if (QFileInfo(path).isFile() &&
+            !QFile::copy(path, FileInFolder(kept.value(), ResultFileName(kind, subject, code))))
+            return DataError::fileNotWritten(path,
+                                             QStringLiteral("it could not be copied into \"%1\"")
+                                                 .arg(QDir::toNativeSeparators(kept.value())));
+    }
+    return kept;
+}
+
+// The records of the marks file for `papers` papers, from those stored for
+// `stored`: each paper's fields kept; new papers, and those listed in
+// `emptied`, blank and unmarked.
+Result<std::array<QStringList, 6>> MarksForPapers(const QStringList &marksLines, int stored,
+                                                  int papers, const QList<int> &emptied)
+{
+    std::array<QStringList, 6> marks;
+    for (std::size_t k = 0; k < kMarksKeys.size(); ++k) {
+        const bool state = kMarksKeys[k] == kFirstStateKey || kMarksKeys[k] == kSecondStateKey;
+        const QString blank = state ? QStringLiteral("0") : QString();
+        Result<QStringList> fields =
+            SplitSlotFields(RecordLineIn(marksLines, kMarksKeys[k]), stored);
+        if (!fields)
+            return fields.error();
+        marks[k] = fields.value().mid(0, stored);
+        marks[k].resize(papers, blank);
+        for (int i : emptied)
+            marks[k][i - 1] = blank;
+    }
+    return marks;
+}
+
+} // namespace
+
 BankFollowing FollowBank(const QString &folder, const ProductConfiguration &configuration,
                          int subject, const QDateTime &when)
 {
@@ -303,20 +348,10 @@ BankFollowing FollowBank(const QString &folder, const ProductConfiguration &conf
     }
 
     // Everything as it was, before anything changes.
-    Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+    const Result<QString> kept = KeepCopyOfSubject(folder, subject, code, when);
     if (!kept) {
         following.failures << kept.error();
         return following;
-    }
-    for (ResultFileKind kind : kAllResultFiles) {
-        const QString path = ResultFilePath(folder, kind, subject, code);
-        if (QFileInfo(path).isFile() &&
-            !QFile::copy(path, FileInFolder(kept.value(), ResultFileName(kind, subject, code)))) {
-            following.failures << DataError::fileNotWritten(
-                path, QStringLiteral("it could not be copied into \"%1\"")
-                          .arg(QDir::toNativeSeparators(kept.value())));
-            return following;
-        }
     }
     following.keptIn = kept.value();
 
@@ -331,20 +366,11 @@ BankFollowing FollowBank(const QString &folder, const ProductConfiguration &conf
                 changed << i;
         }
     }
-    std::array<QStringList, 6> marks;
-    for (std::size_t k = 0; k < kMarksKeys.size(); ++k) {
-        const bool state = kMarksKeys[k] == kFirstStateKey || kMarksKeys[k] == kSecondStateKey;
-        const QString blank = state ? QStringLiteral("0") : QString();
-        Result<QStringList> fields =
-            SplitSlotFields(RecordLineIn(marksLines.value(), kMarksKeys[k]), stored);
-        if (!fields) {
-            following.failures << fields.error();
-            return following;
-        }
-        marks[k] = fields.value().mid(0, stored);
-        marks[k].resize(papers, blank);
-        for (int i : changed)
-            marks[k][i - 1] = blank;
+    const Result<std::array<QStringList, 6>> marks =
+        MarksForPapers(marksLines.value(), stored, papers, changed);
+    if (!marks) {
+        following.failures << marks.error();
+        return following;
     }
 
     // The marks file last: until it is written, the next start does all this
@@ -357,7 +383,8 @@ BankFollowing FollowBank(const QString &folder, const ProductConfiguration &conf
             return following;
         }
     }
-    if (const Status written = SaveSixRecords(marks, kMarksKeys, papers, marksPath); !written) {
+    if (const Status written = SaveSixRecords(marks.value(), kMarksKeys, papers, marksPath);
+        !written) {
         following.failures << written.error();
         return following;
     }
