@@ -121,58 +121,8 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
     m_markSize = m_boxHeight - 4;
     m_captionWidth = answer.horizontalAdvance(kRightAnswerCaption);
 
-    for (int n = 1; n <= kAnswerBoxes; ++n) {
-        auto *frame = new SlotFrame(QStringLiteral("Frame%1").arg(n), m_rows);
-
-        auto *box = new AnswerBox(QStringLiteral("FA%1").arg(n), frame);
-        box->setFont(answerFont);
-        box->document()->setDocumentMargin(kTextPadding);
-        box->setToolTip(QStringLiteral("Enter your answer"));
-        SetBoxColours(box, kWhite, kBlack);
-
-        auto *letter = new QLabel(QStringLiteral("(%1)").arg(kLetters[n - 1]), frame);
-        letter->setObjectName(QStringLiteral("QL%1").arg(n));
-        letter->setFont(letterFont);
-        SetTextColour(letter, kInk);
-        letter->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-        auto *mark = new MarkSign(QStringLiteral("FR%1").arg(n), frame);
-        mark->hide();
-        if (secondAttempt) {
-            auto *second = new MarkSign(QStringLiteral("SR%1").arg(n), frame);
-            second->hide();
-            m_secondMarks[std::size_t(n - 1)] = second;
-        }
-
-        auto *caption = new QLabel(kRightAnswerCaption, frame);
-        caption->setObjectName(QStringLiteral("ML%1").arg(n));
-        caption->setFont(answerFont);
-        SetTextColour(caption, kInk);
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption->hide();
-        auto *model = new AnswerBox(QStringLiteral("M%1").arg(n), frame);
-        model->setReadOnly(true);
-        model->setFocusPolicy(Qt::NoFocus);
-        model->setFont(answerFont);
-        model->document()->setDocumentMargin(kTextPadding);
-        model->setLongForm(true); // a long right answer wraps
-        SetBoxColours(model, kWhite, kModelBlue);
-        model->hide();
-
-        connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
-        connect(box, &AnswerBox::answerCut, this, &AnswerSheet::answerCut);
-        connect(box, &QPlainTextEdit::textChanged, this, [this] {
-            if (!m_filling)
-                emit answersEdited();
-        });
-        box->installEventFilter(this);
-        m_frames[std::size_t(n - 1)] = frame;
-        m_boxes[std::size_t(n - 1)] = box;
-        m_letters[std::size_t(n - 1)] = letter;
-        m_firstMarks[std::size_t(n - 1)] = mark;
-        m_models[std::size_t(n - 1)] = model;
-        m_modelCaptions[std::size_t(n - 1)] = caption;
-    }
+    for (int n = 1; n <= kAnswerBoxes; ++n)
+        buildSlot(n, answerFont, letterFont);
 
     m_instruction = new QLabel(this);
     m_instruction->setObjectName(QStringLiteral("PicInstruction"));
@@ -181,6 +131,60 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
     m_instruction->resize(m_instruction->pixmap().size());
     m_instruction->setToolTip(QStringLiteral("How to type fractions and mixed numbers"));
     m_instruction->hide();
+}
+
+void AnswerSheet::buildSlot(int n, const QFont &answerFont, const QFont &letterFont)
+{
+    auto *frame = new SlotFrame(QStringLiteral("Frame%1").arg(n), m_rows);
+
+    auto *box = new AnswerBox(QStringLiteral("FA%1").arg(n), frame);
+    box->setFont(answerFont);
+    box->document()->setDocumentMargin(kTextPadding);
+    box->setToolTip(QStringLiteral("Enter your answer"));
+    SetBoxColours(box, kWhite, kBlack);
+
+    auto *letter = new QLabel(QStringLiteral("(%1)").arg(kLetters[n - 1]), frame);
+    letter->setObjectName(QStringLiteral("QL%1").arg(n));
+    letter->setFont(letterFont);
+    SetTextColour(letter, kInk);
+    letter->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto *mark = new MarkSign(QStringLiteral("FR%1").arg(n), frame);
+    mark->hide();
+    if (m_secondAttempt) {
+        auto *second = new MarkSign(QStringLiteral("SR%1").arg(n), frame);
+        second->hide();
+        m_secondMarks[std::size_t(n - 1)] = second;
+    }
+
+    auto *caption = new QLabel(kRightAnswerCaption, frame);
+    caption->setObjectName(QStringLiteral("ML%1").arg(n));
+    caption->setFont(answerFont);
+    SetTextColour(caption, kInk);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->hide();
+    auto *model = new AnswerBox(QStringLiteral("M%1").arg(n), frame);
+    model->setReadOnly(true);
+    model->setFocusPolicy(Qt::NoFocus);
+    model->setFont(answerFont);
+    model->document()->setDocumentMargin(kTextPadding);
+    model->setLongForm(true); // a long right answer wraps
+    SetBoxColours(model, kWhite, kModelBlue);
+    model->hide();
+
+    connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
+    connect(box, &AnswerBox::answerCut, this, &AnswerSheet::answerCut);
+    connect(box, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_filling)
+            emit answersEdited();
+    });
+    box->installEventFilter(this);
+    m_frames[std::size_t(n - 1)] = frame;
+    m_boxes[std::size_t(n - 1)] = box;
+    m_letters[std::size_t(n - 1)] = letter;
+    m_firstMarks[std::size_t(n - 1)] = mark;
+    m_models[std::size_t(n - 1)] = model;
+    m_modelCaptions[std::size_t(n - 1)] = caption;
 }
 
 void AnswerSheet::drawborder(AnswerBox *cntl, SlotFrame *parent, int inout)

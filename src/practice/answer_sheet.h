@@ -77,6 +77,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Makes slot n's frame, box, letter, marks and right-answer box.
+    void buildSlot(int n, const QFont &answerFont, const QFont &letterFont);
     void FillAnswerSlot(const PracticeState &state, int n, int slot);
     void measurePaper(const PracticeState &state);
     // Places the instructions, the rows and the frames for the sheet's size.
