@@ -243,6 +243,49 @@ void WindowSkin::resizeFromGrip(const QPoint &pointer)
         m_host->resize(size);
 }
 
+bool WindowSkin::mouseMoved(QObject *watched, QMouseEvent *mouse)
+{
+    if (m_titlePress && mouse->buttons() != Qt::NoButton &&
+        (mouse->globalPosition().toPoint() - *m_titlePress).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        MoveForm(m_host);
+        return true;
+    }
+    if (m_dragging && (mouse->buttons() & Qt::LeftButton)) {
+        m_host->move(mouse->globalPosition().toPoint() - m_dragOffset);
+        return true;
+    }
+    if ((watched == m_sizer || (watched == m_host && m_resizing)) &&
+        (mouse->buttons() & Qt::LeftButton)) {
+        resizeFromGrip(mouse->globalPosition().toPoint());
+        return true;
+    }
+    if (watched == m_host && m_kind == WindowKind::Practice)
+        m_host->setCursor(PointerShapeAt(mouse->position().toPoint(), m_host->size()));
+    return false;
+}
+
+bool WindowSkin::mouseReleased(QObject *watched, QMouseEvent *mouse)
+{
+    m_resizing = false;
+    m_titlePress.reset();
+    if (m_dragging) {
+        m_dragging = false;
+        return true;
+    }
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const bool inside =
+        static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+    if (watched == m_close && inside)
+        emit closeClicked();
+    else if (watched == m_minimise && inside)
+        m_host->showMinimized();
+    else if (watched == m_maximise && inside)
+        toggleMaximised();
+    return false;
+}
+
 bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -279,48 +322,14 @@ bool WindowSkin::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_titlePress && mouse->buttons() != Qt::NoButton &&
-            (mouse->globalPosition().toPoint() - *m_titlePress).manhattanLength() >=
-                QApplication::startDragDistance()) {
-            MoveForm(m_host);
+    case QEvent::MouseMove:
+        if (mouseMoved(watched, static_cast<QMouseEvent *>(event)))
             return true;
-        }
-        if (m_dragging && (mouse->buttons() & Qt::LeftButton)) {
-            m_host->move(mouse->globalPosition().toPoint() - m_dragOffset);
-            return true;
-        }
-        if ((watched == m_sizer || (watched == m_host && m_resizing)) &&
-            (mouse->buttons() & Qt::LeftButton)) {
-            resizeFromGrip(mouse->globalPosition().toPoint());
-            return true;
-        }
-        if (watched == m_host && m_kind == WindowKind::Practice)
-            m_host->setCursor(PointerShapeAt(mouse->position().toPoint(), m_host->size()));
         break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        m_resizing = false;
-        m_titlePress.reset();
-        if (m_dragging) {
-            m_dragging = false;
+    case QEvent::MouseButtonRelease:
+        if (mouseReleased(watched, static_cast<QMouseEvent *>(event)))
             return true;
-        }
-        if (mouse->button() != Qt::LeftButton)
-            break;
-        const bool inside =
-            static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
-        if (watched == m_close && inside) {
-            emit closeClicked();
-        } else if (watched == m_minimise && inside) {
-            m_host->showMinimized();
-        } else if (watched == m_maximise && inside) {
-            toggleMaximised();
-        }
         break;
-    }
     default:
         break;
     }

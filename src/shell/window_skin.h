@@ -17,6 +17,8 @@
 class QLabel;
 class QWidget;
 
+class QMouseEvent;
+
 namespace quillmark {
 
 class GraphicPixmaps;
@@ -52,6 +54,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The pointer moved or let go over a watched widget: true when the
+    // event was the skin's (a move, a resize, a title bar button).
+    bool mouseMoved(QObject *watched, QMouseEvent *mouse);
+    bool mouseReleased(QObject *watched, QMouseEvent *mouse);
     QLabel *makePiece(const QString &name, const QString &picture);
     void setPicture(QLabel *label, const QString &picture);
     bool isTitleBarPart(QObject *watched) const;
