@@ -42,6 +42,9 @@ Topic ReadTopicFile(const QString &path);
 // One topic from text, as if read from the named file.
 Topic ReadTopicText(const QString &text, const QString &fileName);
 
+// A whole number of the sources; a BankError naming `what` otherwise.
+int ReadWholeNumber(const QString &text, const QString &what, const SourceLine &where);
+
 // A picture line's arguments ("clock 8:30", "graph Pets; key 2; Cats 4; ...").
 Picture ReadPicture(const QString &arguments, const SourceLine &where);
 
