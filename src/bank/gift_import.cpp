@@ -1,6 +1,7 @@
 #include "bank/gift_import.h"
 
 #include "bank/bank_reader.h"
+#include "bank/gift_text.h"
 #include "data/content_tables.h"
 #include "data/product_configuration.h"
 #include "data/resources.h"
@@ -20,90 +21,6 @@ namespace quillmark::bank {
 
 namespace {
 
-// An escaped character travels through the reading as a character of the
-// Private Use Area, so that "\{" or "\=" is never taken for GIFT's own.
-constexpr char16_t kEscapedBase = 0xE000;
-constexpr char16_t kEscapedLineBreak = 0xE100; // "\n"
-const QString kEscapable = QStringLiteral("{}=~#:\\");
-
-QString HideEscapes(const QString &text)
-{
-    QString hidden;
-    hidden.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (text[i] == u'\\' && kEscapable.contains(next)) {
-            hidden += QChar(char16_t(kEscapedBase + next.unicode()));
-            ++i;
-        } else if (text[i] == u'\\' && next == u'n') {
-            hidden += QChar(kEscapedLineBreak);
-            ++i;
-        } else {
-            hidden += text[i];
-        }
-    }
-    return hidden;
-}
-
-QString RestoreEscapes(const QString &text)
-{
-    QString restored;
-    restored.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == kEscapedLineBreak)
-            restored += u'\n';
-        else if (u >= kEscapedBase && u < kEscapedBase + 0x80)
-            restored += QChar(char16_t(u - kEscapedBase));
-        else
-            restored += c;
-    }
-    return restored;
-}
-
-// Lines up to a blank line: a question, or a category, with their escapes
-// hidden. Comment lines ("//") are left out without ending the block.
-struct Block {
-    QStringList lines;
-    QList<int> lineNumbers;
-    // The line of the block that holds position `at` of its lines joined
-    // with "\n".
-    int lineAt(qsizetype at) const
-    {
-        qsizetype end = 0;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            end += lines[i].size() + 1;
-            if (at < end)
-                return lineNumbers[i];
-        }
-        return lineNumbers.last();
-    }
-};
-
-QList<Block> Blocks(const QString &text)
-{
-    QList<Block> blocks;
-    Block block;
-    const QStringList lines = SourceLines(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        const QString content = line.trimmed();
-        if (content.startsWith(QLatin1String("//")))
-            continue;
-        if (content.isEmpty()) {
-            if (!block.lines.isEmpty())
-                blocks << block;
-            block = {};
-            continue;
-        }
-        block.lines << HideEscapes(line);
-        block.lineNumbers << int(i + 1);
-    }
-    if (!block.lines.isEmpty())
-        blocks << block;
-    return blocks;
-}
-
 // One answer of a choice or a short answer: "=right", "~wrong", with its
 // weight ("~%50%half") if any and its feedback left out.
 struct Choice {
@@ -111,62 +28,6 @@ struct Choice {
     std::optional<double> weight;
     QString text;
 };
-
-QString Cleaned(const QString &hidden)
-{
-    return RestoreEscapes(hidden).simplified();
-}
-
-QString WithoutFeedback(const QString &hidden)
-{
-    const qsizetype mark = hidden.indexOf(u'#');
-    return mark < 0 ? hidden : hidden.left(mark);
-}
-
-// Text for a page line: GIFT text holds no markup of the topic files but
-// "**bold**" and "___" lines, so braces and backslashes print as themselves.
-QString PageText(const QString &text)
-{
-    QString escaped = text;
-    escaped.replace(u'\\', QLatin1String("\\\\"));
-    escaped.replace(u'{', QLatin1String("\\{"));
-    escaped.replace(u'}', QLatin1String("\\}"));
-    return escaped;
-}
-
-// A line of a question marked [html], as the platforms export it, in plain
-// words: paragraphs and line breaks kept, every other tag left out, and
-// entities as the signs they stand for (GIFT's own signs among them hidden,
-// as if escaped).
-QString PlainFromHtml(const QString &line)
-{
-    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</p\\s*>"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^<>{}]*>"));
-    static const QRegularExpression entity(QStringLiteral("&(#[0-9]{1,7}|#x[0-9a-fA-F]{1,6}|"
-                                                          "amp|lt|gt|quot|apos|nbsp);"));
-    QString plain = line;
-    plain.replace(lineBreak, QString(QChar(kEscapedLineBreak)));
-    plain.remove(tag);
-    QString decoded;
-    qsizetype from = 0;
-    for (auto matches = entity.globalMatch(plain); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        decoded += plain.mid(from, match.capturedStart() - from);
-        from = match.capturedEnd();
-        const QString name = match.captured(1);
-        static const QHash<QString, QChar> named = {{"amp", u'&'},   {"lt", u'<'},
-                                                    {"gt", u'>'},    {"quot", u'"'},
-                                                    {"apos", u'\''}, {"nbsp", u' '}};
-        const uint code = name.startsWith(QLatin1String("#x")) ? name.mid(2).toUInt(nullptr, 16)
-                          : name.startsWith(u'#')              ? name.mid(1).toUInt()
-                                                               : named.value(name).unicode();
-        const QChar sign = code > 0 && code < 0xD800 ? QChar(char16_t(code)) : QChar(u' ');
-        decoded +=
-            kEscapable.contains(sign) ? QChar(char16_t(kEscapedBase + sign.unicode())) : sign;
-    }
-    return decoded + plain.mid(from);
-}
 
 // A page as the topic file writes it, and what it was made from.
 struct GiftPage {
