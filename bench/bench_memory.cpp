@@ -120,7 +120,7 @@ int RunChild(bool warmUp, int papers)
 {
     QTemporaryDir folder;
     HomeWindow home(folder.path());
-    if (!home.StartUp())
+    if (!home.startUp())
         return 1;
     home.show();
     if (warmUp)
@@ -137,7 +137,7 @@ int RunChild(bool warmUp, int papers)
     Idle(2000);
     out << MemoryLine(QStringLiteral("paper"), getpid());
     out << CpuLine(QStringLiteral("cpu-paper"), getpid(), true);
-    home.practiceWindow()->CloseWithoutAsking();
+    home.practiceWindow()->closeWithoutAsking();
     Idle(500);
 
     // Papers five from each of the topics in turn, the memory read after
@@ -149,7 +149,7 @@ int RunChild(bool warmUp, int papers)
         Click(&home, QStringLiteral("P%1a").arg(paper % 5 + 1));
         WaitForPage(home.practiceWindow());
         Idle(300);
-        home.practiceWindow()->CloseWithoutAsking();
+        home.practiceWindow()->closeWithoutAsking();
         Idle(500);
         out << MemoryLine(QStringLiteral("closed-%1").arg(paper + 1), getpid());
     }

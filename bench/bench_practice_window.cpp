@@ -97,7 +97,7 @@ int RunChild(const QString &pages, bool exporting)
 {
     QTemporaryDir folder;
     HomeWindow home(folder.path());
-    if (!home.StartUp())
+    if (!home.startUp())
         return 1;
     home.show();
     WarmUpPageViewerAfterShowing(&home);
@@ -163,7 +163,7 @@ int RunChild(const QString &pages, bool exporting)
     }
     out.flush();
     watch.stop();
-    window->CloseWithoutAsking();
+    window->closeWithoutAsking();
     Idle(200);
     TakeDownPageViewer();
     return 0;

@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     PupilRun run(folder.value(), &single);
-    if (const std::optional<int> ended = run.Start())
+    if (const std::optional<int> ended = run.start())
         return *ended;
     return app.exec();
 }

@@ -53,7 +53,7 @@ protected:
     void start()
     {
         m_home = std::make_unique<HomeWindow>(folder());
-        QVERIFY(m_home->StartUp());
+        QVERIFY(m_home->startUp());
         m_home->show();
     }
     QLabel *label(const QString &name) const { return m_home->findChild<QLabel *>(name); }

@@ -61,7 +61,7 @@ private:
     void start()
     {
         m_home = std::make_unique<HomeWindow>(folder());
-        QVERIFY(m_home->StartUp());
+        QVERIFY(m_home->startUp());
         m_home->show();
     }
     const PracticeState &state() const { return window()->practiceState(); }
@@ -151,7 +151,7 @@ void TestJourney::aPaperFromStartToErasing()
     clickHome("P3a");
     QVERIFY(!box(1)->text().isEmpty());
     for (int q = 1; q <= questions; ++q) {
-        window()->GoToQuestion(q);
+        window()->goToQuestion(q);
         if (box(1)->text().isEmpty())
             answerPage({});
     }
@@ -170,7 +170,7 @@ void TestJourney::aPaperFromStartToErasing()
     clickHome("P3b");
     QCOMPARE(window()->objectName(), "Test2");
     for (int q = 1; q <= questions; ++q) {
-        window()->GoToQuestion(q);
+        window()->goToQuestion(q);
         const int offset = state().SlotOffset(q);
         for (int n = 1; n <= state().slotCounts[q - 1]; ++n) {
             if (q == 1 && !box(n)->isReadOnly() && box(n)->text().isEmpty()) {
@@ -270,8 +270,8 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     const QString marksFile = ResultFilePath(pupilFolder, ResultFileKind::Marks, 3, "QP");
     auto open = [&] {
         m_home = std::make_unique<HomeWindow>(pupilFolder);
-        m_home->SetPupil(data, pupil, false);
-        QVERIFY(m_home->StartUp());
+        m_home->setPupil(data, pupil, false);
+        QVERIFY(m_home->startUp());
         m_home->show();
     };
     open();

@@ -21,7 +21,7 @@ QString UserGuidePath()
             .absoluteFilePath(QStringLiteral(QUILLMARK_GUIDE_FROM_PROGRAM "/user-guide.html")));
 }
 
-GuideWindow *GuideWindow::Show(QWidget *opener, const QString &programName)
+GuideWindow *GuideWindow::showGuide(QWidget *opener, const QString &programName)
 {
     auto *window = opener->findChild<GuideWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
@@ -39,7 +39,7 @@ GuideWindow::GuideWindow(QWidget *opener, const QString &programName) : QWidget(
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 user guide").arg(programName));
     MakeAccessibleFrame(this);
-    m_viewer = PageViewer::MakeOwn(this);
+    m_viewer = PageViewer::makeOwn(this);
     m_viewer->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -22,7 +22,7 @@ public:
     // Shows the guide of the program named `programName` over `opener`, or
     // brings the window already showing it to the front. The window goes with
     // its opener.
-    static GuideWindow *Show(QWidget *opener, const QString &programName);
+    static GuideWindow *showGuide(QWidget *opener, const QString &programName);
 
     PageViewer *viewer() const { return m_viewer; }
 

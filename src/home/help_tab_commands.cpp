@@ -46,7 +46,7 @@ void PupilsCommands::showList()
         return;
     }
     m_window.bringUpPanel();
-    m_panel->ShowPupils(pupils.value(), m_practising);
+    m_panel->showPupils(pupils.value(), m_practising);
     m_panel->focusList();
 }
 
@@ -162,7 +162,7 @@ void QuestionsCommands::tell(const QString &message)
 void QuestionsCommands::showList()
 {
     m_window.bringUpPanel();
-    m_panel->ShowBanks(TeacherBankNames(m_dataFolder),
+    m_panel->showBanks(TeacherBankNames(m_dataFolder),
                        m_configuration->subject(kTeacherSubject).bankName);
     m_panel->focusList();
 }

@@ -168,7 +168,7 @@ void HomePanel::buildPaperRows()
     }
 }
 
-void HomePanel::LayOutTopics()
+void HomePanel::layOutTopics()
 {
     QList<QLabel *> shown;
     int needed = 0;
@@ -195,7 +195,7 @@ void HomePanel::LayOutTopics()
     }
 }
 
-void HomePanel::ShowTopics(const QStringList &names, int count)
+void HomePanel::showTopics(const QStringList &names, int count)
 {
     for (int i = 1; i <= 10; ++i) {
         QLabel *topic = m_topics[std::size_t(i - 1)];
@@ -207,7 +207,7 @@ void HomePanel::ShowTopics(const QStringList &names, int count)
         topic->setVisible(i <= count);
         m_bullets[std::size_t(i - 1)]->setVisible(i <= count);
     }
-    LayOutTopics();
+    layOutTopics();
 }
 
 void HomePanel::showChosenTopic(int topic)
@@ -229,7 +229,7 @@ void HomePanel::focusChosenTopic()
         m_topics[std::size_t(m_chosenTopic - 1)]->setFocus(Qt::OtherFocusReason);
 }
 
-void HomePanel::ShowHeading(const QString &heading)
+void HomePanel::showHeading(const QString &heading)
 {
     // A name longer than two lines is cut after its last word that fits: the
     // whole of it is in the topic list, and in the tooltip.
@@ -247,7 +247,7 @@ void HomePanel::ShowHeading(const QString &heading)
     m_heading->setToolTip(shown == heading ? QString() : heading);
 }
 
-void HomePanel::ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading)
+void HomePanel::showPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading)
 {
     for (int k = 0; k < 5; ++k) {
         const PaperRow &row = rows[std::size_t(k)];

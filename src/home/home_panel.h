@@ -26,15 +26,15 @@ public:
     HomePanel(GraphicPixmaps *pixmaps, QWidget *parent);
 
     // The subject's topic names, the first `count` of them on show.
-    void ShowTopics(const QStringList &names, int count);
+    void showTopics(const QStringList &names, int count);
     // The chosen topic stands out in grey.
     void showChosenTopic(int topic);
     // The keyboard's focus on the chosen topic.
     void focusChosenTopic();
     // The name over the paper rows, in two lines at most.
-    void ShowHeading(const QString &heading);
+    void showHeading(const QString &heading);
     // The five paper rows of the topic named `heading`.
-    void ShowPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading);
+    void showPaperRows(const std::array<PaperRow, 5> &rows, const QString &heading);
 
 signals:
     void topicChosen(int topic);
@@ -45,7 +45,7 @@ private:
     void buildTopics();
     void buildPaperRows();
     // Each topic row as high as its name, with space between the rows.
-    void LayOutTopics();
+    void layOutTopics();
     // The paper buttons' "on" picture under the pointer, "off" elsewhere.
     void showButtonPictures();
 

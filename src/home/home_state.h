@@ -19,7 +19,7 @@ struct HomeState {
     int paperCount = 0;               // papers of the subject
     int paperNumber = 0;              // paper last opened, 101 to 150; 0 before any
     Attempt attempt = Attempt::First; // attempt last opened
-    bool refreshing = false;          // true while RefreshContents runs
+    bool refreshing = false;          // true while refreshContents runs
     int tab = 1;                      // 1 to 3 subjects, 4 help
     int toolbarButton = 0;            // toolbar button last pressed
     int reportPage = 1;               // report page on show

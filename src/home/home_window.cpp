@@ -62,7 +62,7 @@ PracticeWindow *HomeWindow::practiceWindow() const
     return m_practice;
 }
 
-bool HomeWindow::StartUp()
+bool HomeWindow::startUp()
 {
     std::optional<ProductConfiguration> configuration =
         PrepareStart(m_folder, m_dialog, m_dataFolder);
@@ -81,9 +81,9 @@ bool HomeWindow::StartUp()
     m_state.toolbarButton = 1;
     // The subject's tab brings up its home panel and topic 1, reading its
     // summary; a summary that cannot be read has been told and ends the start.
-    if (!RunToolbarCommand())
+    if (!runToolbarCommand())
         return false;
-    ClickTab(first);
+    clickTab(first);
     m_state.toolbarButton = m_state.reportPage = m_state.topicFirstPaper = 1;
     // The window opens on the chosen topic: a key pressed first chooses it
     // again, never a button of the title bar.
@@ -91,18 +91,18 @@ bool HomeWindow::StartUp()
     return true;
 }
 
-bool HomeWindow::LoadSubjectSummary()
+bool HomeWindow::loadSubjectSummary()
 {
-    if (!RereadSummary())
+    if (!rereadSummary())
         return false;
     m_state.paperCount = m_summary.paperCount;
-    m_home->ShowTopics(m_summary.topicNames, m_summary.topicCount);
+    m_home->showTopics(m_summary.topicNames, m_summary.topicCount);
     if (!m_state.refreshing)
-        ChooseTopic(1);
+        chooseTopic(1);
     return true;
 }
 
-bool HomeWindow::RereadSummary()
+bool HomeWindow::rereadSummary()
 {
     // Quietly: the home panel keeps its topic, only the figures are new.
     Result<SubjectSummary> summary = ReadSubjectSummary(m_folder, m_configuration, m_state.subject,
@@ -115,23 +115,23 @@ bool HomeWindow::RereadSummary()
     return true;
 }
 
-void HomeWindow::ChooseTopic(int topic)
+void HomeWindow::chooseTopic(int topic)
 {
     m_state.topicFirstPaper = TopicFirstPaper(topic);
-    TopicChoosing(m_state.topicFirstPaper);
+    topicChoosing(m_state.topicFirstPaper);
     m_home->showChosenTopic(topic);
 }
 
-void HomeWindow::TopicChoosing(int firstPaper)
+void HomeWindow::topicChoosing(int firstPaper)
 {
     if (const std::optional<int> topic = TopicStartingAt(firstPaper)) {
         m_state.paperListHeading = m_summary.topicNames.value(*topic - 1);
-        m_home->ShowHeading(m_state.paperListHeading);
+        m_home->showHeading(m_state.paperListHeading);
     }
-    m_home->ShowPaperRows(PaperRows(m_summary, firstPaper), m_state.paperListHeading);
+    m_home->showPaperRows(PaperRows(m_summary, firstPaper), m_state.paperListHeading);
 }
 
-void HomeWindow::OpenPaper(int row, Attempt attempt)
+void HomeWindow::openPaper(int row, Attempt attempt)
 {
     const int paper = kPaperNumberBase + m_state.topicFirstPaper + row - 1;
     // The open paper closes first, keeping the answers on its page; should
@@ -141,27 +141,27 @@ void HomeWindow::OpenPaper(int row, Attempt attempt)
         return;
     m_state.paperNumber = paper;
     m_state.attempt = attempt;
-    m_practice = PracticeWindow::Open(
+    m_practice = PracticeWindow::open(
         PracticeRequestFor(m_state, m_folder),
         {&m_pixmaps, &m_dialog, this, m_state.paperListHeading, [this] { return printer(); }});
     if (!m_practice)
         return;
-    connect(m_practice, &PracticeWindow::marked, this, &HomeWindow::RefreshContents);
-    connect(m_practice, &PracticeWindow::closed, this, &HomeWindow::RefreshContents);
+    connect(m_practice, &PracticeWindow::marked, this, &HomeWindow::refreshContents);
+    connect(m_practice, &PracticeWindow::closed, this, &HomeWindow::refreshContents);
     m_practice->show();
     m_practice->activateWindow();
 }
 
-void HomeWindow::RefreshContents()
+void HomeWindow::refreshContents()
 {
     m_state.refreshing = true;
-    LoadSubjectSummary();
+    loadSubjectSummary();
     if (const std::optional<int> topic = TopicStartingAt(m_state.topicFirstPaper))
-        ChooseTopic(*topic);
+        chooseTopic(*topic);
     m_state.refreshing = false;
 }
 
-void HomeWindow::ClickTab(int tab)
+void HomeWindow::clickTab(int tab)
 {
     const HomeState before = m_state;
     m_state.tab = tab;
@@ -171,37 +171,37 @@ void HomeWindow::ClickTab(int tab)
     // The tab comes to the front once its command has run: a subject whose
     // results cannot be read keeps the pupil on the tab they had, also while
     // the message says why.
-    if (!RunToolbarCommand() && before.tab != m_state.tab) {
+    if (!runToolbarCommand() && before.tab != m_state.tab) {
         m_state.tab = before.tab;
         m_state.subject = before.subject;
         m_state.reportPage = before.reportPage;
     }
-    MarkTab(m_state.tab);
+    markTab(m_state.tab);
 }
 
-void HomeWindow::ClickToolbar(int button)
+void HomeWindow::clickToolbar(int button)
 {
     m_state.toolbarButton = button;
-    RunToolbarCommand();
+    runToolbarCommand();
 }
 
-bool HomeWindow::RunToolbarCommand()
+bool HomeWindow::runToolbarCommand()
 {
     switch (HomeToolbarCommand(m_state.toolbarButton, m_state.tab)) {
     case HomeCommand::Home:
-        if (!LoadSubjectSummary())
+        if (!loadSubjectSummary())
             return false;
         bringUp(m_home);
         break;
     case HomeCommand::Close:
-        ExitProgram();
+        exitProgram();
         break;
     case HomeCommand::About:
         bringUp(m_about);
         break;
     case HomeCommand::Trash:
         bringUp(m_trash);
-        m_trash->ShowFirstStep();
+        m_trash->showFirstStep();
         break;
     case HomeCommand::Pupils:
         m_pupilsCommands->showList();
@@ -214,10 +214,10 @@ bool HomeWindow::RunToolbarCommand()
             PrinterSetup(this, printer());
         break;
     case HomeCommand::Report:
-        ShowReport();
+        showReport();
         break;
     case HomeCommand::Print:
-        PrintReportCard();
+        printReportCard();
         break;
     case HomeCommand::None:
         break;
@@ -235,9 +235,9 @@ void HomeWindow::bringUp(QWidget *panel)
         each->setVisible(each == panel);
 }
 
-void HomeWindow::ShowReport()
+void HomeWindow::showReport()
 {
-    if (!RereadSummary())
+    if (!rereadSummary())
         return;
     Result<ReportFigures> figures =
         LoadReport(m_folder, m_summary, m_state.subject, m_state.productCode);
@@ -245,9 +245,9 @@ void HomeWindow::ShowReport()
         tell(QStringLiteral("Report"), figures.error().message);
         return;
     }
-    m_report->ShowPupil(m_pupilName);
-    m_report->ShowFigures(figures.value());
-    m_report->ArrangeReportPages(m_state.reportPage);
+    m_report->showPupil(m_pupilName);
+    m_report->showFigures(figures.value());
+    m_report->arrangeReportPages(m_state.reportPage);
     bringUp(m_report);
     // Asked for from the keyboard, on to the report's figures, which a
     // screen reader then says.
@@ -255,9 +255,9 @@ void HomeWindow::ShowReport()
         m_report->focusOpenPage();
 }
 
-void HomeWindow::PrintReportCard()
+void HomeWindow::printReportCard()
 {
-    if (refuseWhilePagePrints() || !RereadSummary())
+    if (refuseWhilePagePrints() || !rereadSummary())
         return;
     Result<ReportFigures> figures =
         LoadReport(m_folder, m_summary, m_state.subject, m_state.productCode);
@@ -302,12 +302,12 @@ bool HomeWindow::refuseWhilePagePrints()
     return true;
 }
 
-void HomeWindow::EraseResults()
+void HomeWindow::eraseResults()
 {
     // Nothing is erased under a paper that stays open, as it does while its
     // page is printing.
     if (m_practice && m_practice->isPrinting()) {
-        m_trash->ShowErased(false);
+        m_trash->showErased(false);
         tell(QStringLiteral("Trash"),
              QStringLiteral("A question page is still being printed. Please wait until it has "
                             "printed, then erase the results again. Nothing has been erased."));
@@ -316,13 +316,13 @@ void HomeWindow::EraseResults()
     // An open paper closes first, unsaved: its answers go with the others,
     // and its next move must not write them back.
     const bool paperWasOpen = m_practice;
-    if (m_practice && !m_practice->CloseUnsaved()) {
-        m_trash->ShowErased(false);
+    if (m_practice && !m_practice->closeUnsaved()) {
+        m_trash->showErased(false);
         return;
     }
     const ResetOutcome erased = ResetResultStore(m_folder, m_configuration);
     // Say the results are erased only when every file was rewritten.
-    m_trash->ShowErased(erased.failures.isEmpty());
+    m_trash->showErased(erased.failures.isEmpty());
     if (!erased.failures.isEmpty()) {
         tell(QStringLiteral("Trash"), erased.failures.first().message);
         return;
@@ -340,7 +340,7 @@ void HomeWindow::EraseResults()
     tell(QStringLiteral("Trash"), message);
 }
 
-void HomeWindow::OpenWebPage()
+void HomeWindow::openWebPage()
 {
     // Without a browser the maker's page cannot open, but the guide can.
     OpenWebPageFor(this, MakersPageAddress(m_configuration.webAddress),
@@ -348,14 +348,14 @@ void HomeWindow::OpenWebPage()
                                   "Papers user guide\" on this panel."));
 }
 
-void HomeWindow::SetPupil(const QString &dataFolder, const Pupil &pupil, bool named)
+void HomeWindow::setPupil(const QString &dataFolder, const Pupil &pupil, bool named)
 {
     m_dataFolder = dataFolder;
     m_pupilId = pupil.id;
     m_pupilName = named ? pupil.name : QString();
 }
 
-void HomeWindow::ShowTitle()
+void HomeWindow::showTitle()
 {
     m_skin->setTitle(
         m_pupilName.isEmpty()
@@ -365,10 +365,10 @@ void HomeWindow::ShowTitle()
 
 bool HomeWindow::closeOpenPaper()
 {
-    return !m_practice || m_practice->CloseWithoutAsking();
+    return !m_practice || m_practice->closeWithoutAsking();
 }
 
-void HomeWindow::ExitProgram()
+void HomeWindow::exitProgram()
 {
     close(); // closeEvent tells the other windows first
 }

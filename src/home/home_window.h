@@ -49,14 +49,14 @@ public:
 
     // The pupil whose window this is, of the pupils kept in `dataFolder`;
     // `named` when several pupils share the program: the name is then in the
-    // title, the report and the report card. Set before StartUp.
-    void SetPupil(const QString &dataFolder, const Pupil &pupil, bool named);
+    // title, the report and the report card. Set before startUp.
+    void setPupil(const QString &dataFolder, const Pupil &pupil, bool named);
 
     // Prepares the files and builds the window. Returns false, after telling
     // the pupil why, when the program cannot start (no configuration, no
     // subject, no result files).
-    bool StartUp();
-    // Whether the window has been built by StartUp.
+    bool startUp();
+    // Whether the window has been built by startUp.
     bool isStarted() const { return m_started; }
 
     const HomeState &state() const { return m_state; }
@@ -83,47 +83,47 @@ private:
 
     // Reads the current subject's summary and shows its topics; false (after
     // telling the pupil) when its marks file cannot be read.
-    bool LoadSubjectSummary();
+    bool loadSubjectSummary();
     // Reads the current subject's summary again without touching the home
     // panel; false (after telling the pupil) when it cannot be read.
-    bool RereadSummary();
-    void ChooseTopic(int topic);
-    void TopicChoosing(int firstPaper);
-    void OpenPaper(int row, Attempt attempt);
-    void RefreshContents();
+    bool rereadSummary();
+    void chooseTopic(int topic);
+    void topicChoosing(int firstPaper);
+    void openPaper(int row, Attempt attempt);
+    void refreshContents();
 
-    void ClickTab(int tab);
-    void MarkTab(int tab);
+    void clickTab(int tab);
+    void markTab(int tab);
     // The current tab in front, the others behind; each lighter under the pointer.
     void showTabPictures();
     // The toolbar buttons of the tab, with their captions.
-    void ShowToolbar(int tab);
-    void ClickToolbar(int button);
+    void showToolbar(int tab);
+    void clickToolbar(int button);
     // Carries out the command of the current tab and button; false when a
     // subject's results could not be read.
-    bool RunToolbarCommand();
+    bool runToolbarCommand();
     void bringUp(QWidget *panel);
-    void ShowReport();
-    void PrintReportCard();
+    void showReport();
+    void printReportCard();
     // True, after telling the pupil to wait, while a question page is being
     // printed on the run's printer.
     bool refuseWhilePagePrints();
     // The run's printer, made on first use.
     QPrinter *printer();
-    void EraseResults();
+    void eraseResults();
     void buildHelpTabCommands();
     // Keeps where the window is, for the next start.
     void keepPlace();
     // Closes the open paper the safe way, keeping its answers; false when it
     // stays open.
     bool closeOpenPaper();
-    void ShowTitle();
+    void showTitle();
     // The About link: the maker's web page, or the user guide.
-    void OpenWebPage();
-    void ExitProgram();
+    void openWebPage();
+    void exitProgram();
 
     void tell(const QString &title, const QString &message);
-    QIcon ProgramIcon();
+    QIcon programIcon();
 
     QString m_folder;
     QString m_dataFolder;

@@ -95,10 +95,10 @@ void HomeWindow::buildFrame()
     setFixedSize(kHomeWindowWidth, kHomeWindowHeight);
     move(HomeWindowPlace(LastClosedAt(m_folder), size(), kHomeTitleBarHeight,
                          ScreenAreas(screen())));
-    QApplication::setWindowIcon(ProgramIcon());
-    ShowTitle();
+    QApplication::setWindowIcon(programIcon());
+    showTitle();
     m_skin->roundCorners();
-    connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::ExitProgram);
+    connect(m_skin, &WindowSkin::closeClicked, this, &HomeWindow::exitProgram);
 
     m_tabStrip = new QWidget(this);
     m_tabStrip->setObjectName(QStringLiteral("ScnTabBG"));
@@ -119,13 +119,13 @@ void HomeWindow::buildFrame()
         m_toolbar->addButton({ToolbarButtonLeft(n - 1), kToolbarTop}, look.stem, look.caption,
                              look.toolTip);
     }
-    connect(m_toolbar, &Toolbar::clicked, this, &HomeWindow::ClickToolbar);
+    connect(m_toolbar, &Toolbar::clicked, this, &HomeWindow::clickToolbar);
 }
 
 void HomeWindow::buildTabs()
 {
     // The tabs stand in a row of their own, a tab list to a screen reader,
-    // which reaches just into the strip under them (see MarkTab).
+    // which reaches just into the strip under them (see markTab).
     m_tabRow = new QWidget(this);
     m_tabRow->setObjectName(QStringLiteral("TabRow"));
     m_tabRow->setAccessibleName(QStringLiteral("Subjects"));
@@ -147,7 +147,7 @@ void HomeWindow::buildTabs()
         FitCaption(tab.caption, HomeBold(7));
         MakeClickableButton(
             tab.picture, n == kHelpTab ? QStringLiteral("Help") : heading,
-            [this, n] { ClickTab(n); }, QAccessible::PageTab);
+            [this, n] { clickTab(n); }, QAccessible::PageTab);
         // A subject the product does not have: its tab stays out of sight.
         tab.picture->setVisible(n == kHelpTab || m_configuration.subject(n).exists());
         m_tabs[std::size_t(n - 1)] = tab.picture;
@@ -164,26 +164,26 @@ void HomeWindow::buildTabs()
 void HomeWindow::buildPanels()
 {
     m_home = new HomePanel(&m_pixmaps, this);
-    connect(m_home, &HomePanel::topicChosen, this, &HomeWindow::ChooseTopic);
-    connect(m_home, &HomePanel::paperChosen, this, &HomeWindow::OpenPaper);
-    m_home->ShowHeading(m_state.paperListHeading);
+    connect(m_home, &HomePanel::topicChosen, this, &HomeWindow::chooseTopic);
+    connect(m_home, &HomePanel::paperChosen, this, &HomeWindow::openPaper);
+    m_home->showHeading(m_state.paperListHeading);
 
     m_report = new ReportPanel(&m_pixmaps, this);
     m_report->setGeometry(kHomePanelPlace);
     m_report->hide();
     connect(m_report, &ReportPanel::pageChosen, this, [this](int page) {
         m_state.reportPage = page;
-        m_report->ArrangeReportPages(page);
+        m_report->arrangeReportPages(page);
     });
 
     m_about = new AboutPanel(&m_pixmaps, m_folder, m_configuration.webAddress, this);
     m_about->setProgramName(m_configuration.productName);
-    connect(m_about, &AboutPanel::linkActivated, this, &HomeWindow::OpenWebPage);
+    connect(m_about, &AboutPanel::linkActivated, this, &HomeWindow::openWebPage);
     connect(m_about, &AboutPanel::guideActivated, this,
-            [this] { GuideWindow::Show(this, m_configuration.productName); });
+            [this] { GuideWindow::showGuide(this, m_configuration.productName); });
 
     m_trash = new TrashPanel(&m_pixmaps, this);
-    connect(m_trash, &TrashPanel::eraseConfirmed, this, &HomeWindow::EraseResults);
+    connect(m_trash, &TrashPanel::eraseConfirmed, this, &HomeWindow::eraseResults);
     buildHelpTabCommands();
 }
 
@@ -204,7 +204,7 @@ void HomeWindow::buildHelpTabCommands()
                 if (m_pupilName.isEmpty())
                     return;
                 m_pupilName = name;
-                ShowTitle();
+                showTitle();
             });
     m_questions = new QuestionsPanel(&m_pixmaps, this);
     m_questionsCommands = new QuestionsCommands(m_questions, helpTab(m_questions), this);
@@ -213,7 +213,7 @@ void HomeWindow::buildHelpTabCommands()
             &HomeWindow::questionsChanged);
 }
 
-QIcon HomeWindow::ProgramIcon()
+QIcon HomeWindow::programIcon()
 {
     // The drawn sizes, with the window picture's as the smallest.
     QIcon icon(m_pixmaps.pixmap(QStringLiteral("QMicon.ico")));
@@ -222,7 +222,7 @@ QIcon HomeWindow::ProgramIcon()
     return icon;
 }
 
-void HomeWindow::MarkTab(int tab)
+void HomeWindow::markTab(int tab)
 {
     for (int n = 4; n >= 1; --n)
         m_tabs[std::size_t(n - 1)]->raise();
@@ -236,7 +236,7 @@ void HomeWindow::MarkTab(int tab)
         SetButtonSelected(label, n == tab);
     }
     showTabPictures();
-    ShowToolbar(tab);
+    showToolbar(tab);
 }
 
 void HomeWindow::showTabPictures()
@@ -248,7 +248,7 @@ void HomeWindow::showTabPictures()
     }
 }
 
-void HomeWindow::ShowToolbar(int tab)
+void HomeWindow::showToolbar(int tab)
 {
     // The buttons of the tab stand side by side: one it lacks leaves no gap.
     int slot = 0;

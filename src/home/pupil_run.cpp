@@ -21,7 +21,7 @@ PupilRun::PupilRun(const QString &dataFolder, SingleCopy *single) : m_dataFolder
 
 PupilRun::~PupilRun() = default;
 
-std::optional<int> PupilRun::Start()
+std::optional<int> PupilRun::start()
 {
     // One pupil's files from before there were several pupils move into the
     // first pupil's folder here, before anything reads them.
@@ -61,7 +61,7 @@ bool PupilRun::openHomeFor(const QString &id)
         if (pupil.id != id)
             continue;
         auto home = std::make_unique<HomeWindow>(PupilFolder(m_dataFolder, id));
-        home->SetPupil(m_dataFolder, pupil, pupils->size() > 1);
+        home->setPupil(m_dataFolder, pupil, pupils->size() > 1);
         // Changed once the click that asked for it is over.
         connect(home.get(), &HomeWindow::pupilChangeRequested, this, [this](const QString &next) {
             QTimer::singleShot(0, this, [this, next] { changeTo(next); });
@@ -69,7 +69,7 @@ bool PupilRun::openHomeFor(const QString &id)
         // The same pupil's window afresh, with the subjects the banks now give.
         connect(home.get(), &HomeWindow::questionsChanged, this,
                 [this, id] { QTimer::singleShot(0, this, [this, id] { changeTo(id); }); });
-        if (!home->StartUp())
+        if (!home->startUp())
             return false;
         WarmUpPageViewerAfterShowing(home.get());
         home->show();

@@ -28,7 +28,7 @@ public:
     // Opens the home window of the only pupil, or of the one chosen. The
     // program's exit code when it is to end now (a failure told, or no pupil
     // chosen), else nullopt.
-    std::optional<int> Start();
+    std::optional<int> start();
 
 private:
     static void tellBeforeAnyWindow(const QString &message);

@@ -40,7 +40,7 @@ PupilsPanel::PupilsPanel(GraphicPixmaps *pixmaps, QWidget *parent)
             QRect(30, 286, 340, 80));
 }
 
-void PupilsPanel::ShowPupils(const QList<Pupil> &pupils, const QString &practising)
+void PupilsPanel::showPupils(const QList<Pupil> &pupils, const QString &practising)
 {
     QList<QPair<QString, QString>> items;
     for (const Pupil &pupil : pupils)

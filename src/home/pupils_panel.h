@@ -19,7 +19,7 @@ public:
     PupilsPanel(GraphicPixmaps *pixmaps, QWidget *parent);
 
     // The pupils, the one practising now marked.
-    void ShowPupils(const QList<Pupil> &pupils, const QString &practising);
+    void showPupils(const QList<Pupil> &pupils, const QString &practising);
     // The pupil chosen in the list; empty when none is.
     QString chosenId() const { return chosenKey(); }
     QString typedName() const;

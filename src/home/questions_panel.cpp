@@ -39,7 +39,7 @@ QuestionsPanel::QuestionsPanel(GraphicPixmaps *pixmaps, QWidget *parent)
             QRect(30, 232, 340, 112));
 }
 
-void QuestionsPanel::ShowBanks(const QStringList &names, const QString &shown)
+void QuestionsPanel::showBanks(const QStringList &names, const QString &shown)
 {
     QList<QPair<QString, QString>> items;
     for (const QString &name : names)

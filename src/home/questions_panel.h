@@ -17,7 +17,7 @@ public:
     QuestionsPanel(GraphicPixmaps *pixmaps, QWidget *parent);
 
     // The banks by name, the one that is the subject now marked.
-    void ShowBanks(const QStringList &names, const QString &shown);
+    void showBanks(const QStringList &names, const QString &shown);
     // The bank chosen in the list; empty when none is.
     QString chosenName() const { return chosenKey(); }
 

@@ -46,16 +46,16 @@ TrashPanel::TrashPanel(GraphicPixmaps *pixmaps, QWidget *parent)
     showStep(false);
 }
 
-void TrashPanel::ShowFirstStep()
+void TrashPanel::showFirstStep()
 {
     m_done->hide();
     showStep(false);
 }
 
-void TrashPanel::ShowErased(bool erased)
+void TrashPanel::showErased(bool erased)
 {
     if (!erased) {
-        ShowFirstStep();
+        showFirstStep();
         return;
     }
     for (QLabel *label : {m_yes, m_no, m_sure})

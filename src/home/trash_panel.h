@@ -20,10 +20,10 @@ public:
 
     // The first step, as the help tab's Trash button shows it: no word of an
     // earlier erasing.
-    void ShowFirstStep();
+    void showFirstStep();
     // After "Yes": the erased note when every file was rewritten, otherwise
     // the panel as it was before the question (the caller says why).
-    void ShowErased(bool erased);
+    void showErased(bool erased);
 
 signals:
     void eraseConfirmed();

@@ -197,7 +197,7 @@ void AnswerSheet::drawborder(AnswerBox *cntl, SlotFrame *parent, int inout)
     parent->setBorder(cntl->geometry().adjusted(-out, -out, out, out));
 }
 
-void AnswerSheet::ShowAnswerSlots(const PracticeState &state)
+void AnswerSheet::showAnswerSlots(const PracticeState &state)
 {
     const int question = state.questionOnShow;
     const int offset = state.SlotOffset(question);
@@ -209,13 +209,13 @@ void AnswerSheet::ShowAnswerSlots(const PracticeState &state)
         m_boxes[0]->setLongForm(type && type->longForm);
     }
     for (int n = 1; n <= kAnswerBoxes && n <= slotCount; ++n)
-        FillAnswerSlot(state, n, offset + n);
+        fillAnswerSlot(state, n, offset + n);
     m_filling = false;
     measurePaper(state);
     arrange();
 }
 
-void AnswerSheet::FillAnswerSlot(const PracticeState &state, int n, int slot)
+void AnswerSheet::fillAnswerSlot(const PracticeState &state, int n, int slot)
 {
     AnswerBox *box = m_boxes[std::size_t(n - 1)];
     AnswerBox *model = m_models[std::size_t(n - 1)];
@@ -285,7 +285,7 @@ void AnswerSheet::measurePaper(const PracticeState &state)
     }
 }
 
-void AnswerSheet::ShowSlotFrames(const PracticeState &state)
+void AnswerSheet::showSlotFrames(const PracticeState &state)
 {
     m_shownSlots = state.slotCounts.value(state.questionOnShow - 1);
     for (int n = 1; n <= kAnswerBoxes; ++n)
@@ -389,7 +389,7 @@ void AnswerSheet::layOutRow(int n, int width)
     drawborder(box, frame, 0);
 }
 
-int AnswerSheet::NextOpenBox(int n, int slotCount) const
+int AnswerSheet::nextOpenBox(int n, int slotCount) const
 {
     for (int m = n; m <= slotCount && m <= kAnswerBoxes; ++m) {
         if (!m_boxes[std::size_t(m - 1)]->isReadOnly())
@@ -415,7 +415,7 @@ bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QStringList AnswerSheet::PageTexts(int count) const
+QStringList AnswerSheet::pageTexts(int count) const
 {
     QStringList texts;
     for (int n = 1; n <= count && n <= kAnswerBoxes; ++n)
@@ -423,7 +423,7 @@ QStringList AnswerSheet::PageTexts(int count) const
     return texts;
 }
 
-void AnswerSheet::ShowMarked()
+void AnswerSheet::showMarked()
 {
     for (int n = 1; n <= kAnswerBoxes; ++n) {
         AnswerBox *box = m_boxes[std::size_t(n - 1)];

@@ -42,15 +42,15 @@ public:
     AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *parent);
 
     // Fills and sizes the boxes of the question on show.
-    void ShowAnswerSlots(const PracticeState &state);
+    void showAnswerSlots(const PracticeState &state);
     // Stacks the frames and shows those the question uses.
-    void ShowSlotFrames(const PracticeState &state);
+    void showSlotFrames(const PracticeState &state);
     // The texts of the first `count` boxes, as typed.
-    QStringList PageTexts(int count) const;
+    QStringList pageTexts(int count) const;
 
     // The marked state: every box locked; the marks of this attempt shown,
     // on a second attempt instead of the first attempt's.
-    void ShowMarked();
+    void showMarked();
 
     // Draws (inout 0) or erases (inout 2) the border around a box on its frame.
     void drawborder(AnswerBox *cntl, SlotFrame *parent, int inout);
@@ -58,7 +58,7 @@ public:
     AnswerBox *box(int n) const { return m_boxes[std::size_t(n - 1)]; }
     // The first box from n on of the question on show that takes an answer
     // (not locked), or 0 when there is none.
-    int NextOpenBox(int n, int slotCount) const;
+    int nextOpenBox(int n, int slotCount) const;
 
     // What the sheet asks of the window for the paper on show: the width of
     // its widest row, and the least its rows can do with.
@@ -79,7 +79,7 @@ protected:
 private:
     // Makes slot n's frame, box, letter, marks and right-answer box.
     void buildSlot(int n, const QFont &answerFont, const QFont &letterFont);
-    void FillAnswerSlot(const PracticeState &state, int n, int slot);
+    void fillAnswerSlot(const PracticeState &state, int n, int slot);
     void measurePaper(const PracticeState &state);
     // Places the instructions, the rows and the frames for the sheet's size.
     void arrange();

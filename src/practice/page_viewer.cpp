@@ -128,7 +128,7 @@ void AddPageEngineFolder(const QString &folder)
 
 void WarmUpPageViewer()
 {
-    PageViewer::Borrow(nullptr)->giveBack();
+    PageViewer::borrow(nullptr)->giveBack();
 }
 
 void WarmUpPageViewerAfterShowing(QWidget *window)
@@ -154,7 +154,7 @@ void TakeDownPageViewer()
     delete viewer;
 }
 
-PageViewer *PageViewer::Borrow(QWidget *window)
+PageViewer *PageViewer::borrow(QWidget *window)
 {
     QPointer<PageViewer> &viewer = RunViewer();
     if (!viewer)
@@ -163,7 +163,7 @@ PageViewer *PageViewer::Borrow(QWidget *window)
     return viewer;
 }
 
-PageViewer *PageViewer::MakeOwn(QWidget *window)
+PageViewer *PageViewer::makeOwn(QWidget *window)
 {
     auto *viewer = new PageViewer;
     viewer->setParent(window);

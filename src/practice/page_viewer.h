@@ -28,10 +28,10 @@ public:
     ~PageViewer() override;
 
     // The run's viewer, made on first use, shown inside `window`.
-    static PageViewer *Borrow(QWidget *window);
+    static PageViewer *borrow(QWidget *window);
     // A viewer of the window's own, for a page that is no question page (the
     // user guide); it goes with the window.
-    static PageViewer *MakeOwn(QWidget *window);
+    static PageViewer *makeOwn(QWidget *window);
     // Gives the viewer back: hidden, out of the window, covered, and its
     // page replaced by a blank one.
     void giveBack();

@@ -74,7 +74,7 @@ void PracticeWindow::setUpKeyboard()
     auto *save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, [this] {
         if (m_toolbar->buttonEnabled(ToolbarBand::Save))
-            SavePaper();
+            savePaper();
     });
     m_status->remainingList()->installEventFilter(this);
 }
@@ -131,7 +131,7 @@ QWidget *PracticeWindow::arrivalPlace() const
     if (m_state.IsMarked())
         return m_sheet->box(1);
     const int slotCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
-    if (const int first = m_sheet->NextOpenBox(1, slotCount))
+    if (const int first = m_sheet->nextOpenBox(1, slotCount))
         return m_sheet->box(first);
     return m_toolbar->button(m_toolbar->buttonEnabled(ToolbarBand::Next) ? ToolbarBand::Next
                                                                          : ToolbarBand::Close);
@@ -140,14 +140,14 @@ QWidget *PracticeWindow::arrivalPlace() const
 void PracticeWindow::moveOnFromBox(int n)
 {
     const int slotCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
-    if (const int next = m_sheet->NextOpenBox(n + 1, slotCount)) {
+    if (const int next = m_sheet->nextOpenBox(n + 1, slotCount)) {
         m_sheet->box(next)->setFocus(Qt::TabFocusReason);
         return;
     }
     // The last box of the page: on to the next question, as Next does; on the
     // last question, back to its first box, the question said again.
     if (m_state.questionOnShow < m_state.QuestionCount())
-        GoToQuestion(m_state.questionOnShow + 1);
+        goToQuestion(m_state.questionOnShow + 1);
     else
         arrive();
 }
@@ -205,7 +205,7 @@ bool PracticeWindow::remainingListKey(QKeyEvent *key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_status->remainingList()->count() > 0)
-            GoToQuestion(m_status->remainingList()->currentText().toInt());
+            goToQuestion(m_status->remainingList()->currentText().toInt());
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

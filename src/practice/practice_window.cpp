@@ -66,7 +66,7 @@ bool IsInput(const QEvent *event)
 
 } // namespace
 
-PracticeWindow *PracticeWindow::Open(const PracticeRequest &request,
+PracticeWindow *PracticeWindow::open(const PracticeRequest &request,
                                      const PracticeSurroundings &surroundings)
 {
     Result<PracticeState> state = LoadPracticeState(request);
@@ -87,7 +87,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     setAttribute(Qt::WA_DeleteOnClose);
     // The engine starts on the first page while the window is built around
     // it; the viewer joins the window last.
-    m_viewer = PageViewer::Borrow(nullptr);
+    m_viewer = PageViewer::borrow(nullptr);
     m_state.questionOnShow = 1;
     showQuestionPage();
 
@@ -95,18 +95,18 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     MakeAccessibleFrame(this);
     FillBackground(this, kStripColour);
     m_skin = new WindowSkin(this, WindowKind::Practice, m_surroundings.pixmaps);
-    connect(m_skin, &WindowSkin::closeClicked, this, &PracticeWindow::ClosePaper);
+    connect(m_skin, &WindowSkin::closeClicked, this, &PracticeWindow::closePaper);
 
     m_band = new ToolbarBand(m_surroundings.pixmaps, this);
     m_toolbar = m_band->toolbar();
     connect(m_toolbar, &Toolbar::clicked, this, &PracticeWindow::toolbarClicked);
     buildTitleStrip();
     m_sheet = new AnswerSheet(m_surroundings.pixmaps, second, this);
-    connect(m_sheet, &AnswerSheet::answersEdited, this, &PracticeWindow::RebuildRemainingList);
+    connect(m_sheet, &AnswerSheet::answersEdited, this, &PracticeWindow::rebuildRemainingList);
     m_handleStrip = new SheetHandle(this);
     connect(m_handleStrip, &SheetHandle::clicked, this, &PracticeWindow::slideAnswerSheet);
     m_status = new StatusStrip(m_surroundings.pixmaps, attempt(), this);
-    connect(m_status, &StatusStrip::questionChosen, this, &PracticeWindow::GoToQuestion);
+    connect(m_status, &StatusStrip::questionChosen, this, &PracticeWindow::goToQuestion);
     buildPageText();
     // The page comes last, and so does it in the Tab order: after the
     // answer sheet's handle. (The web engine's own widget takes the focus for
@@ -186,19 +186,19 @@ void PracticeWindow::load()
 {
     m_skin->setTitle(m_state.Caption(m_surroundings.topicName));
     m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.questionOnShow));
-    m_sheet->ShowAnswerSlots(m_state);
-    m_sheet->ShowSlotFrames(m_state);
+    m_sheet->showAnswerSlots(m_state);
+    m_sheet->showSlotFrames(m_state);
     describePage();
-    m_band->ShowScore(m_state.percentageText);
-    RebuildRemainingList();
+    m_band->showScore(m_state.percentageText);
+    rebuildRemainingList();
     if (m_state.IsMarked())
-        ShowMarkedPaper();
+        showMarkedPaper();
     m_answerSheetShown = true;
     m_clock.start();
-    m_status->ShowToday();
+    m_status->showToday();
     runClock();
     fitToContent();
-    EnableButtons();
+    enableButtons();
     if (!m_state.IsMarked())
         arrive(true);
 }
@@ -226,24 +226,24 @@ void PracticeWindow::showQuestionPage()
     m_viewer->showPage(m_pagePath);
 }
 
-void PracticeWindow::RebuildRemainingList()
+void PracticeWindow::rebuildRemainingList()
 {
     // What the boxes on show hold counts as the pupil types, though it is
     // stored only when the page is left, saved or marked.
     const QStringList answers = m_state.AnswersWithPage(
         m_state.questionOnShow,
-        m_sheet->PageTexts(m_state.slotCounts.value(m_state.questionOnShow - 1)));
-    m_status->ShowRemaining(m_state.RebuildRemainingList(answers), m_state.questionOnShow);
-    m_status->ShowCounts(PracticeState::AnsweredCount(answers), m_state.totalSlots);
+        m_sheet->pageTexts(m_state.slotCounts.value(m_state.questionOnShow - 1)));
+    m_status->showRemaining(m_state.RebuildRemainingList(answers), m_state.questionOnShow);
+    m_status->showCounts(PracticeState::AnsweredCount(answers), m_state.totalSlots);
 }
 
-void PracticeWindow::StorePageAnswers()
+void PracticeWindow::storePageAnswers()
 {
     // A marked paper's boxes are locked: what they show is already stored.
     if (m_state.IsMarked())
         return;
     const int slotCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
-    m_state.StorePageAnswers(m_state.questionOnShow, m_sheet->PageTexts(slotCount));
+    m_state.StorePageAnswers(m_state.questionOnShow, m_sheet->pageTexts(slotCount));
 }
 
 Status PracticeWindow::saveAnswers()
@@ -251,7 +251,7 @@ Status PracticeWindow::saveAnswers()
     const Status saved = SaveAnswers(m_state, m_clock.elapsed());
     if (saved)
         m_toldSaveFailure.clear();
-    m_status->ShowNotSaved(saved ? QString() : saved.error().message);
+    m_status->showNotSaved(saved ? QString() : saved.error().message);
     return saved;
 }
 
@@ -270,25 +270,25 @@ bool PracticeWindow::saveAnswersTelling(const QString &before, bool evenIfTold)
     return false;
 }
 
-void PracticeWindow::GoToQuestion(int target)
+void PracticeWindow::goToQuestion(int target)
 {
     if (target < 1 || target > m_state.QuestionCount())
         return;
-    StorePageAnswers();
+    storePageAnswers();
     saveAnswersTelling(QStringLiteral("Your answers could not be saved; they are kept while the "
                                       "paper is open."),
                        false);
     m_state.questionOnShow = target;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(target));
-    m_sheet->ShowAnswerSlots(m_state);
-    m_sheet->ShowSlotFrames(m_state);
+    m_sheet->showAnswerSlots(m_state);
+    m_sheet->showSlotFrames(m_state);
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
     showQuestionPage();
     describePage();
-    RebuildRemainingList();
+    rebuildRemainingList();
     // Back and Next for the question now on show.
-    EnableButtons();
+    enableButtons();
     arrive();
 }
 
@@ -296,41 +296,41 @@ void PracticeWindow::toolbarClicked(int button)
 {
     switch (button) {
     case kSave:
-        SavePaper();
+        savePaper();
         break;
     case kMark:
-        MarkPaper();
+        markPaper();
         break;
     case kPrint:
-        PrintQuestion();
+        printQuestion();
         break;
     case kClose:
-        ClosePaper();
+        closePaper();
         break;
     case kBack:
     case kNext:
-        GoToQuestion(m_state.questionOnShow + (button == kBack ? -1 : 1));
+        goToQuestion(m_state.questionOnShow + (button == kBack ? -1 : 1));
         break;
     default:
         break;
     }
 }
 
-void PracticeWindow::SavePaper()
+void PracticeWindow::savePaper()
 {
-    StorePageAnswers();
+    storePageAnswers();
     if (saveAnswersTelling(QStringLiteral("The paper could not be saved; your answers are kept "
                                           "while it is open.")))
         tell(QStringLiteral("Quillmark"), QStringLiteral("Paper saved"));
 }
 
-void PracticeWindow::MarkPaper()
+void PracticeWindow::markPaper()
 {
     if (m_state.IsMarked()) {
-        ShowMarkedPaper();
+        showMarkedPaper();
         return;
     }
-    StorePageAnswers();
+    storePageAnswers();
     if (!saveAnswersTelling(QStringLiteral("The paper cannot be marked now: your answers could "
                                            "not be saved. They are kept while it is open.")))
         return;
@@ -349,17 +349,17 @@ void PracticeWindow::runMarkingAnimation()
     PointerFollower::setResting(this, true);
     qApp->installEventFilter(this);
     m_markingStep = 0;
-    m_status->ShowMarkingProgress(0);
+    m_status->showMarkingProgress(0);
     m_markingTimer->start(g_markingStepMs);
 }
 
 void PracticeWindow::markingStep()
 {
-    m_status->ShowMarkingProgress(++m_markingStep);
+    m_status->showMarkingProgress(++m_markingStep);
     if (m_markingStep < StatusStrip::kMarkingCells)
         return;
     m_markingTimer->stop();
-    m_status->ShowMarkingProgress(-1);
+    m_status->showMarkingProgress(-1);
     qApp->removeEventFilter(this);
     PointerFollower::setResting(this, false);
     runClock();
@@ -375,22 +375,22 @@ void PracticeWindow::recordMarks()
                                 .arg(recorded.error().message));
         return;
     }
-    ShowMarkedPaper();
+    showMarkedPaper();
     emit marked();
 }
 
-void PracticeWindow::ShowMarkedPaper()
+void PracticeWindow::showMarkedPaper()
 {
-    m_sheet->ShowMarked();
-    m_status->HideRemaining();
-    m_sheet->ShowAnswerSlots(m_state);
-    m_sheet->ShowSlotFrames(m_state);
-    m_band->ShowScore(m_state.percentageText);
-    m_status->ShowDone(ShownTimeTaken(m_state.firstAttemptTime),
+    m_sheet->showMarked();
+    m_status->hideRemaining();
+    m_sheet->showAnswerSlots(m_state);
+    m_sheet->showSlotFrames(m_state);
+    m_band->showScore(m_state.percentageText);
+    m_status->showDone(ShownTimeTaken(m_state.firstAttemptTime),
                        ShownDateText(m_state.firstAttemptDate));
     // The right answers of a second attempt may ask for a wider sheet.
     fitToContent();
-    EnableButtons();
+    enableButtons();
     // The score is the first thing a pupil hears of a marked paper, and
     // Tab goes on from it to the marked boxes.
     QWidget *before = m_sheet->box(1)->previousInFocusChain();
@@ -400,7 +400,7 @@ void PracticeWindow::ShowMarkedPaper()
     m_band->score()->setFocus(Qt::OtherFocusReason);
 }
 
-void PracticeWindow::PrintQuestion()
+void PracticeWindow::printQuestion()
 {
     if (isPrinting()) {
         tell(kPrintTitle, QStringLiteral("The question page is still being printed. Please wait "
@@ -444,7 +444,7 @@ bool PracticeWindow::refuseWhilePrinting()
     return true;
 }
 
-void PracticeWindow::ClosePaper()
+void PracticeWindow::closePaper()
 {
     if (isMarking() || refuseWhilePrinting())
         return;
@@ -454,7 +454,7 @@ void PracticeWindow::ClosePaper()
         unload();
 }
 
-bool PracticeWindow::CloseWithoutAsking()
+bool PracticeWindow::closeWithoutAsking()
 {
     if (isMarking() || refuseWhilePrinting())
         return false;
@@ -465,7 +465,7 @@ bool PracticeWindow::CloseWithoutAsking()
 
 bool PracticeWindow::keepAnswersBeforeClosing()
 {
-    StorePageAnswers();
+    storePageAnswers();
     const Status saved = saveAnswers();
     if (saved)
         return true;
@@ -476,7 +476,7 @@ bool PracticeWindow::keepAnswersBeforeClosing()
                    .arg(saved.error().message));
 }
 
-bool PracticeWindow::CloseUnsaved()
+bool PracticeWindow::closeUnsaved()
 {
     if (refuseWhilePrinting())
         return false;
@@ -520,10 +520,10 @@ void PracticeWindow::closeEvent(QCloseEvent *event)
     }
     // Closed by the window system: ask as the close button does.
     event->ignore();
-    QTimer::singleShot(0, this, &PracticeWindow::ClosePaper);
+    QTimer::singleShot(0, this, &PracticeWindow::closePaper);
 }
 
-void PracticeWindow::EnableButtons()
+void PracticeWindow::enableButtons()
 {
     const bool open = !m_state.IsMarked();
     m_toolbar->setButtonEnabled(kSave, open);
@@ -538,7 +538,7 @@ void PracticeWindow::runClock()
     if (m_state.IsMarked() || attempt() != Attempt::First)
         return;
     const qint64 shown = m_state.TimeSoFar(m_clock.elapsed());
-    m_status->ShowClock(TimeTakenText(shown));
+    m_status->showClock(TimeTakenText(shown));
     // Woken again only as the second on show turns.
     m_clockTimer->start(int(1000 - shown % 1000));
 }
@@ -546,7 +546,7 @@ void PracticeWindow::runClock()
 void PracticeWindow::slideAnswerSheet()
 {
     m_answerSheetShown = !m_answerSheetShown;
-    m_handleStrip->ShowSheet(m_answerSheetShown);
+    m_handleStrip->showSheet(m_answerSheetShown);
     PracticeLayout layout = LayOutPracticeWindow(size(), handleWidth(), m_sheet->widths());
     if (!m_answerSheetShown)
         layout = WithAnswerSheetHidden(layout, size());

@@ -57,7 +57,7 @@ public:
     // Opens the paper asked for, on the opener's screen. A paper that cannot
     // be read is refused with a message to the pupil over the opener, and
     // nothing is opened: nullptr.
-    static PracticeWindow *Open(const PracticeRequest &request,
+    static PracticeWindow *open(const PracticeRequest &request,
                                 const PracticeSurroundings &surroundings);
 
     PracticeWindow(PracticeState state, const PracticeSurroundings &surroundings);
@@ -67,21 +67,21 @@ public:
     Attempt attempt() const { return m_state.request.attempt; }
     bool isMarking() const;
 
-    void GoToQuestion(int target);
-    void SavePaper();
-    void MarkPaper();
-    void PrintQuestion();
+    void goToQuestion(int target);
+    void savePaper();
+    void markPaper();
+    void printQuestion();
     // Asks the pupil, then closes the paper.
-    void ClosePaper();
+    void closePaper();
     // Closes the paper without asking, as when the pupil opens another one.
     // The answers of the page on show are stored first; false when they
     // could not be and the pupil chose to keep the paper open, or while its
     // page is printing (the pupil is told to wait).
-    bool CloseWithoutAsking();
+    bool closeWithoutAsking();
     // Closes the paper without storing anything, as when all results are
     // erased under it; false, after telling the pupil to wait, while its page
     // is printing.
-    bool CloseUnsaved();
+    bool closeUnsaved();
     // Whether the question page is being printed; the paper stays open until
     // it has been.
     bool isPrinting() const;
@@ -132,13 +132,13 @@ private:
     void showQuestionPage();
     // The list of questions still to answer and the answered count, for the
     // answers stored and those in the boxes on show.
-    void RebuildRemainingList();
+    void rebuildRemainingList();
     // Save and Mark while the paper is not marked, Back and Next where they lead somewhere.
-    void EnableButtons();
+    void enableButtons();
     // Shows the time so far on an unmarked first attempt, and again as each
     // second turns.
     void runClock();
-    void StorePageAnswers();
+    void storePageAnswers();
     // Saves the answers and shows whether they are saved.
     Status saveAnswers();
     // The same, telling the pupil of a failure: always, or only of one not
@@ -150,7 +150,7 @@ private:
     void runMarkingAnimation();
     void markingStep();
     void recordMarks();
-    void ShowMarkedPaper();
+    void showMarkedPaper();
     bool unload();
     void giveBackViewer();
     void slideAnswerSheet();

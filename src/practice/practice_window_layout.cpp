@@ -38,7 +38,7 @@ void PracticeWindow::layOut()
 
 void PracticeWindow::applyLayout(const PracticeLayout &layout)
 {
-    m_band->LayOut(layout);
+    m_band->layOut(layout);
     m_sheet->setGeometry(layout.answerSheet);
     m_handleStrip->setGeometry(layout.handleStrip);
     // The page text lies under the page, where a screen reader finds it.

@@ -36,7 +36,7 @@ SheetHandle::SheetHandle(QWidget *parent) : QWidget(parent)
     m_handle->setCursor(Qt::PointingHandCursor);
     // A button for the keyboard and screen readers too.
     MakeClickableButton(m_handle, QString(), [this] { emit clicked(); });
-    ShowSheet(true);
+    showSheet(true);
 }
 
 QWidget *SheetHandle::handle() const
@@ -44,7 +44,7 @@ QWidget *SheetHandle::handle() const
     return m_handle;
 }
 
-void SheetHandle::ShowSheet(bool shown)
+void SheetHandle::showSheet(bool shown)
 {
     m_handle->setPixmap(HandlePicture(shown));
     m_handle->adjustSize();

@@ -18,7 +18,7 @@ public:
     explicit SheetHandle(QWidget *parent);
 
     // Shows which way the next click moves the sheet.
-    void ShowSheet(bool shown);
+    void showSheet(bool shown);
     QWidget *handle() const;
 
 signals:

@@ -83,7 +83,7 @@ StatusStrip::StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *pare
                        "#c0392b; border-radius: 3px; padding: 0 6px; }"));
     m_notSaved->setAccessibleName(QStringLiteral("Answers not saved"));
     m_notSaved->hide();
-    ShowCounts(0, 0);
+    showCounts(0, 0);
 }
 
 void StatusStrip::resizeEvent(QResizeEvent *)
@@ -172,7 +172,7 @@ void StatusStrip::layOutBoxes()
         (height() - size.height()) / 2, size.width(), size.height());
 }
 
-void StatusStrip::ShowNotSaved(const QString &why)
+void StatusStrip::showNotSaved(const QString &why)
 {
     const QString told = QStringLiteral("Your latest answers are not saved. %1 They are kept while "
                                         "the paper is open, and saving is tried again at every "
@@ -224,7 +224,7 @@ QLabel *StatusStrip::makeText(QWidget *box, const QString &name, const QString &
     return label;
 }
 
-void StatusStrip::ShowClock(const QString &elapsed)
+void StatusStrip::showClock(const QString &elapsed)
 {
     if (!m_clock)
         return;
@@ -234,7 +234,7 @@ void StatusStrip::ShowClock(const QString &elapsed)
         layOutBoxes();
 }
 
-void StatusStrip::ShowToday()
+void StatusStrip::showToday()
 {
     if (!m_date)
         return;
@@ -242,7 +242,7 @@ void StatusStrip::ShowToday()
     layOutBoxes();
 }
 
-void StatusStrip::ShowDone(const QString &timeTaken, const QString &dateDone)
+void StatusStrip::showDone(const QString &timeTaken, const QString &dateDone)
 {
     if (!m_clock)
         return;
@@ -255,7 +255,7 @@ void StatusStrip::ShowDone(const QString &timeTaken, const QString &dateDone)
     layOutBoxes();
 }
 
-void StatusStrip::ShowCounts(int answered, int total)
+void StatusStrip::showCounts(int answered, int total)
 {
     const QString text = CountText(answered, total);
     m_answered->setText(text);
@@ -266,7 +266,7 @@ void StatusStrip::ShowCounts(int answered, int total)
     }
 }
 
-void StatusStrip::ShowRemaining(const QStringList &questions, int onShow)
+void StatusStrip::showRemaining(const QStringList &questions, int onShow)
 {
     m_remaining->clear();
     m_remaining->addItems(questions);
@@ -278,13 +278,13 @@ void StatusStrip::ShowRemaining(const QStringList &questions, int onShow)
     }
 }
 
-void StatusStrip::HideRemaining()
+void StatusStrip::hideRemaining()
 {
     m_remainingHidden = true;
     m_remainingBox->hide();
 }
 
-void StatusStrip::ShowMarkingProgress(int cells)
+void StatusStrip::showMarkingProgress(int cells)
 {
     m_markingBar->setVisible(cells >= 0);
     m_countBox->setVisible(cells < 0);

@@ -29,30 +29,30 @@ public:
     StatusStrip(GraphicPixmaps *pixmaps, Attempt attempt, QWidget *parent);
 
     // The running clock and today's date of an unmarked first attempt.
-    void ShowClock(const QString &elapsed);
-    void ShowToday();
+    void showClock(const QString &elapsed);
+    void showToday();
     // The time taken and the date done of a marked first attempt, in place
     // of the clock and today's date.
-    void ShowDone(const QString &timeTaken, const QString &dateDone);
+    void showDone(const QString &timeTaken, const QString &dateDone);
 
     // "Answered 3 of 20": slots with an answer, of all the paper's slots.
-    void ShowCounts(int answered, int total);
+    void showCounts(int answered, int total);
 
     // The questions still to answer, the list starting at the question on
     // show or the first after it.
-    void ShowRemaining(const QStringList &questions, int onShow);
+    void showRemaining(const QStringList &questions, int onShow);
     // A marked paper has nothing left to answer.
-    void HideRemaining();
+    void hideRemaining();
     QComboBox *remainingList() const { return m_remaining; }
 
     // The marking progress bar with `cells` of its fifteen cells on show;
     // nothing of it at -1.
-    void ShowMarkingProgress(int cells);
+    void showMarkingProgress(int cells);
     static constexpr int kMarkingCells = 15;
 
     // "Not saved", with why as its tooltip and description, until it is
     // called with no reason: the answers were saved.
-    void ShowNotSaved(const QString &why);
+    void showNotSaved(const QString &why);
 
     // The least width in which every box of the strip, and the mark of
     // answers not saved, shows whole.

@@ -52,7 +52,7 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
     m_scorePercent->setGeometry(96, 4, 16, 33);
 }
 
-void ToolbarBand::LayOut(const PracticeLayout &layout)
+void ToolbarBand::layOut(const PracticeLayout &layout)
 {
     setGeometry(layout.toolbarBand);
     for (int n = 1; n <= 6; ++n)
@@ -60,7 +60,7 @@ void ToolbarBand::LayOut(const PracticeLayout &layout)
     m_scoreBox->move(layout.scoreBox.topLeft());
 }
 
-void ToolbarBand::ShowScore(const QString &storedPercentage)
+void ToolbarBand::showScore(const QString &storedPercentage)
 {
     const std::optional<double> percentage = ReadPercentage(storedPercentage);
     if (percentage)

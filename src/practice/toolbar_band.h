@@ -27,13 +27,13 @@ public:
     Toolbar *toolbar() const { return m_toolbar; }
 
     // Places the band, its buttons and the score box as the layout says.
-    void LayOut(const PracticeLayout &layout);
+    void layOut(const PracticeLayout &layout);
     // The percentage as stored (with a point) shown in the locale's form;
     // for an attempt not marked only the words "No score yet", in grey and
     // without the box's picture, so that it is not taken for a button. A
     // score on show can take the focus, and a screen reader reads it as
     // "Score 75 percent".
-    void ShowScore(const QString &storedPercentage);
+    void showScore(const QString &storedPercentage);
     QWidget *score() const;
 
 private:

@@ -315,7 +315,7 @@ void ReportPanel::buildTrendPage()
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
 }
 
-void ReportPanel::ShowPupil(const QString &name)
+void ReportPanel::showPupil(const QString &name)
 {
     auto *caption = m_bars[0]->findChild<QLabel *>(QStringLiteral("lblRCBar1"));
     caption->setText(name.isEmpty() ? QStringLiteral("Overall Results")
@@ -323,7 +323,7 @@ void ReportPanel::ShowPupil(const QString &name)
     m_bars[0]->setAccessibleName(caption->text());
 }
 
-void ReportPanel::ShowFigures(const ReportFigures &figures)
+void ReportPanel::showFigures(const ReportFigures &figures)
 {
     const std::array<QString, 5> values = SummaryValues(figures);
     const std::array<QString, 5> said = SummaryInWords(figures);
@@ -368,7 +368,7 @@ void ReportPanel::focusOpenPage()
     }
 }
 
-void ReportPanel::ArrangeReportPages(int txtReportPos)
+void ReportPanel::arrangeReportPages(int txtReportPos)
 {
     const int open = txtReportPos == 1 || txtReportPos == 2 ? txtReportPos : 3;
     const int h = height();

@@ -37,12 +37,12 @@ public:
 
     // Whose results these are, when several pupils share the program; empty
     // for the only pupil.
-    void ShowPupil(const QString &name);
+    void showPupil(const QString &name);
     // Fills the three pages with the figures and draws the trend chart.
-    void ShowFigures(const ReportFigures &figures);
+    void showFigures(const ReportFigures &figures);
     // Opens page txtReportPos (1, 2; any other number the trend page), its
     // bar and those above it at the top, the others below.
-    void ArrangeReportPages(int txtReportPos);
+    void arrangeReportPages(int txtReportPos);
     // The keyboard's focus on the first figure of the page that is open.
     void focusOpenPage();
 

@@ -105,7 +105,7 @@ QLabel *PopUpDialog::makeButton(const QString &name, int left, QLabel **caption)
     return button;
 }
 
-void PopUpDialog::CallPop(const QString &title, const QString &message, int numOfButtons,
+void PopUpDialog::callPop(const QString &title, const QString &message, int numOfButtons,
                           QWidget *master)
 {
     const PopUpLayout layout = LayOutPopUp(numOfButtons, message);
@@ -228,7 +228,7 @@ bool AskPupil(GraphicPixmaps *pixmaps, std::optional<bool> *popUpResponse, const
               const QString &message, int numOfButtons, QWidget *master)
 {
     PopUpDialog dialog(pixmaps, popUpResponse, master);
-    dialog.CallPop(title, message, numOfButtons, master);
+    dialog.callPop(title, message, numOfButtons, master);
     dialog.exec();
     return popUpResponse->value_or(false);
 }

@@ -29,7 +29,7 @@ public:
 
     // Prepares the dialog: title, message, one or two buttons, centred on
     // master. Show it with exec().
-    void CallPop(const QString &title, const QString &message, int numOfButtons, QWidget *master);
+    void callPop(const QString &title, const QString &message, int numOfButtons, QWidget *master);
 
 public slots:
     void reject() override;

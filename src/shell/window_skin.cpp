@@ -165,7 +165,7 @@ void WindowSkin::roundCorners()
     m_host->setMask(QRegion(QPolygon(outline), Qt::WindingFill));
 }
 
-void WindowSkin::MoveForm(QWidget *form)
+void WindowSkin::moveForm(QWidget *form)
 {
     const QPoint grabbed = m_titlePress.value_or(QCursor::pos());
     m_titlePress.reset();
@@ -248,7 +248,7 @@ bool WindowSkin::mouseMoved(QObject *watched, QMouseEvent *mouse)
     if (m_titlePress && mouse->buttons() != Qt::NoButton &&
         (mouse->globalPosition().toPoint() - *m_titlePress).manhattanLength() >=
             QApplication::startDragDistance()) {
-        MoveForm(m_host);
+        moveForm(m_host);
         return true;
     }
     if (m_dragging && (mouse->buttons() & Qt::LeftButton)) {

@@ -38,7 +38,7 @@ public:
     void roundCorners();
     // Hands the window to the window system's interactive move, or moves it
     // with the pointer where the system offers none.
-    void MoveForm(QWidget *form);
+    void moveForm(QWidget *form);
     // Maximises a window that can be resized, or brings a maximised one back:
     // the maximise button, and a double click on the title bar.
     void toggleMaximised();

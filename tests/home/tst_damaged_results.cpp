@@ -85,7 +85,7 @@ private:
     bool start()
     {
         m_home = std::make_unique<HomeWindow>(folder());
-        return m_home->StartUp();
+        return m_home->startUp();
     }
 
 private slots:

@@ -716,8 +716,8 @@ void TestHomeWindow::severalPupilsChooseAndAreNamed()
     QVERIFY(SettlePupils(data.path(), "Amara").ok());
     QCOMPARE(AddPupil(data.path(), "Kwame & Lily").value(), chosen.value());
     m_home = std::make_unique<HomeWindow>(folder());
-    m_home->SetPupil(data.path(), chosen.value(), true);
-    QVERIFY(m_home->StartUp());
+    m_home->setPupil(data.path(), chosen.value(), true);
+    QVERIFY(m_home->startUp());
     m_home->show();
     QCOMPARE(m_home->windowTitle(), "Quillmark Test Papers \u2013 Kwame & Lily");
     click("ToolBar02"); // Report
@@ -819,7 +819,7 @@ void TestHomeWindow::topicRowsKeepApart()
     start();
     click(tab);
     if (!names.isEmpty())
-        homePanel()->ShowTopics(names, int(names.size()));
+        homePanel()->showTopics(names, int(names.size()));
     const QRect panel = homePanel()->rect();
     QRect above;
     int shown = 0;
@@ -860,7 +860,7 @@ void TestHomeWindow::headingFitsAboveTheFirstPaper()
     QFETCH(QString, name);
     QFETCH(bool, whole);
     start();
-    homePanel()->ShowHeading(name);
+    homePanel()->showHeading(name);
     QLabel *heading = label("SubH1");
     QLabel *paper = label("LblP1");
     QVERIFY(heading->heightForWidth(heading->width()) <= heading->height());
@@ -1060,7 +1060,7 @@ void TestHomeWindow::closingABegunPaperShowsItInProgress()
     QVERIFY(box);
     box->setFocus();
     QTest::keyClicks(box, "dog");
-    QVERIFY(paper->CloseWithoutAsking());
+    QVERIFY(paper->closeWithoutAsking());
     QVERIFY(label("Progress3")->isVisible());
     QCOMPARE(label("P3a")->accessibleName(), "Grammar, paper 3, first attempt, in progress");
     QVERIFY(!label("Progress2")->isVisible());

@@ -89,7 +89,7 @@ private slots:
     {
         setUpWindowTest();
         m_home = std::make_unique<HomeWindow>(m_dir->path());
-        QVERIFY(m_home->StartUp());
+        QVERIFY(m_home->startUp());
         m_home->show();
     }
     void cleanup() { tearDownWindowTest(); }

@@ -25,7 +25,7 @@ private slots:
 void TestPageViewerAlone::pageSaysWhatIsMissing()
 {
     QWidget window;
-    PageViewer *viewer = PageViewer::Borrow(&window);
+    PageViewer *viewer = PageViewer::borrow(&window);
     QSignalSpy shown(viewer, &PageViewer::pageShown);
     viewer->showPage(QStringLiteral("/nowhere/page.mht"));
     QVERIFY(shown.wait(5000));
@@ -41,7 +41,7 @@ void TestPageViewerAlone::pageSaysWhatIsMissing()
 void TestPageViewerAlone::printEndsAtOnce()
 {
     QWidget window;
-    PageViewer *viewer = PageViewer::Borrow(&window);
+    PageViewer *viewer = PageViewer::borrow(&window);
     QSignalSpy printed(viewer, &PageViewer::printFinished);
     viewer->printPage(nullptr, QStringLiteral("Heading"));
     QVERIFY(viewer->isPrinting());

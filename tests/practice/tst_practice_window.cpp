@@ -182,7 +182,7 @@ private:
                                                           : expected);
             }
             if (q < questions)
-                window()->GoToQuestion(q + 1);
+                window()->goToQuestion(q + 1);
         }
     }
     void markAnswering(bool yes)
@@ -310,7 +310,7 @@ void TestPracticeWindow::nextAndBackMoveAndStore()
     QCOMPARE(answersRecord(108)[3], "2");
     QCOMPARE(box(1)->text(), QString());
 
-    window()->GoToQuestion(20);
+    window()->goToQuestion(20);
     QVERIFY(!child("ToolBar06")->isEnabled()); // Next on the last question
     QVERIFY(child("ToolBar05")->isEnabled());
     QTest::mouseClick(child("lblTB06"), Qt::LeftButton); // nor its caption
@@ -345,13 +345,13 @@ void TestPracticeWindow::remainingListAndAnsweredCount()
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
     QCOMPARE(count->text(), "Answered 5 of 15");
 
-    window()->GoToQuestion(1);
+    window()->goToQuestion(1);
     type(3, "went");
-    window()->GoToQuestion(1); // the current question again: its page anew
+    window()->goToQuestion(1); // the current question again: its page anew
     QCOMPARE(remaining(), (QStringList{"2", "3"}));
     QCOMPARE(pageFiles().size(), 1);
     type(2, "");
-    window()->GoToQuestion(3);
+    window()->goToQuestion(3);
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
 }
 
@@ -507,7 +507,7 @@ void TestPracticeWindow::sheetGivesWayWhenTheWindowIsMadeSmall()
 void TestPracticeWindow::smallestWindowKeepsEveryControlWhole()
 {
     open(1, 3, 1);
-    window()->findChild<StatusStrip *>()->ShowNotSaved(QStringLiteral("The disk is full."));
+    window()->findChild<StatusStrip *>()->showNotSaved(QStringLiteral("The disk is full."));
     window()->resize(100, 100);
     QCOMPARE(window()->size(), window()->minimumSize());
     QVERIFY(window()->width() <= 800); // still fits a small screen
@@ -591,7 +591,7 @@ void TestPracticeWindow::savedPaperReopensWithItsAnswers()
     QCOMPARE(box(1)->text(), "3");
     QCOMPARE(remaining().mid(0, 2), (QStringList{"3", "4"}));
     QCOMPARE(remaining().size(), 18);
-    window()->GoToQuestion(2);
+    window()->goToQuestion(2);
     QCOMPARE(box(1)->text(), "1");
 }
 
@@ -652,7 +652,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QVERIFY(child("FR1")->isVisible());
     QVERIFY(!child("ToolBar01")->isEnabled());
     QVERIFY(!child("ToolBar02")->isEnabled());
-    window()->GoToQuestion(17);
+    window()->goToQuestion(17);
     QCOMPARE(firstMark(1)->mark(), MarkWrong);
 
     // Reopened: marked, read-only, nothing asked.
@@ -668,7 +668,7 @@ void TestPracticeWindow::markingRecordsAndLocks()
     QVERIFY(child("FR1")->isVisible());
     QCOMPARE(child("PScoring")->text(), "85");
     QCOMPARE(child("LTime")->text(), marksField("LTM", 108));
-    window()->GoToQuestion(4);
+    window()->goToQuestion(4);
     QCOMPARE(firstMark(1)->mark(), MarkWrong);
 }
 
@@ -829,7 +829,7 @@ void TestPracticeWindow::saveFailureIsToldOnceAndMarked()
     type(1, "1");
     click("ToolBar06");
     click("ToolBar05");
-    window()->GoToQuestion(5);
+    window()->goToQuestion(5);
     QCOMPARE(m_dialogs->seen().size(), 1);
     QVERIFY(mark->isVisible());
 
@@ -1073,7 +1073,7 @@ void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
     QTest::keyClick(box(1), Qt::Key_Return); // no line break: on to the next question
     QCOMPARE(state().questionOnShow, 2);
-    window()->GoToQuestion(1);
+    window()->goToQuestion(1);
     QCOMPARE(box(1)->text(), "The dog  ran home. Fast");
     QCOMPARE(state().givenAnswers[0], "The dog  ran home. Fast");
 
@@ -1087,7 +1087,7 @@ void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
     QVERIFY(m_dialogs->last().contains("at most 200 letters"));
     QCOMPARE(box(1)->text().size(), 200);
     QVERIFY(box(1)->text().contains("The dog  ran home. Fast")); // what was there stays
-    window()->GoToQuestion(2);
+    window()->goToQuestion(2);
     QCOMPARE(answersRecord(121)[0].size(), 200);
 }
 
@@ -1226,7 +1226,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     QCOMPARE(child<QComboBox>("RemQns")->itemText(2), "17");
     QCOMPARE(child("lblAnsweredQ")->text(), "Answered 17 of 20");
     for (int q = 1; q <= 20; ++q) {
-        window()->GoToQuestion(q);
+        window()->goToQuestion(q);
         const bool kept = q != 4 && q != 9 && q != 17;
         QCOMPARE(box(1)->isReadOnly(), kept);
         QCOMPARE(shaded(box(1)), kept);
@@ -1248,7 +1248,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
                                 "still want to mark your practice?");
 
     for (int q : {4, 9, 17}) {
-        window()->GoToQuestion(q);
+        window()->goToQuestion(q);
         QTest::keyClicks(box(1),
                          q == 17 ? QString(expected[16] == "1" ? "2" : "1") : expected[q - 1]);
     }
@@ -1276,16 +1276,16 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
         QCOMPARE(model(1)->text(), expected[16]);
         QVERIFY(child("ML1")->isVisible());
         QCOMPARE(model(1)->palette().color(QPalette::Text), QColor(0, 0, 255));
-        window()->GoToQuestion(4);
+        window()->goToQuestion(4);
         QCOMPARE(secondMark(1)->mark(), MarkRight);
         QVERIFY(!model(1)->isVisible());
         QVERIFY(!child("ML1")->isVisible());
         QVERIFY(!shaded(box(1)));
-        window()->GoToQuestion(1);
+        window()->goToQuestion(1);
         QVERIFY(shaded(box(1)));
         QCOMPARE(secondMark(1)->mark(), MarkRight);
     };
-    window()->GoToQuestion(17);
+    window()->goToQuestion(17);
     checkMarked();
     QVERIFY(!child("ToolBar02")->isEnabled());
 
@@ -1296,7 +1296,7 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     QCOMPARE(m_home->findChild<QLabel *>("MSB3")->text(), "95");
     QVERIFY(m_home->findChild<QLabel *>("P3b")->isVisible()); // may be tried once more
     clickHome("P3b");
-    window()->GoToQuestion(17);
+    window()->goToQuestion(17);
     checkMarked();
 }
 
@@ -1370,7 +1370,7 @@ void TestPracticeWindow::wholePaperFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), box(1)); // read-only, yet on the Tab path
     QVERIFY(box(1)->isReadOnly());
     // A page turned on a marked paper is said, then its box with its mark.
-    window()->GoToQuestion(7);
+    window()->goToQuestion(7);
     QCOMPARE(said(child("FR1")), "wrong");
     QCOMPARE(QAccessible::queryAccessibleInterface(child("FR1"))->text(QAccessible::Value),
              QString()); // nothing of the stored letter

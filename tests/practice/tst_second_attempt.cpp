@@ -128,7 +128,7 @@ void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
     for (int n : {2, 3, 4})
         QVERIFY(box(n)->isReadOnly());
     QTest::keyClicks(box(1), "cat"); // a choice a locked box holds
-    window()->GoToQuestion(2);
+    window()->goToQuestion(2);
     QTest::keyClicks(box(1), "green");
     m_dialogs->answer({true});
     click("ToolBar02");
@@ -139,7 +139,7 @@ void TestSecondAttempt::answerGroupsKeepTheirTicksAndShowWhatIsMissing()
     QCOMPARE(child("PScoring")->text(), "60");
     QCOMPARE(model(1)->text(), "blue");
     QVERIFY(model(1)->isVisible());
-    window()->GoToQuestion(1);
+    window()->goToQuestion(1);
     QCOMPARE(secondMark(1)->mark(), MarkWrong);
     QCOMPARE(model(1)->text(), "fish"); // the choice no box of the group used
     QVERIFY(model(1)->isVisible());

@@ -71,7 +71,7 @@ void TestReportNames::everyTopicNameWhole()
 {
     QFETCH(int, subject);
     m_home = std::make_unique<HomeWindow>(folder());
-    QVERIFY(m_home->StartUp());
+    QVERIFY(m_home->startUp());
     m_home->show();
     Result<ProductConfiguration> configuration = LoadProductConfiguration();
     QVERIFY(configuration.ok());

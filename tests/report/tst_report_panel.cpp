@@ -280,7 +280,7 @@ void TestReportPanel::tenLongNamesStayWhole()
         figures.rows[n].firstText = "50%";
         figures.rows[n].firstFraction = 0.5;
     }
-    m_home->findChild<ReportPanel *>()->ShowFigures(figures);
+    m_home->findChild<ReportPanel *>()->showFigures(figures);
     auto *rows = m_home->findChild<QScrollArea *>("TopicRows");
     QVERIFY(rows->verticalScrollBar()->maximum() > 0); // more than the page holds
 

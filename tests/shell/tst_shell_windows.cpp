@@ -185,7 +185,7 @@ void TestShellWindows::pictureNamesIgnoreCase()
 void TestShellWindows::dialogWithTwoButtons()
 {
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
+    dialog.callPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
     QCOMPARE(dialog.objectName(), "frmPopUp");
     // As designed, and as much taller as the line on how to answer needs.
     QCOMPARE(dialog.width(), 265);
@@ -217,7 +217,7 @@ void TestShellWindows::dialogWithTwoButtons()
     QVERIFY(!dialog.isVisible());
 
     PopUpDialog again(m_pixmaps.get(), &m_response);
-    again.CallPop("Close Practice", "Confirm?", 2, nullptr);
+    again.callPop("Close Practice", "Confirm?", 2, nullptr);
     QCOMPARE(child(&again, "lblMessage")->pos(), QPoint(58, 51)); // one line
     again.show();
     QTest::mouseClick(child(&again, "But1"), Qt::LeftButton);
@@ -227,7 +227,7 @@ void TestShellWindows::dialogWithTwoButtons()
 void TestShellWindows::dialogWithOneButton()
 {
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Quillmark", "Paper saved", 1, nullptr);
+    dialog.callPop("Quillmark", "Paper saved", 1, nullptr);
     dialog.show();
     QCOMPARE(child(&dialog, "But1")->geometry(), QRect(92, 109, 80, 25));
     QCOMPARE(child(&dialog, "But1_lbl")->text(), "OK");
@@ -240,7 +240,7 @@ void TestShellWindows::dialogWithOneButton()
 void TestShellWindows::dialogGrowsForALongMessage()
 {
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Quillmark",
+    dialog.callPop("Quillmark",
                    "The results cannot be kept: the file \"/home/pupil/.local/share/quillmark/"
                    "marks2QP.txt\" could not be saved (No space left on device). It still holds "
                    "what it held before.",
@@ -260,7 +260,7 @@ void TestShellWindows::dialogGrowsForALongMessage()
                                    "digits, not \"four\"")
                         .arg(line);
     PopUpDialog list(m_pixmaps.get(), &m_response);
-    list.CallPop("Questions", problems.join('\n'), 1, nullptr);
+    list.callPop("Questions", problems.join('\n'), 1, nullptr);
     auto *area = list.findChild<QScrollArea *>("lblMessageArea");
     QVERIFY(area);
     QVERIFY(list.width() > 400);
@@ -276,7 +276,7 @@ void TestShellWindows::dialogClosedOtherwiseAnswersNo()
 {
     m_response = true; // an earlier answer must not be read again
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
+    dialog.callPop("Marking", "Do you want to mark your practice now?", 2, nullptr);
     dialog.show();
     QVERIFY(dialog.close());
     QCOMPARE(m_response, std::optional<bool>(false));
@@ -287,7 +287,7 @@ void TestShellWindows::dialogCentresOnItsMaster()
     QWidget master;
     master.setGeometry(-300, -100, 800, 600);
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Marking", "Confirm?", 2, &master);
+    dialog.callPop("Marking", "Confirm?", 2, &master);
     QCOMPARE(dialog.pos(),
              QPoint(master.frameGeometry().left() + (master.frameGeometry().width() - 265) / 2,
                     master.frameGeometry().top() + (master.frameGeometry().height() - 150) / 2));
@@ -297,7 +297,7 @@ void TestShellWindows::dialogButtonsFollowThePointer()
 {
     PointerTo(kNowhere);
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Marking", "Confirm?", 2, nullptr);
+    dialog.callPop("Marking", "Confirm?", 2, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QLabel *first = child(&dialog, "But1");
@@ -538,7 +538,7 @@ void TestShellWindows::dialogHoldsTheLooksBehindIt()
     QVERIFY(shows(save, "save_on.bmp"));
 
     PopUpDialog dialog(m_pixmaps.get(), &m_response, window.get());
-    dialog.CallPop("Quillmark", "Paper saved", 1, window.get());
+    dialog.callPop("Quillmark", "Paper saved", 1, window.get());
     QVERIFY(!dialog.geometry().contains(CentreOnScreen(save)));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
@@ -567,7 +567,7 @@ void TestShellWindows::restingWindowKeepsItsLooks()
 void TestShellWindows::buttonsNeedNoRepeatingTimer()
 {
     PopUpDialog dialog(m_pixmaps.get(), &m_response);
-    dialog.CallPop("Marking", "Confirm?", 2, nullptr);
+    dialog.callPop("Marking", "Confirm?", 2, nullptr);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     PointerTo(CentreOnScreen(child(&dialog, "But1")));
