@@ -36,7 +36,7 @@ private slots:
     {
         QBENCHMARK
         {
-            Result<PaperContent> paper = ReadPaperContent(2, "130");
+            Result<PaperContent> paper = ReadPaperContent(2, "130", {});
             QVERIFY(paper.ok() && paper->slotCount() == 20);
         }
     }
@@ -49,7 +49,8 @@ private slots:
         QBENCHMARK
         {
             for (int table = kPaperListTable; table <= kMarksTable; ++table) {
-                QVERIFY(WriteResourceFile(ContentTableResource(2, table), path, FileUse::Working));
+                QVERIFY(
+                    WriteResourceFile(ContentTableResource(2, table), path, {}, FileUse::Working));
                 QVERIFY(ReadRecordFileLines(path).ok());
                 QVERIFY(QFile::remove(path));
             }
@@ -70,7 +71,7 @@ private slots:
     {
         QBENCHMARK
         {
-            Result<PaperContent> paper = ReadPaperContent(2, "130");
+            Result<PaperContent> paper = ReadPaperContent(2, "130", {});
             Result<SubjectSummary> summary =
                 ReadSubjectSummary(m_dir.path(), m_configuration, 2, "QT", {});
             QVERIFY(paper.ok() && summary.ok());

@@ -97,7 +97,7 @@ bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubjec
         place.topicNames << QString();
     place.bankName = subject.name;
     place.papersStamp = subject.papersStamp;
-    ServeResourceFiles(subject.files);
+    configuration.servedFiles = subject.files;
     return true;
 }
 

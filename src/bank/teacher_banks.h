@@ -53,8 +53,8 @@ struct TeacherSubject {
 // sources is a BadData error whose message names the file and line.
 Result<TeacherSubject> OpenTeacherBank(const QString &bankFolder, const QString &cacheFolder);
 
-// Puts the subject in the configuration's third place and serves its pages
-// and tables from then on. False, and nothing changed, when the built-in bank
+// Puts the subject in the configuration's third place, its pages and tables
+// served from its built files. False, and nothing changed, when the built-in bank
 // has a third subject.
 bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubject &subject);
 

@@ -55,14 +55,14 @@ DataError InTable(const DataError &error, int subject, int table, const QString 
 // Hands the lines of one table to the reader, read where the table lies in
 // the program: opening a paper costs no disk work before its first page.
 template <typename T>
-Result<T> WithTable(int subject, int table, const QString &paperKey,
+Result<T> WithTable(int subject, int table, const QString &paperKey, const ServedFiles &served,
                     const std::function<Result<T>(const QStringList &, const QString &)> &read)
 {
     const int resource = ContentTableResource(subject, table);
-    Result<QByteArray> bytes = ReadResource(resource);
+    Result<QByteArray> bytes = ReadResource(resource, served);
     if (!bytes)
         return bytes.error();
-    Result<T> result = read(SplitRecordLines(bytes.value()), ResourceName(resource));
+    Result<T> result = read(SplitRecordLines(bytes.value()), ResourceName(resource, served));
     if (!result)
         return InTable(result.error(), subject, table, paperKey);
     return result;
@@ -152,13 +152,15 @@ int PaperContent::totalMarks() const
     return std::accumulate(marks.cbegin(), marks.cend(), 0);
 }
 
-Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey)
+Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey,
+                                      const ServedFiles &served)
 {
     PaperContent content;
-    Result<QStringList> questions = WithTable<QStringList>(
-        subject, kPaperListTable, paperKey, [&](const QStringList &lines, const QString &source) {
-            return AllFieldsIn(lines, paperKey, source);
-        });
+    Result<QStringList> questions =
+        WithTable<QStringList>(subject, kPaperListTable, paperKey, served,
+                               [&](const QStringList &lines, const QString &source) {
+                                   return AllFieldsIn(lines, paperKey, source);
+                               });
     if (!questions)
         return questions.error();
     content.questionIds = questions.value();
@@ -169,7 +171,7 @@ Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey)
                                       .arg(subject));
 
     auto readSlots = [&](int table) {
-        return WithTable<PageSlots>(subject, table, paperKey,
+        return WithTable<PageSlots>(subject, table, paperKey, served,
                                     [&](const QStringList &lines, const QString &source) {
                                         return ReadSlotFields(lines, source, content.questionIds);
                                     });

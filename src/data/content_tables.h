@@ -6,6 +6,7 @@
 
 #include "data/data_error.h"
 #include "data/keyed_record_file.h"
+#include "data/resources.h"
 
 #include <QList>
 #include <QString>
@@ -34,9 +35,11 @@ struct PaperContent {
 };
 
 // Reads the content of paper `paperKey` ("101" .. "150") of subject s from
-// the built-in tables where they lie in the program; nothing is written to
-// disk. A paper the tables do not describe completely and consistently is
-// refused with a message saying what is missing, naming the table.
-Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey);
+// its tables where they lie (in the program, or a teacher's bank's served
+// files); nothing is written to disk. A paper the tables do not describe
+// completely and consistently is refused with a message saying what is
+// missing, naming the table.
+Result<PaperContent> ReadPaperContent(int subject, const QString &paperKey,
+                                      const ServedFiles &served);
 
 } // namespace quillmark

@@ -99,11 +99,11 @@ Result<ProductConfiguration> ReadProductConfiguration(const QString &path)
 
 Result<ProductConfiguration> LoadProductConfiguration()
 {
-    Result<QByteArray> bytes = ReadResource(kConfigurationResource);
+    Result<QByteArray> bytes = ReadResource(kConfigurationResource, {});
     if (!bytes)
         return bytes.error();
     const QStringList lines = SplitRecordLines(bytes.value());
-    return ParseProductConfiguration({lines, ResourceName(kConfigurationResource)});
+    return ParseProductConfiguration({lines, ResourceName(kConfigurationResource, {})});
 }
 
 int TopicFirstPaper(int topic)

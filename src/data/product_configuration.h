@@ -6,6 +6,7 @@
 
 #include "data/data_error.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,9 @@ struct ProductConfiguration {
     QString productName;
     QString productCode;
     QString webAddress; // the maker's page, "host/path", or empty when the product names none
+    // The files a teacher's bank in the third place serves its pages and
+    // tables from, by resource number; empty when there is none.
+    QHash<int, QString> servedFiles;
     std::array<Subject, kMaxSubjects> subjects;
 
     // Subject s, 1-based.

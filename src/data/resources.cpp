@@ -8,17 +8,11 @@ namespace quillmark {
 
 namespace {
 
-QHash<int, QString> &ServedFiles()
-{
-    static QHash<int, QString> files;
-    return files;
-}
-
 QString ResourcePath(int number, const QString &type)
 {
     if (type.compare(QLatin1String("Custom"), Qt::CaseInsensitive) != 0)
         return QString();
-    return ResourceName(number);
+    return QStringLiteral(":/custom/%1").arg(number);
 }
 
 // A teacher's questions are served from files built when the program
@@ -38,25 +32,15 @@ DataError QuestionsGone(int number, const QString &path)
 
 } // namespace
 
-void ServeResourceFiles(const QHash<int, QString> &files)
+QString ResourceName(int number, const ServedFiles &served)
 {
-    ServedFiles() = files;
+    return served.value(number, QStringLiteral(":/custom/%1").arg(number));
 }
 
-QHash<int, QString> ServedResourceFiles()
+Result<QByteArray> ReadResource(int number, const ServedFiles &served)
 {
-    return ServedFiles();
-}
-
-QString ResourceName(int number)
-{
-    return ServedFiles().value(number, QStringLiteral(":/custom/%1").arg(number));
-}
-
-Result<QByteArray> ReadResource(int number)
-{
-    if (ServedFiles().contains(number)) {
-        Result<QByteArray> bytes = ReadWholeFile(ServedFiles().value(number));
+    if (served.contains(number)) {
+        Result<QByteArray> bytes = ReadWholeFile(served.value(number));
         if (!bytes)
             return QuestionsGone(number, bytes.error().path);
         return bytes;
@@ -67,9 +51,9 @@ Result<QByteArray> ReadResource(int number)
     return resource.readAll();
 }
 
-Status WriteResourceFile(int number, const QString &path, FileUse use)
+Status WriteResourceFile(int number, const QString &path, const ServedFiles &served, FileUse use)
 {
-    const Result<QByteArray> bytes = ReadResource(number);
+    const Result<QByteArray> bytes = ReadResource(number, served);
     if (!bytes)
         return bytes.error();
     return use == FileUse::Kept ? WriteFileAtomically(path, bytes.value())
@@ -80,7 +64,7 @@ int ExtractResource(int number, const QString &type, const QString &path, FileUs
 {
     if (ResourcePath(number, type).isEmpty())
         return kExtractUnknownType;
-    const Status written = WriteResourceFile(number, path, use);
+    const Status written = WriteResourceFile(number, path, {}, use);
     if (written)
         return kExtractOk;
     return written.error().kind == DataError::Kind::ResourceMissing ? kExtractUnknownNumber

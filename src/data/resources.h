@@ -25,29 +25,29 @@ inline constexpr int kFirstTeacherPage = 45001;
 // before the call returns) or working (written again whenever it is needed).
 enum class FileUse { Kept, Working };
 
+// Resources a teacher's bank serves, by number: the files its pages and
+// tables were built into at run time. They are read before any built into
+// the program.
+using ServedFiles = QHash<int, QString>;
+
 // The bytes of resource `number` of the type "Custom".
-Result<QByteArray> ReadResource(int number);
+Result<QByteArray> ReadResource(int number, const ServedFiles &served);
 
-// From now on, resources of these numbers are read from these files (a
-// teacher's bank, built at run time), before any built into the program;
-// the files served before are forgotten.
-void ServeResourceFiles(const QHash<int, QString> &files);
-// The files served now.
-QHash<int, QString> ServedResourceFiles();
+// Where resource `number` lies (":/custom/30000" inside the program, or the
+// file serving it): what messages about data read from it in place name.
+QString ResourceName(int number, const ServedFiles &served);
 
-// Where resource `number` lies inside the program (":/custom/30000"): what
-// messages about data read from it in place name.
-QString ResourceName(int number);
-
-// Writes resource `number` of `type` to the file at path, replacing the file
-// whole (atomically). Returns kExtractOk, or the error number of the failure;
+// Writes built-in resource `number` of `type` to the file at path, replacing
+// the file whole (atomically). Returns kExtractOk, or the error number of the failure;
 // never throws and shows nothing.
 int ExtractResource(int number, const QString &type, const QString &path,
                     FileUse use = FileUse::Kept);
 
 // The same, telling what went wrong in words for the pupil's dialog (the
-// disk is full, the folder does not allow changes, ...).
-Status WriteResourceFile(int number, const QString &path, FileUse use = FileUse::Kept);
+// disk is full, the folder does not allow changes, ...), with the files a
+// teacher's bank serves.
+Status WriteResourceFile(int number, const QString &path, const ServedFiles &served,
+                         FileUse use = FileUse::Kept);
 
 // What an error number of ExtractResource means, for messages.
 QString ExtractErrorText(int errorCode);

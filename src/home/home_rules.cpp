@@ -124,7 +124,8 @@ QPoint HomeWindowPlace(const std::optional<QPoint> &lastClosedAt, const QSize &s
             own.y() + std::max(0, (own.height() - size.height()) / 2)};
 }
 
-PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder)
+PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder,
+                                   const ServedFiles &servedFiles)
 {
     PracticeRequest request;
     request.folder = workingFolder;
@@ -134,6 +135,7 @@ PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workin
     request.topicFirstPaper = state.topicFirstPaper;
     request.paperCount = state.paperCount;
     request.attempt = state.attempt;
+    request.servedFiles = servedFiles;
     return request;
 }
 

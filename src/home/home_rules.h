@@ -5,6 +5,7 @@
 // say and do on each tab.
 
 #include "data/product_configuration.h"
+#include "data/resources.h"
 #include "home/home_state.h"
 #include "practice/practice_state.h"
 #include "results/result_store.h"
@@ -71,6 +72,7 @@ QPoint HomeWindowPlace(const std::optional<QPoint> &lastClosedAt, const QSize &s
 // The paper the home window's fields name, as the practice window reads
 // them: its subject, product code, paper number, the first paper of its
 // topic, the subject's paper count and the attempt.
-PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder);
+PracticeRequest PracticeRequestFor(const HomeState &state, const QString &workingFolder,
+                                   const ServedFiles &servedFiles);
 
 } // namespace quillmark

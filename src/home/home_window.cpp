@@ -142,7 +142,7 @@ void HomeWindow::openPaper(int row, Attempt attempt)
     m_state.paperNumber = paper;
     m_state.attempt = attempt;
     m_practice = PracticeWindow::open(
-        PracticeRequestFor(m_state, m_folder),
+        PracticeRequestFor(m_state, m_folder, m_configuration.servedFiles),
         {&m_pixmaps, &m_dialog, this, m_state.paperListHeading, [this] { return printer(); }});
     if (!m_practice)
         return;

@@ -84,11 +84,7 @@ void PupilRun::changeTo(const QString &id)
     // The next pupil's window is on show before this one closes, so the
     // program never has no window; should it not start, this one stays.
     std::unique_ptr<HomeWindow> previous = std::move(m_home);
-    // The next window's start serves its own teacher's bank: should it not
-    // start, this one's is served again.
-    const QHash<int, QString> served = ServedResourceFiles();
     if (!openHomeFor(id)) {
-        ServeResourceFiles(served);
         m_home = std::move(previous);
         return;
     }

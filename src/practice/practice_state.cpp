@@ -311,7 +311,8 @@ Result<PracticeState> LoadPracticeState(const PracticeRequest &request)
     if (auto refused = CheckRequest(request, state.paperIndex))
         return *refused;
 
-    Result<PaperContent> content = ReadPaperContent(request.subject, request.paperKey());
+    Result<PaperContent> content =
+        ReadPaperContent(request.subject, request.paperKey(), request.servedFiles);
     if (!content)
         return content.error();
     if (content->totalMarks() == 0)

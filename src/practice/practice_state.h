@@ -8,6 +8,7 @@
 #include "data/data_error.h"
 #include "results/result_store.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ struct PracticeRequest {
     int topicFirstPaper = 0; // index of the first paper of the paper's topic
     int paperCount = 0;      // papers of the subject
     Attempt attempt = Attempt::First;
+    // The files a teacher's bank serves its pages and tables from.
+    QHash<int, QString> servedFiles;
 
     // The paper's key in the content tables and result files: "101" .. "150".
     QString paperKey() const { return QString::number(paperId); }

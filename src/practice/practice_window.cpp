@@ -207,7 +207,7 @@ void PracticeWindow::showQuestionPage()
 {
     const QString questionId = m_state.questionIds.value(m_state.questionOnShow - 1);
     const int number = questionId.toInt();
-    const Result<QByteArray> page = ReadResource(number);
+    const Result<QByteArray> page = ReadResource(number, m_state.request.servedFiles);
     m_spoken = page ? ReadSpokenPage(page.value()) : SpokenPage();
     m_pagePath = QuestionPagePath(m_state.request.folder, questionId);
     const Status written = page ? WriteWorkingFile(m_pagePath, page.value()) : Status(page.error());

@@ -101,14 +101,15 @@ QList<Replacement> ReplacementsOf(const QString &folder, const ProductConfigurat
 }
 
 // Writes every new file beside the one it replaces; the failures.
-QList<DataError> StageTemplates(const QList<Replacement> &replacements, const QList<int> &subjects)
+QList<DataError> StageTemplates(const QList<Replacement> &replacements, const QList<int> &subjects,
+                                const ServedFiles &served)
 {
     QList<DataError> failures;
     for (qsizetype i = 0; i < replacements.size(); ++i) {
         const int subject = subjects[int(i) / int(kAllResultFiles.size())];
         const ResultFileKind kind = kAllResultFiles[std::size_t(i) % kAllResultFiles.size()];
-        const Status written =
-            WriteResourceFile(ResultTemplateResource(subject, kind), replacements[i].staged);
+        const Status written = WriteResourceFile(ResultTemplateResource(subject, kind),
+                                                 replacements[i].staged, served);
         if (written)
             continue;
         // Told about the result file, not the new one beside it.
@@ -144,9 +145,10 @@ int StoredPaperCount(const QStringList &marksLines)
 }
 
 // The record lines of a template for the subject's papers.
-Result<QStringList> TemplatePaperLines(int subject, ResultFileKind kind, int paperCount)
+Result<QStringList> TemplatePaperLines(int subject, ResultFileKind kind, int paperCount,
+                                       const ServedFiles &served)
 {
-    Result<QByteArray> bytes = ReadResource(ResultTemplateResource(subject, kind));
+    Result<QByteArray> bytes = ReadResource(ResultTemplateResource(subject, kind), served);
     if (!bytes)
         return bytes.error();
     return PaperLinesOf(SplitRecordLines(bytes.value()), paperCount);
@@ -165,7 +167,7 @@ ResetOutcome ResetSubjects(const QString &folder, const ProductConfiguration &co
     const QList<Replacement> replacements = ReplacementsOf(folder, configuration, subjects);
 
     // 1. Every new file is written beside the old one.
-    outcome.failures = StageTemplates(replacements, subjects);
+    outcome.failures = StageTemplates(replacements, subjects, configuration.servedFiles);
     if (!outcome.failures.isEmpty()) {
         Restore(folder, replacements, {});
         return outcome;
@@ -264,7 +266,8 @@ SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &
         mend.done = Mended::TrendRestarted;
         const Status written = WriteResourceFile(
             ResultTemplateResource(subject, ResultFileKind::Trend),
-            ResultFilePath(folder, ResultFileKind::Trend, subject, configuration.productCode));
+            ResultFilePath(folder, ResultFileKind::Trend, subject, configuration.productCode),
+            configuration.servedFiles);
         if (!written)
             mend.failures << written.error();
         return mend;
@@ -340,7 +343,8 @@ BankFollowing FollowBank(const QString &folder, const ProductConfiguration &conf
     for (std::size_t f = 0; f < kPaperFiles.size(); ++f) {
         Result<QStringList> records =
             ReadPaperLines(ResultFilePath(folder, kPaperFiles[f], subject, code), stored);
-        Result<QStringList> blank = TemplatePaperLines(subject, kPaperFiles[f], papers);
+        Result<QStringList> blank =
+            TemplatePaperLines(subject, kPaperFiles[f], papers, configuration.servedFiles);
         if (!records || !blank)
             return following;
         storedRecords[f] = records.value();
@@ -423,7 +427,8 @@ std::optional<DataError> CheckSubjectStore(const QString &folder,
         if (!records)
             return records.error();
         // A record of another length would stop its paper from ever opening.
-        Result<QStringList> blank = TemplatePaperLines(subject, kind, papers);
+        Result<QStringList> blank =
+            TemplatePaperLines(subject, kind, papers, configuration.servedFiles);
         if (!blank)
             return blank.error();
         for (int paper = 1; paper <= papers; ++paper) {

@@ -184,7 +184,7 @@ void TestProductBank::papersLoadAndMatchTemplates()
     int nextPage = firstPage;
     for (int paper = 1; paper <= papers; ++paper) {
         const QString key = PaperId(paper);
-        Result<PaperContent> content = ReadPaperContent(subject, key);
+        Result<PaperContent> content = ReadPaperContent(subject, key, {});
         QVERIFY2(content.ok(), content ? "" : qPrintable(content.error().message));
         QCOMPARE(CountFields(templateLines.value()[paper - 1]), content->slotCount());
         checkPaperShape(subject, paper, content.value());
@@ -251,7 +251,7 @@ void TestProductBank::checkPaperShape(int subject, int paper, const PaperContent
 
 void TestProductBank::clozePaperOfEnglish()
 {
-    Result<PaperContent> paper = ReadPaperContent(1, "111");
+    Result<PaperContent> paper = ReadPaperContent(1, "111", {});
     QVERIFY(paper.ok());
     QCOMPARE(paper->questionIds, (QStringList{"15201", "15202", "15203"}));
     QCOMPARE(paper->slotCount(), 15);

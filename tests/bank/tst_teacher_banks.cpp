@@ -107,18 +107,20 @@ void TestTeacherBanks::aBankBecomesTheThirdSubject()
     QCOMPARE(configuration.subject(1).heading, "English");
 
     // Its pages are numbered apart from the built-in ones, and read as theirs.
-    const Result<PaperContent> paper = ReadPaperContent(3, "106");
+    const Result<PaperContent> paper = ReadPaperContent(3, "106", configuration.servedFiles);
     QVERIFY(paper.ok());
     QCOMPARE(paper->questionIds, QStringList{"45006"});
     QCOMPARE(paper->expectedAnswers, QStringList{"4"});
-    const Result<QByteArray> page = ReadResource(45001);
+    const Result<QByteArray> page = ReadResource(45001, configuration.servedFiles);
     QVERIFY(page.ok());
     const QByteArray html = DecodeQuotedPrintable(page.value());
     QVERIFY(html.contains("&lt;img src="));
     QVERIFY(!html.contains("<img src=\"http"));
     // The built-in pages are still there.
-    QVERIFY(ReadResource(15001).ok());
-    QVERIFY(ReadResource(ResultTemplateResource(3, ResultFileKind::Marks)).ok());
+    QVERIFY(ReadResource(15001, configuration.servedFiles).ok());
+    QVERIFY(
+        ReadResource(ResultTemplateResource(3, ResultFileKind::Marks), configuration.servedFiles)
+            .ok());
 
     // A built-in third subject keeps its place.
     ProductConfiguration builtIn = LoadProductConfiguration().value();

@@ -39,7 +39,7 @@ void TestContentTables::initTestCase()
 
 void TestContentTables::clozePaperHasFifteenSlots()
 {
-    Result<PaperContent> paper = ReadPaperContent(1, "111");
+    Result<PaperContent> paper = ReadPaperContent(1, "111", {});
     QVERIFY(paper.ok());
     QCOMPARE(paper->questionIds, (QStringList{"15201", "15202", "15203"}));
     QCOMPARE(paper->slotsPerPage, (QList<int>{5, 5, 5}));
@@ -54,7 +54,7 @@ void TestContentTables::clozePaperHasFifteenSlots()
 
 void TestContentTables::pagesOfSeveralSlots()
 {
-    Result<PaperContent> paper = ReadPaperContent(2, "120");
+    Result<PaperContent> paper = ReadPaperContent(2, "120", {});
     QVERIFY(paper.ok());
     QCOMPARE(paper->pageCount(), 2);
     QCOMPARE(paper->slotsPerPage, (QList<int>{10, 10}));
@@ -62,7 +62,7 @@ void TestContentTables::pagesOfSeveralSlots()
     QCOMPARE(paper->marks.size(), 20);
     QCOMPARE(paper->totalMarks(), 22); // the first slot of each page is worth 2
 
-    Result<PaperContent> last = ReadPaperContent(2, "130");
+    Result<PaperContent> last = ReadPaperContent(2, "130", {});
     QVERIFY(last.ok());
     QCOMPARE(last->pageCount(), 20);
     QCOMPARE(last->slotCount(), 20);
@@ -71,7 +71,7 @@ void TestContentTables::pagesOfSeveralSlots()
 
 void TestContentTables::slotTablesStayAligned()
 {
-    Result<PaperContent> paper = ReadPaperContent(3, "101");
+    Result<PaperContent> paper = ReadPaperContent(3, "101", {});
     QVERIFY(paper.ok());
     QCOMPARE(paper->questionIds, (QStringList{"35001", "35002"}));
     QCOMPARE(paper->slotsPerPage, (QList<int>{2, 1}));
@@ -114,7 +114,7 @@ void TestContentTables::brokenPapersAreRefused()
     QFETCH(int, subject);
     QFETCH(QString, paper);
     QFETCH(QString, messagePart);
-    Result<PaperContent> content = ReadPaperContent(subject, paper);
+    Result<PaperContent> content = ReadPaperContent(subject, paper, {});
     QVERIFY(!content.ok());
     QVERIFY2(content.error().message.contains(messagePart), qPrintable(content.error().message));
     QCOMPARE(filesLeft(), QStringList{});
@@ -149,7 +149,8 @@ void TestContentTables::openingWritesNothing()
     QVERIFY2(BriefFileSeenIn(m_folder), "a working file written and removed at once went unseen");
 
     std::optional<Result<PaperContent>> content;
-    QVERIFY(!FolderTouchedBy(m_folder, [&] { content.emplace(ReadPaperContent(subject, paper)); }));
+    QVERIFY(
+        !FolderTouchedBy(m_folder, [&] { content.emplace(ReadPaperContent(subject, paper, {})); }));
     QCOMPARE(content->ok(), table == 0);
     if (table == 0)
         return;
@@ -157,7 +158,7 @@ void TestContentTables::openingWritesNothing()
     QCOMPARE(error.kind, DataError::Kind::BadData);
     QCOMPARE(error.key, key);
     QCOMPARE(error.message, message);
-    QCOMPARE(error.path, ResourceName(ContentTableResource(subject, table)));
+    QCOMPARE(error.path, ResourceName(ContentTableResource(subject, table), {}));
 }
 
 QTEST_GUILESS_MAIN(TestContentTables)

@@ -1,6 +1,7 @@
 // The practice window on the product's own bank, opened from the home window
 // in a temporary working folder and driven by objectName as a pupil would.
 
+#include "bank/teacher_banks.h"
 #include "data/keyed_record_file.h"
 #include "data/resources.h"
 #include "dialog_answerer.h"
@@ -13,6 +14,7 @@
 #include "practice/practice_window.h"
 #include "practice/status_strip.h"
 #include "results/dates_and_times.h"
+#include "results/pupils.h"
 #include "results/result_files.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/practice_layout.h"
@@ -115,6 +117,31 @@ private:
         QTest::mouseClick(target, Qt::LeftButton);
     }
     // Opens paper `row` of topic `topic` of the subject on tab `tab`.
+    // The first paper of a teacher's quiz of twenty questions, four a paper,
+    // shown as the third subject: its pages are served from the cache.
+    void openQuizPaper()
+    {
+        const QString data = m_dir->filePath("data");
+        QString quiz = "$CATEGORY: Animals\n";
+        for (int k = 1; k <= 20; ++k)
+            quiz += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
+        WriteBytes(m_dir->filePath("animals.gift"), quiz.toUtf8());
+        QVERIFY(AddTeacherBank(data, m_dir->filePath("animals.gift"), false).ok());
+        QVERIFY(ShowTeacherBank(data, "animals").ok());
+        m_home = std::make_unique<HomeWindow>(PupilFolder(data, "pupil-1"));
+        m_home->setPupil(data, Pupil{"pupil-1", "Ann"}, false);
+        QVERIFY(m_home->startUp());
+        m_home->show();
+        open(3, 1, 1);
+        QCOMPARE(state().QuestionCount(), 4);
+    }
+    // The file the open window's teacher's page or table `number` is served from.
+    QString servedFile(int number) const
+    {
+        const QString path = m_home->configuration().servedFiles.value(number);
+        [&] { QVERIFY2(QFile::exists(path), qPrintable(path)); }();
+        return path;
+    }
     void open(int tab, int topic, int row)
     {
         clickHome(QStringLiteral("Tab0%1").arg(tab));
@@ -233,6 +260,7 @@ private slots:
     void seventeenOfTwentyTriedAgain();
     void wholePaperFromTheKeyboard();
     void questionsAreSaidOnArrival();
+    void questionsTakenAwayWhileOpenAreTold();
     void pageWithoutSpokenWordsIsReadAsShown();
     void everyControlHasAName();
 };
@@ -1046,20 +1074,23 @@ void TestPracticeWindow::pageThatCannotBeWrittenIsExplained()
     click("ToolBar06");
     QTRY_COMPARE(viewer->message(), QString());
     QVERIFY(QDir(folder()).rmdir(second));
+}
 
-    // A teacher's questions taken away while their paper is open: the next
-    // page says what happened and what to do, in words, not the cache's path.
-    const QHash<int, QString> served = ServedResourceFiles();
-    const auto restore = qScopeGuard([served] { ServeResourceFiles(served); });
-    QHash<int, QString> gone = served;
-    gone.insert(state().questionIds[3].toInt(), QDir(folder()).filePath("removed/page.mht"));
-    ServeResourceFiles(gone);
-    click("ToolBar06");
+void TestPracticeWindow::questionsTakenAwayWhileOpenAreTold()
+{
+    // A teacher's questions taken away while their paper is open (the cache
+    // cleared): the next page says what happened and what to do, in words,
+    // not the cache's path.
+    openQuizPaper();
+    QVERIFY(QFile::remove(servedFile(state().questionIds[3].toInt())));
+    for (int n = 1; n <= 3; ++n)
+        click("ToolBar06");
     QCOMPARE(child("QnTitle")->text(), "Question 4");
-    QCOMPARE(viewer->message(),
+    QCOMPARE(child<PageViewer>("brwWebBrowser")->message(),
              "The page of question 4 cannot be shown (the questions it comes from were removed "
              "while Quillmark was open; please close Quillmark and open it again). The answers "
              "of the other questions are not affected.");
+    QCOMPARE(QApplication::focusWidget(), box(1));
 }
 
 void TestPracticeWindow::answerBoxesKeepWhatTheFilesHold()
@@ -1443,29 +1474,21 @@ void TestPracticeWindow::questionsAreSaidOnArrival()
 void TestPracticeWindow::pageWithoutSpokenWordsIsReadAsShown()
 {
     // A teacher's page kept from before pages carried their spoken words.
-    open(1, 1, 1);
-    const int second = state().questionIds[1].toInt();
-    QString archive = QString::fromLatin1(ReadResource(second).value());
+    openQuizPaper();
+    const QString second = servedFile(state().questionIds[1].toInt());
+    QString archive = QString::fromLatin1(ReadBytes(second));
     static const QRegularExpression spokenHeader(
         "X-Quillmark-Spoken-Words:[^\r]*(\r\n[ \t][^\r]*)*\r\n");
     QVERIFY(archive.contains(spokenHeader));
     archive.remove(spokenHeader);
-    const QString oldPage = QDir(folder()).filePath("old-page.mht");
-    QFile file(oldPage);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(archive.toLatin1()) > 0);
-    file.close();
-    const QHash<int, QString> served = ServedResourceFiles();
-    const auto restore = qScopeGuard([served] { ServeResourceFiles(served); });
-    QHash<int, QString> withOldPage = served;
-    withOldPage.insert(second, oldPage);
-    ServeResourceFiles(withOldPage);
+    WriteBytes(second, archive.toLatin1());
 
     QTest::keyClick(box(1), Qt::Key_PageDown);
     auto *page = child<QPlainTextEdit>("QuestionPageText");
     // The words as the page shows them, once it has drawn them.
-    QTRY_VERIFY_WITH_TIMEOUT(page->toPlainText().contains("Choose the word"), 20000);
-    QVERIFY(page->toPlainText().startsWith("Question 2 of "));
-    QVERIFY(box(1)->accessibleDescription().contains("Choose the word"));
+    QTRY_VERIFY_WITH_TIMEOUT(page->toPlainText().contains("How many legs has animal 2?"), 20000);
+    QVERIFY(page->toPlainText().startsWith("Question 2 of 4"));
+    QVERIFY(box(1)->accessibleDescription().contains("How many legs has animal 2?"));
 }
 
 void TestPracticeWindow::everyControlHasAName()
