@@ -146,14 +146,15 @@ inline void MakeFixtureStore(const QString &folder)
 inline PracticeRequest FixtureRequest(const QString &folder, int subject, int paperKey,
                                       Attempt attempt = Attempt::First)
 {
-    const int index = paperKey - 100;
+    const int index = paperKey - kPaperNumberBase;
     return PracticeRequest{folder,
                            subject,
                            QStringLiteral("QT"),
                            paperKey,
                            TopicFirstPaper((index - 1) / kPapersPerTopic + 1),
                            subject == 1 ? 15 : 30,
-                           attempt};
+                           attempt,
+                           {}}; // the fixture bank serves no teacher's files
 }
 
 } // namespace quillmark::testing
