@@ -59,7 +59,7 @@ void WriteStore(const QString &folder)
 PracticeState EightySlotPaper(const QString &folder)
 {
     PracticeState state;
-    state.request = {folder, 1, kCode, 101, 1, kPapers, Attempt::First};
+    state.request = {folder, 1, kCode, 101, 1, kPapers, Attempt::First, {}};
     state.paperIndex = 1;
     state.questionIds = {"15001", "15002", "15003", "15004"};
     state.slotCounts = {20, 20, 20, 20};
