@@ -371,6 +371,7 @@ void TestTeacherBanks::aChangedBuilderHasANewEdition()
     // output here beside it.
     const QMap<QByteArray, QByteArray> outputs{
         {"quillmark-pages-2", "bb422e84e5e60ccf"},
+        {"quillmark-pages-3", "b1c03f0deac432d2"},
     };
     const QString everything =
         "Look at the pictures.\npicture clock 8:30\npicture ruler 7 crayon\n"
