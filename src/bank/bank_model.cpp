@@ -14,9 +14,17 @@ BankError::BankError(const SourceLine &where, const QString &reason)
 {
 }
 
-QString BankError::text() const
+BankFault BankError::fault() const
 {
-    return QString::fromStdString(what());
+    return {where, reason, {}};
+}
+
+QString BankFault::text() const
+{
+    return QStringLiteral("%1:%2: %3")
+        .arg(QDir::toNativeSeparators(where.file))
+        .arg(where.line)
+        .arg(reason);
 }
 
 int Paper::slotCount() const
@@ -53,6 +61,11 @@ QList<const Paper *> Subject::papers() const
             all << &paper;
     }
     return all;
+}
+
+QStringList BankFault::everythingTold() const
+{
+    return told.isEmpty() ? QStringList{text()} : told;
 }
 
 } // namespace quillmark::bank

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/data_error.h"
+
 #include <stdexcept>
 
 namespace quillmark::bank {
@@ -17,15 +19,42 @@ struct SourceLine {
     int line = 0;
 };
 
-// A fault in the sources: the build stops with the file, line and reason.
+// A fault in the sources, as the bank's functions report it: the file, line
+// and reason; for a GIFT file, also everything told about it (every fault
+// and warning by its line, in the file's order).
+struct BankFault {
+    SourceLine where;
+    QString reason;
+    QStringList told;
+    QString text() const; // "file:line: reason"
+    // What to show the teacher: everything told, or else the fault itself.
+    QStringList everythingTold() const;
+};
+
+template <typename T> using BankResult = Result<T, BankFault>;
+using BankStatus = BankResult<std::monostate>;
+
+// Inside the readers, a fault found deep in a page unwinds to the function
+// the caller called with this exception, which turns it into a BankFault
+// (see Caught below): it never reaches a caller of the bank's functions.
 class BankError : public std::runtime_error
 {
 public:
     BankError(const SourceLine &where, const QString &reason);
     SourceLine where;
     QString reason;
-    QString text() const; // "file:line: reason"
+    BankFault fault() const;
 };
+
+// The value `read` returns, or the fault it threw.
+template <typename Read> auto Caught(Read read) -> BankResult<decltype(read())>
+{
+    try {
+        return read();
+    } catch (const BankError &error) {
+        return error.fault();
+    }
+}
 
 struct Picture {
     QString kind;                    // clock, ruler, scales, coins, objects, groups, graph, blocks

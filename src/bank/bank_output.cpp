@@ -124,31 +124,34 @@ QMap<int, Resource> BankResources(const Bank &bank)
     return resources;
 }
 
-void WriteResources(const QMap<int, Resource> &resources, const QString &folder)
+BankStatus WriteResources(const QMap<int, Resource> &resources, const QString &folder)
 {
     QDir dir(folder);
     // Only a folder the builder made before is emptied: one that holds its
     // bank.qrc, or none at all.
     if (dir.exists() && !dir.isEmpty() && !dir.exists(QStringLiteral("bank.qrc")))
-        throw BankError({folder, 0}, QStringLiteral("the output folder is not empty and was not "
-                                                    "made by the builder; choose another"));
+        return BankFault{{folder, 0},
+                         QStringLiteral("the output folder is not empty and was not "
+                                        "made by the builder; choose another"),
+                         {}};
     if (dir.exists() && !dir.removeRecursively())
-        throw BankError({folder, 0}, QStringLiteral("the output folder cannot be emptied"));
+        return BankFault{{folder, 0}, QStringLiteral("the output folder cannot be emptied"), {}};
     if (!QDir().mkpath(folder))
-        throw BankError({folder, 0}, QStringLiteral("the output folder cannot be made"));
+        return BankFault{{folder, 0}, QStringLiteral("the output folder cannot be made"), {}};
     QByteArray qrc = "<RCC>\n  <qresource prefix=\"/custom\">\n";
     for (auto it = resources.cbegin(); it != resources.cend(); ++it) {
         const QString name = QStringLiteral("%1.%2").arg(it.key()).arg(it->extension);
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(it->bytes) != it->bytes.size())
-            throw BankError({file.fileName(), 0}, QStringLiteral("cannot be written"));
+            return BankFault{{file.fileName(), 0}, QStringLiteral("cannot be written"), {}};
         qrc += "    <file alias=\"" + QByteArray::number(it.key()) + "\">" + name.toLatin1() +
                "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
     QFile qrcFile(dir.filePath("bank.qrc"));
     if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc) != qrc.size())
-        throw BankError({qrcFile.fileName(), 0}, QStringLiteral("cannot be written"));
+        return BankFault{{qrcFile.fileName(), 0}, QStringLiteral("cannot be written"), {}};
+    return std::monostate{};
 }
 
 QString BankStats(const Bank &bank)

@@ -31,7 +31,7 @@ QMap<int, Resource> SubjectResources(const Subject &subject);
 
 // Writes the resources into an emptied folder as <number>.<extension>, with a
 // resource collection file "bank.qrc" that files them under ":/custom/".
-void WriteResources(const QMap<int, Resource> &resources, const QString &folder);
+BankStatus WriteResources(const QMap<int, Resource> &resources, const QString &folder);
 
 // Per subject: papers, pages, answers per paper, answers of each type, and
 // one line per paper with its pages, answers and marks.

@@ -2,6 +2,7 @@
 // the pictures drawn ("{clock}", "{graph most}").
 
 #include "bank/bank_reader.h"
+#include "bank/reader_pieces.h"
 
 #include <QRegularExpression>
 

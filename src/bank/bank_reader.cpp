@@ -1,4 +1,5 @@
 #include "bank/bank_reader.h"
+#include "bank/reader_pieces.h"
 
 #include "data/answer_types.h"
 #include "data/content_tables.h"
@@ -330,7 +331,15 @@ int ReadWholeNumber(const QString &text, const QString &what, const SourceLine &
     return value;
 }
 
-Subject ReadSubjectFolder(const QString &folder)
+namespace {
+
+Topic TopicFromFile(const QString &path)
+{
+    const QString text = ReadSourceFile(path);
+    return TopicReader(path).read(SignificantLines(text, path));
+}
+
+Subject SubjectFromFolder(const QString &folder)
 {
     const QString path = QDir(folder).filePath("subject.txt");
     const QHash<QString, Line> settings = Settings(path, {"subject", "heading", "first page"});
@@ -352,7 +361,7 @@ Subject ReadSubjectFolder(const QString &folder)
     for (int t = 1; t <= kMaxTopics + 1 &&
                     QFileInfo::exists(QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
          ++t)
-        subject.topics << ReadTopicFile(
+        subject.topics << TopicFromFile(
             QDir(folder).filePath(QStringLiteral("topic%1.txt").arg(t)));
     // A missing topic file would end the subject there, quietly.
     for (const QString &name :
@@ -384,8 +393,6 @@ Subject ReadSubjectFolder(const QString &folder)
     return subject;
 }
 
-namespace {
-
 void CheckPageRangesApart(const QList<Subject> &subjects)
 {
     for (int i = 0; i < subjects.size(); ++i) {
@@ -401,19 +408,7 @@ void CheckPageRangesApart(const QList<Subject> &subjects)
     }
 }
 
-} // namespace
-
-Topic ReadTopicText(const QString &text, const QString &fileName)
-{
-    return TopicReader(fileName).read(SignificantLines(text, fileName));
-}
-
-Topic ReadTopicFile(const QString &path)
-{
-    return ReadTopicText(ReadSourceFile(path), path);
-}
-
-Bank ReadBank(const QString &folder)
+Bank BankFromFolder(const QString &folder)
 {
     Bank bank;
     const QString productPath = QDir(folder).filePath("product.txt");
@@ -439,7 +434,7 @@ Bank ReadBank(const QString &folder)
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (QFileInfo::exists(QDir(entry.filePath()).filePath("subject.txt")))
-            bank.subjects << ReadSubjectFolder(entry.filePath());
+            bank.subjects << SubjectFromFolder(entry.filePath());
         else if (!QDir(entry.filePath()).entryList({QStringLiteral("topic*.txt")}).isEmpty())
             // Its topics would be left out without a word.
             throw BankError({QDir(entry.filePath()).filePath("subject.txt"), 0},
@@ -457,6 +452,28 @@ Bank ReadBank(const QString &folder)
     }
     CheckPageRangesApart(bank.subjects);
     return bank;
+}
+
+} // namespace
+
+BankResult<Bank> ReadBank(const QString &folder)
+{
+    return Caught([&] { return BankFromFolder(folder); });
+}
+
+BankResult<Subject> ReadSubjectFolder(const QString &folder)
+{
+    return Caught([&] { return SubjectFromFolder(folder); });
+}
+
+BankResult<Topic> ReadTopicFile(const QString &path)
+{
+    return Caught([&] { return TopicFromFile(path); });
+}
+
+BankResult<Topic> ReadTopicText(const QString &text, const QString &fileName)
+{
+    return Caught([&] { return TopicReader(fileName).read(SignificantLines(text, fileName)); });
 }
 
 void CheckField(const QString &text, const QString &what, const SourceLine &where)

@@ -2,6 +2,7 @@
 
 #include "bank/bank_reader.h"
 #include "bank/gift_text.h"
+#include "bank/reader_pieces.h"
 #include "data/content_tables.h"
 #include "data/product_configuration.h"
 #include "data/resources.h"
@@ -398,22 +399,8 @@ void readBlock(Block block, QList<GiftTopic> &topics, QuestionReader &reader,
         topics.last().pages << *page;
 }
 
-} // namespace
-
-GiftFaults::GiftFaults(const BankError &first, const QStringList &told)
-    : BankError(first.where, first.reason), told(told)
-{
-}
-
-QString GiftConversion::subjectFile() const
-{
-    return QStringLiteral("# Made by quillmark-bank gift.\nsubject %3\nheading %1\nfirst page %2\n")
-        .arg(heading)
-        .arg(kFirstTeacherPage)
-        .arg(kTeacherSubject);
-}
-
-GiftConversion ConvertGift(const QString &text, const QString &fileName, const QString &heading)
+BankResult<GiftConversion> Conversion(const QString &text, const QString &fileName,
+                                      const QString &heading)
 {
     GiftConversion conversion;
     conversion.heading = heading.simplified();
@@ -428,23 +415,23 @@ GiftConversion ConvertGift(const QString &text, const QString &fileName, const Q
     QuestionReader reader(fileName, &conversion.warnings, &conversion.changes);
     // Every question is read, past a fault, so that all of them are told at
     // once; with the warnings, in the file's order.
-    QList<BankError> faults;
+    QList<BankFault> faults;
     QStringList told;
     for (Block block : Blocks(source)) {
         const qsizetype warned = conversion.warnings.size();
         const qsizetype changed = conversion.changes.size();
         try {
             readBlock(block, topics, reader, conversion.heading, fileName);
-        } catch (const BankError &fault) {
-            faults << fault;
+        } catch (const BankError &error) {
+            faults << error.fault();
             told << conversion.changes.mid(changed) << conversion.warnings.mid(warned)
-                 << fault.text();
+                 << faults.last().text();
             continue;
         }
         told << conversion.changes.mid(changed) << conversion.warnings.mid(warned);
     }
     if (!faults.isEmpty())
-        throw GiftFaults(faults.first(), told);
+        return BankFault{faults.first().where, faults.first().reason, told};
 
     QList<GiftTopic> kept;
     for (const GiftTopic &topic : std::as_const(topics)) {
@@ -478,18 +465,7 @@ GiftConversion ConvertGift(const QString &text, const QString &fileName, const Q
     return conversion;
 }
 
-GiftConversion ConvertGiftFile(const QString &path, const QString &heading)
-{
-    const QString text =
-        ReadSourceText(path, kMaxGiftFileBytes,
-                       QStringLiteral("is larger than %1 MB, more than a subject of ten topics "
-                                      "needs; is it the right file?")
-                           .arg(kMaxGiftFileBytes / (1024 * 1024)));
-    return ConvertGift(text, path,
-                       heading.isEmpty() ? QFileInfo(path).completeBaseName() : heading);
-}
-
-void WriteBankFolder(const GiftConversion &conversion, const QString &folder)
+std::monostate WriteFolder(const GiftConversion &conversion, const QString &folder)
 {
     QDir dir(folder);
     if (dir.exists() && !dir.isEmpty() && !dir.exists(QStringLiteral("subject.txt")))
@@ -508,6 +484,49 @@ void WriteBankFolder(const GiftConversion &conversion, const QString &folder)
     write(QStringLiteral("subject.txt"), conversion.subjectFile());
     for (qsizetype k = 0; k < conversion.topicFiles.size(); ++k)
         write(QStringLiteral("topic%1.txt").arg(k + 1), conversion.topicFiles[k]);
+    return {};
+}
+
+} // namespace
+
+QString GiftConversion::subjectFile() const
+{
+    return QStringLiteral("# Made by quillmark-bank gift.\nsubject %3\nheading %1\nfirst page %2\n")
+        .arg(heading)
+        .arg(kFirstTeacherPage)
+        .arg(kTeacherSubject);
+}
+
+BankResult<GiftConversion> ConvertGift(const QString &text, const QString &fileName,
+                                       const QString &heading)
+{
+    // A fault in the file as a whole unwinds from the checks; faults in its
+    // questions are gathered and returned with everything told.
+    try {
+        return Conversion(text, fileName, heading);
+    } catch (const BankError &error) {
+        return error.fault();
+    }
+}
+
+BankResult<GiftConversion> ConvertGiftFile(const QString &path, const QString &heading)
+{
+    QString text;
+    try {
+        text = ReadSourceText(path, kMaxGiftFileBytes,
+                              QStringLiteral("is larger than %1 MB, more than a subject of ten "
+                                             "topics needs; is it the right file?")
+                                  .arg(kMaxGiftFileBytes / (1024 * 1024)));
+    } catch (const BankError &error) {
+        return error.fault();
+    }
+    return ConvertGift(text, path,
+                       heading.isEmpty() ? QFileInfo(path).completeBaseName() : heading);
+}
+
+BankStatus WriteBankFolder(const GiftConversion &conversion, const QString &folder)
+{
+    return Caught([&] { return WriteFolder(conversion, folder); });
 }
 
 } // namespace quillmark::bank

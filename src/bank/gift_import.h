@@ -6,8 +6,8 @@
 //
 // What a practice paper cannot mark by itself (matching, essays,
 // descriptions, number ranges, partial credit) is left out with a warning
-// naming its line; a fault in the file's syntax stops the conversion with a
-// BankError naming its line.
+// naming its line; a fault in the file's syntax stops the conversion, and is
+// returned naming its line.
 
 #include "bank/bank_model.h"
 
@@ -29,27 +29,20 @@ struct GiftConversion {
     QString subjectFile() const;
 };
 
-// Faults in a GIFT file: the first, as a BankError, and everything told
-// about the file, every fault and warning by its line, in the file's order.
-class GiftFaults : public BankError
-{
-public:
-    GiftFaults(const BankError &first, const QStringList &told);
-    QStringList told;
-};
-
 // The quiz in `text`, read as if from the file named `fileName` (for
-// messages), becomes the subject `heading`. Throws GiftFaults when a
-// question has a fault in its syntax, after reading all of them; BankError
-// when the file as a whole cannot be a subject.
-GiftConversion ConvertGift(const QString &text, const QString &fileName, const QString &heading);
+// messages), becomes the subject `heading`. When a question has a fault in
+// its syntax, every question is still read: the fault returned is the first,
+// and its `told` lists every fault and warning by its line, in the file's
+// order. A file that as a whole cannot be a subject returns its one fault.
+BankResult<GiftConversion> ConvertGift(const QString &text, const QString &fileName,
+                                       const QString &heading);
 
 // The same for a file; an empty heading takes the file's name without its
 // extension.
-GiftConversion ConvertGiftFile(const QString &path, const QString &heading = {});
+BankResult<GiftConversion> ConvertGiftFile(const QString &path, const QString &heading = {});
 
 // Writes the bank folder: made when missing, its earlier files replaced when
 // it holds a bank already; any other folder with something in it is refused.
-void WriteBankFolder(const GiftConversion &conversion, const QString &folder);
+BankStatus WriteBankFolder(const GiftConversion &conversion, const QString &folder);
 
 } // namespace quillmark::bank

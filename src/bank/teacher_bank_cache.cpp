@@ -149,12 +149,12 @@ void RemoveEarlierBuilds(const QString &bankFolder, const QString &built)
 Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
 {
     const QString name = QFileInfo(bankFolder).fileName();
-    bank::Subject source;
-    try {
-        source = bank::ReadSubjectFolder(bankFolder);
-    } catch (const bank::BankError &error) {
-        return DataError::badData(error.where.file, {}, BankProblem(name, error.text()));
+    bank::BankResult<bank::Subject> read = bank::ReadSubjectFolder(bankFolder);
+    if (!read) {
+        const bank::BankFault &fault = read.error();
+        return DataError::badData(fault.where.file, {}, BankProblem(name, fault.text()));
     }
+    bank::Subject source = std::move(read).value();
     PlaceAsTeacherSubject(source);
     const QMap<int, bank::Resource> resources = bank::SubjectResources(source);
 

@@ -103,23 +103,18 @@ bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubjec
 
 QStringList BankFolderProblems(const QString &folder)
 {
-    QStringList problems;
-    try {
-        bank::ReadSubjectFolder(folder);
+    const bank::BankResult<bank::Subject> subject = bank::ReadSubjectFolder(folder);
+    if (subject)
         return {};
-    } catch (const bank::BankError &error) {
-        problems << error.text();
-    }
+    QStringList problems{subject.error().text()};
     // The reading stops at the first fault: every topic file is read on its
     // own too, so that the teacher sees the first fault of each.
     for (const QString &name :
          QDir(folder).entryList({QStringLiteral("topic*.txt")}, QDir::Files, QDir::Name)) {
-        try {
+        const bank::BankResult<bank::Topic> topic =
             bank::ReadTopicFile(QDir(folder).filePath(name));
-        } catch (const bank::BankError &error) {
-            if (!problems.contains(error.text()))
-                problems << error.text();
-        }
+        if (!topic && !problems.contains(topic.error().text()))
+            problems << topic.error().text();
     }
     return problems;
 }
@@ -186,24 +181,23 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
                 problems = BankFolderProblems(staging);
         }
     } else {
-        try {
-            const bank::GiftConversion conversion = bank::ConvertGiftFile(source);
-            added.warnings = conversion.warnings;
-            added.changes = conversion.changes;
-            bank::WriteBankFolder(conversion, staging);
-            problems = BankFolderProblems(staging);
-        } catch (const bank::GiftFaults &faults) {
-            problems = faults.told;
-        } catch (const bank::BankError &error) {
-            problems = added.warnings << error.text();
+        const bank::BankResult<bank::GiftConversion> conversion = bank::ConvertGiftFile(source);
+        if (!conversion) {
+            problems = conversion.error().everythingTold();
+        } else {
+            added.warnings = conversion->warnings;
+            added.changes = conversion->changes;
+            const bank::BankStatus written = bank::WriteBankFolder(*conversion, staging);
+            problems = written ? BankFolderProblems(staging)
+                               : added.warnings + QStringList{written.error().text()};
         }
     }
     if (problems.isEmpty()) {
-        try {
-            added.heading = bank::ReadSubjectFolder(staging).heading;
-        } catch (const bank::BankError &error) {
-            problems << error.text();
-        }
+        const bank::BankResult<bank::Subject> subject = bank::ReadSubjectFolder(staging);
+        if (subject)
+            added.heading = subject->heading;
+        else
+            problems << subject.error().text();
     }
     ShortenPaths(problems, source, staging);
     ShortenPaths(added.warnings, source, staging);

@@ -40,13 +40,14 @@ struct DataError {
     static DataError badData(const QString &path, const QString &key, const QString &message);
 };
 
-// Either a value or the DataError that prevented it. [[nodiscard]] so that a
-// caller cannot silently drop a failure.
-template <typename T> class [[nodiscard]] Result
+// Either a value or the error that prevented it: a DataError, unless the
+// caller's layer has errors of its own (the bank's sources report a
+// BankFault). [[nodiscard]] so that a caller cannot silently drop a failure.
+template <typename T, typename E = DataError> class [[nodiscard]] Result
 {
 public:
     Result(T value) : m_state(std::move(value)) {}
-    Result(DataError error) : m_state(std::move(error)) {}
+    Result(E error) : m_state(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
     explicit operator bool() const { return ok(); }
@@ -57,10 +58,10 @@ public:
     const T &operator*() const & { return value(); }
     const T *operator->() const { return &value(); }
 
-    const DataError &error() const { return std::get<DataError>(m_state); }
+    const E &error() const { return std::get<E>(m_state); }
 
 private:
-    std::variant<T, DataError> m_state;
+    std::variant<T, E> m_state;
 };
 
 // The outcome of an operation that produces nothing but may fail (a write).

@@ -3,7 +3,9 @@
 #include "bank/bank_picture_words.h"
 #include "bank/bank_pictures.h"
 #include "bank/bank_reader.h"
+#include "bank/reader_pieces.h"
 #include "bank/spoken_page.h"
+#include "sound_result.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -221,15 +223,13 @@ void TestBankBuilder::brokenSourcesAreRefused()
     QFETCH(QString, topic);
     QFETCH(int, line);
     QFETCH(QString, reason);
-    try {
-        ReadTopicText(topic, "topic1.txt");
-        QFAIL("the broken source was accepted");
-    } catch (const BankError &error) {
-        QVERIFY2(error.reason.contains(reason), qPrintable(error.text()));
-        QCOMPARE(error.where.file, "topic1.txt");
-        QCOMPARE(error.where.line, line);
-        QVERIFY(error.text().startsWith(QStringLiteral("topic1.txt:%1: ").arg(line)));
-    }
+    const BankResult<Topic> read = ReadTopicText(topic, "topic1.txt");
+    QVERIFY2(!read, "the broken source was accepted");
+    const BankFault &fault = read.error();
+    QVERIFY2(fault.reason.contains(reason), qPrintable(fault.text()));
+    QCOMPARE(fault.where.file, "topic1.txt");
+    QCOMPARE(fault.where.line, line);
+    QVERIFY(fault.text().startsWith(QStringLiteral("topic1.txt:%1: ").arg(line)));
 }
 
 void TestBankBuilder::answersReadFromPictures_data()
@@ -297,10 +297,10 @@ void TestBankBuilder::answersReadFromPictures()
 
 void TestBankBuilder::pageMarkup()
 {
-    const Topic topic = ReadTopicText(
+    const Topic topic = Sound(ReadTopicText(
         TopicWithFirstPage("text Tom {a} the **red** ball to {b}.\nwords kicked, Sam\n"
                            "note Write one word.\nanswer T 1 kicked\nanswer T 1 Sam"),
-        "topic1.txt");
+        "topic1.txt"));
     const Page &page = topic.papers[0].pages[0];
     const QString html = PageHtml(page);
     QVERIFY(html.contains("Tom <span class=\"blank\"><b>(a)</b> <span class=\"line\"></span>"
@@ -308,15 +308,16 @@ void TestBankBuilder::pageMarkup()
     QVERIFY(html.contains("<div class=\"words\"><span>kicked</span> <span>Sam</span></div>"));
     QVERIFY(html.contains("<p class=\"note\">Write one word.</p>"));
 
-    const Topic options = ReadTopicText(TopicWithFirstPage(Options() + "answer Q 1 2"), "t.txt");
+    const Topic options =
+        Sound(ReadTopicText(TopicWithFirstPage(Options() + "answer Q 1 2"), "t.txt"));
     const QString optionHtml = PageHtml(options.papers[0].pages[0]);
     QVERIFY(optionHtml.contains("<div class=\"options\"><p class=\"option\"><span "
                                 "class=\"number\">(1)</span>one</p>"));
     QVERIFY(optionHtml.contains("<span class=\"number\">(4)</span>four</p></div>"));
-    const Topic mixed = ReadTopicText(
+    const Topic mixed = Sound(ReadTopicText(
         TopicWithFirstPage("text The cat {a} on the mat.\nask Where is it?\nanswer T 1 sat\n"
                            "answer T 1 mat"),
-        "t.txt");
+        "t.txt"));
     const QString mixedHtml = PageHtml(mixed.papers[0].pages[0]);
     QVERIFY(mixedHtml.contains("<b>(a)</b>"));
     QVERIFY(mixedHtml.contains("<span class=\"letter\">(b)</span>Where is it?"));
@@ -885,7 +886,7 @@ void TestBankBuilder::wordsSayWhereTheRulerIsRead()
 void TestBankBuilder::pagesSpeakTheirPictures()
 {
     auto archiveOf = [](const QString &lines) {
-        const Topic topic = ReadTopicText(TopicWithFirstPage(lines), "topic1.txt");
+        const Topic topic = Sound(ReadTopicText(TopicWithFirstPage(lines), "topic1.txt"));
         return PageArchive(topic.papers[0].pages[0]);
     };
     const QByteArray clockPage = archiveOf("text What time does the clock show?\n"
@@ -976,7 +977,7 @@ void TestBankBuilder::spokenPages()
     QFETCH(QStringList, lines);
     QFETCH(QStringList, partOfB);
     QFETCH(QString, passage);
-    const Topic topic = ReadTopicText(TopicWithFirstPage(page), "topic1.txt");
+    const Topic topic = Sound(ReadTopicText(TopicWithFirstPage(page), "topic1.txt"));
     const Page &read = topic.papers[0].pages[0];
     const SpokenPage spoken = ReadSpokenPage(PageArchive(read));
     QCOMPARE(spoken.text().split(u'\n'), lines);
@@ -1019,7 +1020,7 @@ void TestBankBuilder::builtResources()
     WriteBytes(dir.filePath("maths/topic2.txt"),
                Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 5).prepend("topic Money\n").toUtf8());
 
-    const Bank bank = ReadBank(dir.path());
+    const Bank bank = Sound(ReadBank(dir.path()));
     const QMap<int, Resource> resources = BankResources(bank);
     QCOMPARE(resources.value(30000).bytes,
              QByteArray("...\r\n#NME#>Test Papers\r\n#COD#>TP\r\n#LBH#>Maths\r\n" +
@@ -1051,9 +1052,10 @@ void TestBankBuilder::builtResources()
     QVERIFY(textPage.contains("Content-Type: text/html; charset=\"utf-8\"\r\n"
                               "Content-Transfer-Encoding: quoted-printable\r\n\r\n"));
 
-    WriteResources(resources, dir.filePath("out"));
-    WriteResources(resources, dir.filePath("out")); // its own folder is emptied and written again
-    QVERIFY_THROWS_EXCEPTION(BankError, WriteResources(resources, dir.filePath("maths")));
+    QVERIFY(WriteResources(resources, dir.filePath("out")));
+    // Its own folder is emptied and written again; another folder is refused.
+    QVERIFY(WriteResources(resources, dir.filePath("out")));
+    QVERIFY(!WriteResources(resources, dir.filePath("maths")));
     QVERIFY(QFile::exists(dir.filePath("maths/topic1.txt")));
     const QByteArray qrc = ReadBytes(dir.filePath("out/bank.qrc"));
     QVERIFY(qrc.contains("<file alias=\"30000\">30000.txt</file>"));
@@ -1074,11 +1076,11 @@ void TestBankBuilder::subjectsMustNotShareNumbers()
     }
     WriteBytes(dir.filePath("a/subject.txt"), "subject 1\nheading A\nfirst page 15001\n");
     WriteBytes(dir.filePath("b/subject.txt"), "subject 2\nheading B\nfirst page 15003\n");
-    QVERIFY_THROWS_EXCEPTION(BankError, ReadBank(dir.path()));
+    QVERIFY(!ReadBank(dir.path()));
     WriteBytes(dir.filePath("b/subject.txt"), "subject 1\nheading B\nfirst page 25001\n");
-    QVERIFY_THROWS_EXCEPTION(BankError, ReadBank(dir.path()));
+    QVERIFY(!ReadBank(dir.path()));
     WriteBytes(dir.filePath("b/subject.txt"), "subject 2\nheading B\nfirst page 25001\n");
-    QCOMPARE(ReadBank(dir.path()).subjects.size(), 2);
+    QCOMPARE(Sound(ReadBank(dir.path())).subjects.size(), 2);
 }
 
 // A subject's topics run from topic1.txt with no gap, and a folder of
@@ -1094,17 +1096,13 @@ void TestBankBuilder::subjectsAreWhole()
     for (const char *name : {"a/topic1.txt", "a/topic2.txt", "a/topic4.txt"})
         WriteBytes(dir.filePath(name), topic);
     auto refusal = [&] {
-        try {
-            ReadBank(dir.path());
-        } catch (const BankError &error) {
-            return error.text();
-        }
-        return QString();
+        const BankResult<Bank> bank = ReadBank(dir.path());
+        return bank ? QString() : bank.error().text();
     };
     QVERIFY2(refusal().contains("topic3.txt is missing"), qPrintable(refusal()));
     QVERIFY(refusal().startsWith(dir.filePath("a/topic4.txt")));
     QVERIFY(QFile::rename(dir.filePath("a/topic4.txt"), dir.filePath("a/topic3.txt")));
-    QCOMPARE(ReadBank(dir.path()).subjects.first().topics.size(), 3);
+    QCOMPARE(Sound(ReadBank(dir.path())).subjects.first().topics.size(), 3);
 
     QDir(dir.path()).mkdir("b");
     WriteBytes(dir.filePath("b/topic1.txt"), topic);
@@ -1120,7 +1118,7 @@ void TestBankBuilder::makersWebPage()
                ("topic Money\n" + Repeat("paper\npage\ntext Hi\nanswer N 1 4\n", 5)).toUtf8());
     auto configuration = [&](const QByteArray &product) {
         WriteBytes(dir.filePath("product.txt"), product);
-        return BankResources(ReadBank(dir.path())).value(30000).bytes;
+        return BankResources(Sound(ReadBank(dir.path()))).value(30000).bytes;
     };
     QVERIFY(configuration("product P\ncode TP\nweb www.example.org/practice/\n")
                 .contains("\r\n#COD#>TP\r\n#WEB#>www.example.org/practice/\r\n"));
@@ -1128,13 +1126,10 @@ void TestBankBuilder::makersWebPage()
     for (const QByteArray &wrong : {QByteArray("https://www.example.org/"),
                                     QByteArray("www.example.org"), QByteArray("my site/")}) {
         WriteBytes(dir.filePath("product.txt"), "product P\ncode TP\nweb " + wrong + "\n");
-        try {
-            ReadBank(dir.path());
-            QFAIL(wrong.constData());
-        } catch (const BankError &error) {
-            QCOMPARE(error.where.line, 3);
-            QVERIFY(error.reason.contains("without \"https://\""));
-        }
+        const BankResult<Bank> bank = ReadBank(dir.path());
+        QVERIFY2(!bank, wrong.constData());
+        QCOMPARE(bank.error().where.line, 3);
+        QVERIFY(bank.error().reason.contains("without \"https://\""));
     }
 }
 

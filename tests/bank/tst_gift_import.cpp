@@ -2,6 +2,7 @@
 #include "bank/bank_pages.h"
 #include "bank/bank_reader.h"
 #include "bank/gift_import.h"
+#include "sound_result.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,11 +106,11 @@ void TestGiftImport::questionsBecomePages()
 {
     QFETCH(QString, question);
     QFETCH(QStringList, page);
-    const GiftConversion conversion = ConvertGift(WithFillers(question), kFile, "Maths");
+    const GiftConversion conversion = Sound(ConvertGift(WithFillers(question), kFile, "Maths"));
     QCOMPARE(conversion.warnings, QStringList());
     QCOMPARE(FirstPageLines(conversion), page);
     // What is written is a topic the program reads, its page as written.
-    const Topic topic = ReadTopicText(conversion.topicFiles.first(), "topic1.txt");
+    const Topic topic = Sound(ReadTopicText(conversion.topicFiles.first(), "topic1.txt"));
     const QString html = PageHtml(topic.papers.first().pages.first());
     for (const QString &line : page) {
         QString shown = line.mid(5);
@@ -148,7 +149,7 @@ void TestGiftImport::whatCannotBeMarkedIsLeftOutByLine()
     QFETCH(QString, warning);
     // Five fillers, so the topic still has five questions without it.
     const GiftConversion conversion =
-        ConvertGift(WithFillers(question) + "\nWhat is 2 + 2? {#4}\n", kFile, "Maths");
+        Sound(ConvertGift(WithFillers(question) + "\nWhat is 2 + 2? {#4}\n", kFile, "Maths"));
     QCOMPARE(conversion.warnings, QStringList{warning});
     QCOMPARE(FirstPageLines(conversion), (QStringList{"text What is 1 + 1?", "answer N 1 2"}));
 }
@@ -184,30 +185,25 @@ void TestGiftImport::faultsStopAtTheirLine()
 {
     QFETCH(QString, gift);
     QFETCH(QString, error);
-    try {
-        ConvertGift(gift, kFile, "Maths");
-        QFAIL("the conversion went through");
-    } catch (const BankError &fault) {
-        QCOMPARE(fault.text(), error);
-    }
+    const BankResult<GiftConversion> conversion = ConvertGift(gift, kFile, "Maths");
+    QVERIFY2(!conversion, "the conversion went through");
+    QCOMPARE(conversion.error().text(), error);
 }
 
 void TestGiftImport::everyFaultIsToldWithTheWarnings()
 {
     const QString gift = "$CATEGORY: Sums\n\nA {#1}\n\nMatch. {=a -> b =c -> d}\n\n"
                          "B {=2 ~3\n\nHalf of 8? {#4:1}\n\nC {#x}\n";
-    try {
-        ConvertGift(gift, kFile, "Maths");
-        QFAIL("the conversion went through");
-    } catch (const GiftFaults &faults) {
-        QCOMPARE(faults.text(), "quiz.gift:7: the answer that starts here has no closing \"}\"");
-        const QString tail = " cannot be marked on a practice paper; left out";
-        QCOMPARE(faults.told,
-                 (QStringList{"quiz.gift:5: a matching question" + tail,
-                              "quiz.gift:7: the answer that starts here has no closing \"}\"",
-                              "quiz.gift:9: a number with a margin of error" + tail,
-                              "quiz.gift:11: the number answer \"x\" is not a number"}));
-    }
+    const BankResult<GiftConversion> conversion = ConvertGift(gift, kFile, "Maths");
+    QVERIFY2(!conversion, "the conversion went through");
+    const BankFault &faults = conversion.error();
+    QCOMPARE(faults.text(), "quiz.gift:7: the answer that starts here has no closing \"}\"");
+    const QString tail = " cannot be marked on a practice paper; left out";
+    QCOMPARE(faults.told,
+             (QStringList{"quiz.gift:5: a matching question" + tail,
+                          "quiz.gift:7: the answer that starts here has no closing \"}\"",
+                          "quiz.gift:9: a number with a margin of error" + tail,
+                          "quiz.gift:11: the number answer \"x\" is not a number"}));
 }
 
 void TestGiftImport::categoriesBecomeTopicsDealtIntoFivePapers()
@@ -220,12 +216,12 @@ void TestGiftImport::categoriesBecomeTopicsDealtIntoFivePapers()
         gift += QStringLiteral("\n%1 - 1 \\= ? {#%2}\n").arg(k + 1).arg(k);
     // The first category again: its questions join the first topic.
     gift += "\n$CATEGORY: $course$/top/Adding\n\n8 + 1 \\= ? {#9}\n";
-    const GiftConversion conversion = ConvertGift(gift, kFile, "Sums");
+    const GiftConversion conversion = Sound(ConvertGift(gift, kFile, "Sums"));
     QCOMPARE(conversion.topicFiles.size(), 2);
 
     QTemporaryDir dir;
-    WriteBankFolder(conversion, Folder(dir, "sums"));
-    const Subject subject = ReadSubjectFolder(Folder(dir, "sums"));
+    QVERIFY(WriteBankFolder(conversion, Folder(dir, "sums")));
+    const Subject subject = Sound(ReadSubjectFolder(Folder(dir, "sums")));
     QCOMPARE(subject.heading, "Sums");
     QCOMPARE(subject.topics[0].name, "Adding");
     QCOMPARE(subject.topics[1].name, "Taking away");
@@ -252,10 +248,10 @@ void TestGiftImport::theFolderWrittenIsABankTheProgramReads()
     file.write(gift.toUtf8());
     file.close();
 
-    const GiftConversion conversion = ConvertGiftFile(path);
+    const GiftConversion conversion = Sound(ConvertGiftFile(path));
     QCOMPARE(conversion.heading, "Class 3 words");
-    WriteBankFolder(conversion, Folder(dir, "bank"));
-    const Subject subject = ReadSubjectFolder(Folder(dir, "bank"));
+    QVERIFY(WriteBankFolder(conversion, Folder(dir, "bank")));
+    const Subject subject = Sound(ReadSubjectFolder(Folder(dir, "bank")));
     // Questions before any category make a topic named after the subject.
     QCOMPARE(subject.topics.first().name, "Class 3 words");
     const Page &first = subject.topics[0].papers[0].pages[0];
@@ -271,8 +267,8 @@ void TestGiftImport::aFolderThatIsNoBankIsNotOverwritten()
     QFile other(Folder(dir, "letter.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
-    const GiftConversion conversion = ConvertGift(WithFillers("A {#1}"), kFile, "Maths");
-    QVERIFY_THROWS_EXCEPTION(BankError, WriteBankFolder(conversion, dir.path()));
+    const GiftConversion conversion = Sound(ConvertGift(WithFillers("A {#1}"), kFile, "Maths"));
+    QVERIFY(!WriteBankFolder(conversion, dir.path()));
     QVERIFY(QFile::exists(Folder(dir, "letter.txt")));
     QVERIFY(!QFile::exists(Folder(dir, "subject.txt")));
 
@@ -280,11 +276,11 @@ void TestGiftImport::aFolderThatIsNoBankIsNotOverwritten()
     const QString bank = Folder(dir, "bank");
     QString twoTopics =
         WithFillers("A {#1}") + "\n$CATEGORY: More\n" + WithFillers("B {#2}").mid(17);
-    WriteBankFolder(ConvertGift(twoTopics, kFile, "Maths"), bank);
+    QVERIFY(WriteBankFolder(Sound(ConvertGift(twoTopics, kFile, "Maths")), bank));
     QVERIFY(QFile::exists(QDir(bank).filePath("topic2.txt")));
-    WriteBankFolder(conversion, bank);
+    QVERIFY(WriteBankFolder(conversion, bank));
     QVERIFY(!QFile::exists(QDir(bank).filePath("topic2.txt")));
-    QCOMPARE(ReadSubjectFolder(bank).topics.size(), 1);
+    QCOMPARE(Sound(ReadSubjectFolder(bank)).topics.size(), 1);
 }
 
 void TestGiftImport::onlyAFileIsRead()
@@ -296,19 +292,19 @@ void TestGiftImport::onlyAFileIsRead()
     const QString device = Folder(dir, "zero.gift");
     QVERIFY(QFile::link("/dev/zero", device));
     for (const QString &path : {pipe, device, Folder(dir, "missing.gift")}) {
-        try {
-            ConvertGiftFile(path);
-            QFAIL("the file was read");
-        } catch (const BankError &fault) {
-            QVERIFY2(fault.text().startsWith(path + ":0: cannot be read"),
-                     qPrintable(fault.text()));
-        }
+        const BankResult<GiftConversion> conversion = ConvertGiftFile(path);
+        QVERIFY2(!conversion, "the file was read");
+        QVERIFY2(conversion.error().text().startsWith(path + ":0: cannot be read"),
+                 qPrintable(conversion.error().text()));
     }
     QFile big(Folder(dir, "big.gift"));
     QVERIFY(big.open(QIODevice::WriteOnly));
     QVERIFY(big.resize(kMaxGiftFileBytes + 1));
     big.close();
-    QVERIFY_THROWS_EXCEPTION(BankError, ConvertGiftFile(big.fileName()));
+    const BankResult<GiftConversion> tooBig = ConvertGiftFile(big.fileName());
+    QVERIFY(!tooBig);
+    QVERIFY2(tooBig.error().reason.contains("is larger than 1 MB"),
+             qPrintable(tooBig.error().text()));
 }
 
 QTEST_GUILESS_MAIN(TestGiftImport)

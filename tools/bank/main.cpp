@@ -17,27 +17,42 @@ using namespace quillmark::bank;
 namespace {
 
 // A whole bank, or a subject folder on its own as a bank of one subject.
-Bank ReadAnyBank(const QString &folder)
+BankResult<Bank> ReadAnyBank(const QString &folder)
 {
     if (QFileInfo::exists(QDir(folder).filePath("product.txt")) ||
         !QFileInfo::exists(QDir(folder).filePath("subject.txt")))
         return ReadBank(folder);
+    BankResult<Subject> subject = ReadSubjectFolder(folder);
+    if (!subject)
+        return subject.error();
     Bank bank;
-    bank.subjects << ReadSubjectFolder(folder);
+    bank.subjects << std::move(subject).value();
     return bank;
+}
+
+// Tells the fault on the error stream; the exit status of a failed command.
+int Failed(const BankFault &fault, QTextStream &err)
+{
+    err << fault.everythingTold().join(u'\n') << "\n";
+    return 1;
 }
 
 int ConvertGift(const QString &file, const QString &output, const QString &heading,
                 QTextStream &out, QTextStream &err)
 {
-    const GiftConversion conversion = ConvertGiftFile(file, heading);
-    for (const QString &told : conversion.changes + conversion.warnings)
+    const BankResult<GiftConversion> conversion = ConvertGiftFile(file, heading);
+    if (!conversion)
+        return Failed(conversion.error(), err);
+    for (const QString &told : conversion->changes + conversion->warnings)
         err << told << "\n";
-    WriteBankFolder(conversion, output);
+    if (const BankStatus written = WriteBankFolder(*conversion, output); !written)
+        return Failed(written.error(), err);
     // What was written is read back as the program will read it.
-    const Subject subject = ReadSubjectFolder(output);
-    out << "Wrote \"" << subject.heading << "\" to " << output << ": " << subject.topics.size()
-        << " topic(s), " << subject.paperCount() << " papers, " << conversion.warnings.size()
+    const BankResult<Subject> subject = ReadSubjectFolder(output);
+    if (!subject)
+        return Failed(subject.error(), err);
+    out << "Wrote \"" << subject->heading << "\" to " << output << ": " << subject->topics.size()
+        << " topic(s), " << subject->paperCount() << " papers, " << conversion->warnings.size()
         << " question(s) left out.\n";
     return 0;
 }
@@ -98,22 +113,18 @@ int main(int argc, char *argv[])
         err << parser.helpText();
         return 2;
     }
-    try {
-        if (command == "gift")
-            return ConvertGift(args[1], args[2], parser.value(subjectName), out, err);
-        const Bank bank = command == "build" ? ReadBank(args[1]) : ReadAnyBank(args[1]);
-        if (command == "build")
-            WriteResources(BankResources(bank), args[2]);
-        else if (command == "stats")
-            out << BankStats(bank);
-        else
-            out << "The bank is sound.\n";
-    } catch (const GiftFaults &faults) {
-        err << faults.told.join(u'\n') << "\n";
-        return 1;
-    } catch (const BankError &error) {
-        err << error.text() << "\n";
-        return 1;
+    if (command == "gift")
+        return ConvertGift(args[1], args[2], parser.value(subjectName), out, err);
+    const BankResult<Bank> bank = command == "build" ? ReadBank(args[1]) : ReadAnyBank(args[1]);
+    if (!bank)
+        return Failed(bank.error(), err);
+    if (command == "build") {
+        if (const BankStatus written = WriteResources(BankResources(*bank), args[2]); !written)
+            return Failed(written.error(), err);
+    } else if (command == "stats") {
+        out << BankStats(*bank);
+    } else {
+        out << "The bank is sound.\n";
     }
     return 0;
 }
