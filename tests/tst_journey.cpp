@@ -4,7 +4,7 @@
 // erased; starts with the working folder or a result file missing; and a
 // teacher's GIFT quiz added on the Help tab, answered, marked, and changed.
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "data/keyed_record_file.h"
 #include "dialog_answerer.h"
 #include "home/home_window.h"
@@ -285,15 +285,15 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QCOMPARE(home("lblTB05")->text(), "Quizzes");
     clickHome("ToolBar05");
     QVERIFY(m_home->findChild<QWidget *>("Body_Questions")->isVisible());
-    QSignalSpy reopen(m_home.get(), &HomeWindow::questionsChanged);
+    QSignalSpy reopen(m_home.get(), &HomeWindow::quizzesChanged);
     {
         FileDialogAnswerer chooser(quiz);
         m_dialogs.answer({true});
-        clickHome("ButBankAdd");
+        clickHome("ButQuizAdd");
         QTRY_COMPARE(m_dialogs.pending(), 0);
     }
-    QCOMPARE(m_dialogs.last(), "Questions: The questions \"Class 3\" have been added, as the "
-                               "subject \"Class 3\".\n\nLeft out, as a practice paper cannot "
+    QCOMPARE(m_dialogs.last(), "Quizzes: The quiz \"Class 3\" has been added, as the subject "
+                               "\"Class 3\".\n\nLeft out, as a practice paper cannot "
                                "mark them:\nClass 3.gift:13: an essay question cannot be marked "
                                "on a practice paper; left out");
     QCOMPARE(reopen.size(), 1);
@@ -322,19 +322,17 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     // The quiz added again with an answer changed: it replaces the old one,
     // and at the next start the results of the old papers are kept aside.
     WriteQuiz(quiz, "a cow");
-    QSignalSpy reopenAgain(m_home.get(), &HomeWindow::questionsChanged);
+    QSignalSpy reopenAgain(m_home.get(), &HomeWindow::quizzesChanged);
     clickHome("Tab04");
     clickHome("ToolBar05");
     {
         FileDialogAnswerer chooser(quiz);
         m_dialogs.answer({true, true});
-        clickHome("ButBankAdd");
+        clickHome("ButQuizAdd");
         QTRY_COMPARE(m_dialogs.pending(), 0);
     }
-    QVERIFY(m_dialogs.seen()
-                .at(m_dialogs.seen().size() - 2)
-                .contains("Put the new ones in their "
-                          "place?"));
+    QVERIFY(
+        m_dialogs.seen().at(m_dialogs.seen().size() - 2).contains("Put the new one in its place?"));
     QCOMPARE(reopenAgain.size(), 1);
     m_dialogs.answer({true});
     open();
@@ -347,7 +345,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
         QDir(pupilFolder + "/previous-results").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(kept.size(), 1);
     QVERIFY(QFile::exists(pupilFolder + "/previous-results/" + kept.first() + "/marks3QP.txt"));
-    QCOMPARE(ShownTeacherBank(data), "Class 3");
+    QCOMPARE(ShownTeacherQuiz(data), "Class 3");
     verifyFoldersArePrivate(data);
 }
 

@@ -21,7 +21,7 @@ inline constexpr int kMaxPapers = 50;
 inline constexpr int kPapersPerTopic = 5;
 // Paper i of a subject (1-based) is known in the files by the number 100 + i.
 inline constexpr int kPaperNumberBase = 100;
-// The subject place a teacher's bank takes.
+// The subject place a teacher's quiz takes.
 inline constexpr int kTeacherSubject = 3;
 
 struct Subject {
@@ -29,9 +29,9 @@ struct Subject {
     int topicCount = 0;
     int paperCount = 0;
     QStringList topicNames = QStringList(kMaxTopics); // entries past topicCount empty
-    // A teacher's bank in this place: its name, and the stamp of its papers
+    // A teacher's quiz in this place: its name, and the stamp of its papers
     // that the pupil's results are written for. Empty for a built-in subject.
-    QString bankName;
+    QString quizName;
     QString papersStamp;
 
     bool exists() const { return !heading.isEmpty(); }
@@ -41,7 +41,7 @@ struct ProductConfiguration {
     QString productName;
     QString productCode;
     QString webAddress; // the maker's page, "host/path", or empty when the product names none
-    // The files a teacher's bank in the third place serves its pages and
+    // The files a teacher's quiz in the third place serves its pages and
     // tables from, by resource number; empty when there is none.
     QHash<int, QString> servedFiles;
     std::array<Subject, kMaxSubjects> subjects;

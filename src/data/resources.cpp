@@ -15,18 +15,18 @@ QString ResourcePath(int number, const QString &type)
     return QStringLiteral(":/custom/%1").arg(number);
 }
 
-// A teacher's questions are served from files built when the program
-// started; one that cannot be read now was taken away since (the questions
-// removed, the cache cleared). That, not the cache's inner path, is what a
+// A teacher's quiz is served from files built when the program started;
+// one that cannot be read now was taken away since (the quiz removed, the
+// cache cleared). That, not the cache's inner path, is what a
 // parent can act on.
-DataError QuestionsGone(int number, const QString &path)
+DataError QuizGone(int number, const QString &path)
 {
     const QString reason =
-        QStringLiteral("the questions it comes from were removed while Quillmark was open; "
+        QStringLiteral("the quiz it comes from was removed while Quillmark was open; "
                        "please close Quillmark and open it again");
     return {DataError::Kind::ResourceMissing, path, QString::number(number),
-            QStringLiteral("The questions this paper comes from were removed while Quillmark "
-                           "was open. Please close Quillmark and open it again."),
+            QStringLiteral("The quiz this paper comes from was removed while Quillmark was "
+                           "open. Please close Quillmark and open it again."),
             reason};
 }
 
@@ -42,7 +42,7 @@ Result<QByteArray> ReadResource(int number, const ServedFiles &served)
     if (served.contains(number)) {
         Result<QByteArray> bytes = ReadWholeFile(served.value(number));
         if (!bytes)
-            return QuestionsGone(number, bytes.error().path);
+            return QuizGone(number, bytes.error().path);
         return bytes;
     }
     QFile resource(ResourcePath(number, QStringLiteral("Custom")));

@@ -25,7 +25,7 @@ inline constexpr int kFirstTeacherPage = 45001;
 // before the call returns) or working (written again whenever it is needed).
 enum class FileUse { Kept, Working };
 
-// Resources a teacher's bank serves, by number: the files its pages and
+// Resources a teacher's quiz serves, by number: the files its pages and
 // tables were built into at run time. They are read before any built into
 // the program.
 using ServedFiles = QHash<int, QString>;
@@ -45,7 +45,7 @@ int ExtractResource(int number, const QString &type, const QString &path,
 
 // The same, telling what went wrong in words for the pupil's dialog (the
 // disk is full, the folder does not allow changes, ...), with the files a
-// teacher's bank serves.
+// teacher's quiz serves.
 Status WriteResourceFile(int number, const QString &path, const ServedFiles &served,
                          FileUse use = FileUse::Kept);
 

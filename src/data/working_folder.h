@@ -12,9 +12,9 @@ namespace quillmark {
 // folder it works in as an argument, so nothing else depends on where it is.
 Result<QString> WorkingFolder();
 
-// The folder of the data folder that keeps the teachers' own questions,
+// The folder of the data folder that keeps the teachers' quizzes,
 // shared by every pupil.
-inline const QString kTeacherBanksFolderName = QStringLiteral("banks");
+inline const QString kTeacherQuizzesFolderName = QStringLiteral("banks");
 
 // Path of a file inside the given folder.
 // Where files replaced or taken away are kept, in folders of their own:

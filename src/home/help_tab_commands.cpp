@@ -1,10 +1,10 @@
 #include "home/help_tab_commands.h"
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "data/product_configuration.h"
 #include "home/pupils_panel.h"
-#include "home/questions_panel.h"
-#include "results/teacher_bank_results.h"
+#include "home/quizzes_panel.h"
+#include "results/teacher_quiz_results.h"
 #include "shell/pop_up_dialog.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@ namespace quillmark {
 namespace {
 
 const QString kPupilsTitle = QStringLiteral("Pupils");
-const QString kQuestionsTitle = QStringLiteral("Questions");
+const QString kQuizzesTitle = QStringLiteral("Quizzes");
 
 } // namespace
 
@@ -139,70 +139,68 @@ void PupilsCommands::changeToChosenPupil()
     emit changeRequested(id);
 }
 
-QuestionsCommands::QuestionsCommands(QuestionsPanel *panel, HelpTabWindow window, QObject *parent)
+QuizCommands::QuizCommands(QuizzesPanel *panel, HelpTabWindow window, QObject *parent)
     : QObject(parent), m_panel(panel), m_window(std::move(window))
 {
-    connect(m_panel, &QuestionsPanel::addAsked, this, &QuestionsCommands::addQuestions);
-    connect(m_panel, &QuestionsPanel::showAsked, this, &QuestionsCommands::showChosenQuestions);
-    connect(m_panel, &QuestionsPanel::removeAsked, this, &QuestionsCommands::removeChosenQuestions);
+    connect(m_panel, &QuizzesPanel::addAsked, this, &QuizCommands::addQuiz);
+    connect(m_panel, &QuizzesPanel::showAsked, this, &QuizCommands::showChosenQuiz);
+    connect(m_panel, &QuizzesPanel::removeAsked, this, &QuizCommands::removeChosenQuiz);
 }
 
-void QuestionsCommands::setBanks(const QString &dataFolder,
-                                 const ProductConfiguration *configuration)
+void QuizCommands::setQuizzes(const QString &dataFolder, const ProductConfiguration *configuration)
 {
     m_dataFolder = dataFolder;
     m_configuration = configuration;
 }
 
-void QuestionsCommands::tell(const QString &message)
+void QuizCommands::tell(const QString &message)
 {
-    m_window.dialog->tell(m_window.window, kQuestionsTitle, message);
+    m_window.dialog->tell(m_window.window, kQuizzesTitle, message);
 }
 
-void QuestionsCommands::showList()
+void QuizCommands::showList()
 {
     m_window.bringUpPanel();
-    m_panel->showBanks(TeacherBankNames(m_dataFolder),
-                       m_configuration->subject(kTeacherSubject).bankName);
+    m_panel->showQuizzes(TeacherQuizNames(m_dataFolder),
+                         m_configuration->subject(kTeacherSubject).quizName);
     m_panel->focusList();
 }
 
-QString QuestionsCommands::chosenQuestions()
+QString QuizCommands::chosenQuiz()
 {
     const QString name = m_panel->chosenName();
     if (name.isEmpty())
-        tell(TeacherBankNames(m_dataFolder).isEmpty()
-                 ? QStringLiteral("There are no questions of your own yet. Click Add questions… "
-                                  "to add some.")
-                 : QStringLiteral("Please choose questions in the list first."));
+        tell(TeacherQuizNames(m_dataFolder).isEmpty()
+                 ? QStringLiteral("There are no quizzes of your own yet. Click Add a quiz… to "
+                                  "add one.")
+                 : QStringLiteral("Please choose a quiz in the list first."));
     return name;
 }
 
-void QuestionsCommands::addQuestions()
+void QuizCommands::addQuiz()
 {
     if (m_dataFolder.isEmpty())
         return;
-    const QString source = ChooseQuestionsSource(m_window.window);
+    const QString source = ChooseQuizSource(m_window.window);
     if (source.isEmpty())
         return;
-    const QString name = BankNameFor(source);
-    const bool replacing = TeacherBankNames(m_dataFolder).contains(name);
+    const QString name = QuizNameFor(source);
+    const bool replacing = TeacherQuizNames(m_dataFolder).contains(name);
     if (replacing &&
-        !m_window.dialog->ask(m_window.window, kQuestionsTitle,
-                              QStringLiteral("There are questions called \"%1\" already. Put the "
-                                             "new ones in their place? The old ones are kept in "
-                                             "the folder \"previous-results\".")
+        !m_window.dialog->ask(m_window.window, kQuizzesTitle,
+                              QStringLiteral("There is a quiz called \"%1\" already. Put the new "
+                                             "one in its place? The old one is kept in the "
+                                             "folder \"previous-results\".")
                                   .arg(name)))
         return;
-    const Result<AddedBank> added = AddTeacherBank(m_dataFolder, source, replacing);
+    const Result<AddedQuiz> added = AddTeacherQuiz(m_dataFolder, source, replacing);
     if (!added) {
-        tell(QStringLiteral("These questions cannot be added. Mend what is listed here, then "
-                            "add them again:\n\n%1")
+        tell(QStringLiteral("This quiz cannot be added. Mend what is listed here, then add it "
+                            "again:\n\n%1")
                  .arg(added.error().message));
         return;
     }
-    QString message = QStringLiteral("The questions \"%1\" have been added, as the subject "
-                                     "\"%2\".")
+    QString message = QStringLiteral("The quiz \"%1\" has been added, as the subject \"%2\".")
                           .arg(added->name, added->heading);
     if (!added->warnings.isEmpty())
         message += QStringLiteral("\n\nLeft out, as a practice paper cannot mark them:\n%1")
@@ -211,76 +209,76 @@ void QuestionsCommands::addQuestions()
         message += QStringLiteral("\n\nMade plain, as a pupil types them:\n%1")
                        .arg(added->changes.join(u'\n'));
     const Subject &place = m_configuration->subject(kTeacherSubject);
-    const bool showNow = AddedBankIsShownAtOnce(place, name);
-    if (!showNow && WhetherBankCanBeShown(place, name) != BankShowing::NoPlace)
-        message += QStringLiteral("\n\nTo practise them, choose them in the list and click "
-                                  "Show as a subject.");
-    if (showNow && !ShowTeacherBank(m_dataFolder, name))
-        message += QStringLiteral("\n\nThey could not be made the subject: the folder \"%1\" "
+    const bool showNow = AddedQuizIsShownAtOnce(place, name);
+    if (!showNow && WhetherQuizCanBeShown(place, name) != QuizShowing::NoPlace)
+        message += QStringLiteral("\n\nTo practise it, choose it in the list and click Show as "
+                                  "a subject.");
+    if (showNow && !ShowTeacherQuiz(m_dataFolder, name))
+        message += QStringLiteral("\n\nIt could not be made the subject: the folder \"%1\" "
                                   "does not allow changes.")
-                       .arg(QDir::toNativeSeparators(TeacherBanksFolder(m_dataFolder)));
+                       .arg(QDir::toNativeSeparators(TeacherQuizzesFolder(m_dataFolder)));
     tell(message);
     if (showNow)
-        reopenForQuestions();
+        reopenForQuizzes();
     else
         showList();
 }
 
-void QuestionsCommands::showChosenQuestions()
+void QuizCommands::showChosenQuiz()
 {
-    const QString name = chosenQuestions();
+    const QString name = chosenQuiz();
     if (name.isEmpty())
         return;
     const Subject &place = m_configuration->subject(kTeacherSubject);
-    switch (WhetherBankCanBeShown(place, name)) {
-    case BankShowing::NoPlace:
+    switch (WhetherQuizCanBeShown(place, name)) {
+    case QuizShowing::NoPlace:
         tell(QStringLiteral("This copy of Quillmark has three subjects of its own, so there is "
-                            "no place for questions of your own."));
+                            "no place for a quiz of your own."));
         return;
-    case BankShowing::ShownAlready:
+    case QuizShowing::ShownAlready:
         tell(QStringLiteral("\"%1\" is the subject \"%2\" already.").arg(name, place.heading));
         return;
-    case BankShowing::CanBeShown:
+    case QuizShowing::CanBeShown:
         break;
     }
-    if (const Status shown = ShowTeacherBank(m_dataFolder, name); !shown) {
+    if (const Status shown = ShowTeacherQuiz(m_dataFolder, name); !shown) {
         tell(shown.error().message);
         return;
     }
-    reopenForQuestions();
+    reopenForQuizzes();
 }
 
-void QuestionsCommands::removeChosenQuestions()
+void QuizCommands::removeChosenQuiz()
 {
-    const QString name = chosenQuestions();
+    const QString name = chosenQuiz();
     if (name.isEmpty())
         return;
-    if (!m_window.dialog->ask(m_window.window, kQuestionsTitle,
-                              QStringLiteral("Remove the questions \"%1\"? They and every "
-                                             "pupil's results of them are kept in the folder "
+    if (!m_window.dialog->ask(m_window.window, kQuizzesTitle,
+                              QStringLiteral("Remove the quiz \"%1\"? It and every pupil's "
+                                             "results of it are kept in the folder "
                                              "\"previous-results\".")
                                   .arg(name)))
         return;
-    const bool shown = name == m_configuration->subject(kTeacherSubject).bankName;
-    // The open paper may be one of them: it closes the safe way first.
+    const bool shown = name == m_configuration->subject(kTeacherSubject).quizName;
+    // The open paper may be one of its papers: it closes the safe way first.
     if (shown && !m_window.closeOpenPaper())
         return;
-    const Result<QString> kept = RemoveTeacherBank(m_dataFolder, name);
+    const Result<QString> kept = RemoveTeacherQuiz(m_dataFolder, name);
     if (!kept) {
         tell(kept.error().message);
         return;
     }
-    KeepEveryPupilsResultsOfBank(m_dataFolder, name, m_configuration->productCode, kept.value());
-    tell(QStringLiteral("The questions \"%1\" have been removed. They and the results of them "
-                        "are kept in the folder \"%2\".")
+    KeepEveryPupilsResultsOfQuiz(m_dataFolder, name, m_configuration->productCode, kept.value());
+    tell(QStringLiteral("The quiz \"%1\" has been removed. It and the results of it are "
+                        "kept in the folder \"%2\".")
              .arg(name, QDir::toNativeSeparators(kept.value())));
     if (shown)
-        reopenForQuestions();
+        reopenForQuizzes();
     else
         showList();
 }
 
-void QuestionsCommands::reopenForQuestions()
+void QuizCommands::reopenForQuizzes()
 {
     if (!m_window.closeOpenPaper())
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The Help tab's commands for a grown-up: the pupils who share the program,
-// and a teacher's questions. Each command reads and changes the files
+// and teachers' quizzes. Each command reads and changes the files
 // through the core and tells the outcome in the program's dialog; the home
 // window only brings the panel up and closes an open paper when asked.
 
@@ -19,7 +19,7 @@ namespace quillmark {
 
 class PupilDialog;
 class PupilsPanel;
-class QuestionsPanel;
+class QuizzesPanel;
 struct ProductConfiguration;
 
 // What the commands need of the home window they serve.
@@ -68,34 +68,34 @@ private:
     QString m_practising;
 };
 
-class QuestionsCommands : public QObject
+class QuizCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    QuestionsCommands(QuestionsPanel *panel, HelpTabWindow window, QObject *parent);
+    QuizCommands(QuizzesPanel *panel, HelpTabWindow window, QObject *parent);
 
-    // The banks kept in `dataFolder`, for a window whose subjects are as
+    // The quizzes kept in `dataFolder`, for a window whose subjects are as
     // `configuration` says.
-    void setBanks(const QString &dataFolder, const ProductConfiguration *configuration);
-    // The panel with the list of banks.
+    void setQuizzes(const QString &dataFolder, const ProductConfiguration *configuration);
+    // The panel with the list of quizzes.
     void showList();
 
 signals:
-    // The subjects are to change as the banks now say: the window is to be
+    // The subjects are to change as the quizzes now say: the window is to be
     // opened afresh. The open paper is closed already.
     void subjectsChanged();
 
 private:
-    void addQuestions();
-    void showChosenQuestions();
-    void removeChosenQuestions();
-    // The bank chosen in the list, or empty (after saying what to do).
-    QString chosenQuestions();
-    void reopenForQuestions();
+    void addQuiz();
+    void showChosenQuiz();
+    void removeChosenQuiz();
+    // The quiz chosen in the list, or empty (after saying what to do).
+    QString chosenQuiz();
+    void reopenForQuizzes();
     void tell(const QString &message);
 
-    QuestionsPanel *m_panel;
+    QuizzesPanel *m_panel;
     HelpTabWindow m_window;
     QString m_dataFolder;
     const ProductConfiguration *m_configuration = nullptr;

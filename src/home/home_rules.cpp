@@ -71,7 +71,7 @@ ToolbarButtonLook HomeToolbarButton(int button, int tab)
         return help ? ToolbarButtonLook{"Setup", "Printer Setup", "setup"}
                     : ToolbarButtonLook{"Close", "Close program", "close"};
     case 5:
-        return help ? ToolbarButtonLook{"Quizzes", "Questions of your own", "questions"}
+        return help ? ToolbarButtonLook{"Quizzes", "Quizzes of your own", "questions"}
                     : ToolbarButtonLook{};
     default:
         return {};
@@ -93,7 +93,7 @@ HomeCommand HomeToolbarCommand(int button, int tab)
     case 4:
         return help ? HomeCommand::Setup : HomeCommand::Close;
     case 5:
-        return help ? HomeCommand::Questions : HomeCommand::None;
+        return help ? HomeCommand::Quizzes : HomeCommand::None;
     default:
         return HomeCommand::None;
     }

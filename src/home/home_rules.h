@@ -59,7 +59,7 @@ inline constexpr int kHomeToolbarButtons = 5;
 ToolbarButtonLook HomeToolbarButton(int button, int tab);
 
 // The command a toolbar button runs on a tab.
-enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Pupils, Setup, Questions };
+enum class HomeCommand { None, Home, Report, Print, Close, About, Trash, Pupils, Setup, Quizzes };
 HomeCommand HomeToolbarCommand(int button, int tab);
 
 // Where the home window of `size` goes among the screens (their available

@@ -1,20 +1,20 @@
 #include "home/home_window.h"
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "home/about_panel.h"
 #include "home/help_tab_commands.h"
 #include "home/home_panel.h"
 #include "home/home_rules.h"
 #include "home/home_widgets.h"
 #include "home/pupils_panel.h"
-#include "home/questions_panel.h"
+#include "home/quizzes_panel.h"
 #include "home/start_up.h"
 #include "home/trash_panel.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "report/report_panel.h"
 #include "report/report_printing.h"
-#include "results/teacher_bank_results.h"
+#include "results/teacher_quiz_results.h"
 #include "shell/accessible_window.h"
 #include "shell/pointer_follower.h"
 #include "shell/printer_search.h"
@@ -206,8 +206,8 @@ bool HomeWindow::runToolbarCommand()
     case HomeCommand::Pupils:
         m_pupilsCommands->showList();
         break;
-    case HomeCommand::Questions:
-        m_questionsCommands->showList();
+    case HomeCommand::Quizzes:
+        m_quizCommands->showList();
         break;
     case HomeCommand::Setup:
         if (!refuseWhilePagePrints())
@@ -231,7 +231,7 @@ void HomeWindow::bringUp(QWidget *panel)
     // not read out.
     for (QWidget *each : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_report),
                           static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_trash),
-                          static_cast<QWidget *>(m_pupils), static_cast<QWidget *>(m_questions)})
+                          static_cast<QWidget *>(m_pupils), static_cast<QWidget *>(m_quizzes)})
         each->setVisible(each == panel);
 }
 

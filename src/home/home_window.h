@@ -35,8 +35,8 @@ class Toolbar;
 class TrashPanel;
 class PupilsCommands;
 class PupilsPanel;
-class QuestionsCommands;
-class QuestionsPanel;
+class QuizCommands;
+class QuizzesPanel;
 class WindowSkin;
 
 class HomeWindow : public QWidget
@@ -70,7 +70,7 @@ signals:
     void pupilChangeRequested(const QString &id);
     // The questions of a teacher's own that are the third subject changed:
     // the window is to be opened afresh for the same pupil.
-    void questionsChanged();
+    void quizzesChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -152,9 +152,9 @@ private:
     AboutPanel *m_about = nullptr;
     TrashPanel *m_trash = nullptr;
     PupilsPanel *m_pupils = nullptr;
-    QuestionsPanel *m_questions = nullptr;
+    QuizzesPanel *m_quizzes = nullptr;
     PupilsCommands *m_pupilsCommands = nullptr;
-    QuestionsCommands *m_questionsCommands = nullptr;
+    QuizCommands *m_quizCommands = nullptr;
 };
 
 } // namespace quillmark

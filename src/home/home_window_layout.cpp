@@ -10,7 +10,7 @@
 #include "home/home_widgets.h"
 #include "home/home_window.h"
 #include "home/pupils_panel.h"
-#include "home/questions_panel.h"
+#include "home/quizzes_panel.h"
 #include "home/trash_panel.h"
 #include "report/report_panel.h"
 #include "shell/accessible_window.h"
@@ -206,11 +206,10 @@ void HomeWindow::buildHelpTabCommands()
                 m_pupilName = name;
                 showTitle();
             });
-    m_questions = new QuestionsPanel(&m_pixmaps, this);
-    m_questionsCommands = new QuestionsCommands(m_questions, helpTab(m_questions), this);
-    m_questionsCommands->setBanks(m_dataFolder, &m_configuration);
-    connect(m_questionsCommands, &QuestionsCommands::subjectsChanged, this,
-            &HomeWindow::questionsChanged);
+    m_quizzes = new QuizzesPanel(&m_pixmaps, this);
+    m_quizCommands = new QuizCommands(m_quizzes, helpTab(m_quizzes), this);
+    m_quizCommands->setQuizzes(m_dataFolder, &m_configuration);
+    connect(m_quizCommands, &QuizCommands::subjectsChanged, this, &HomeWindow::quizzesChanged);
 }
 
 QIcon HomeWindow::programIcon()

@@ -67,7 +67,7 @@ bool PupilRun::openHomeFor(const QString &id)
             QTimer::singleShot(0, this, [this, next] { changeTo(next); });
         });
         // The same pupil's window afresh, with the subjects the banks now give.
-        connect(home.get(), &HomeWindow::questionsChanged, this,
+        connect(home.get(), &HomeWindow::quizzesChanged, this,
                 [this, id] { QTimer::singleShot(0, this, [this, id] { changeTo(id); }); });
         if (!home->startUp())
             return false;

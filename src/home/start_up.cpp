@@ -1,6 +1,6 @@
 #include "home/start_up.h"
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "data/working_folder.h"
 #include "home/home_rules.h"
 #include "home/subject_results.h"
@@ -129,14 +129,14 @@ bool PrepareResultStore(const QString &folder, ProductConfiguration &configurati
 // The teacher's bank chosen to be shown takes the third subject's place when
 // the program's own bank leaves it free. One that cannot be used (its files
 // changed by hand since it was added) is told about and left out.
-void TakeShownTeacherBank(const QString &dataFolder, ProductConfiguration &configuration,
+void TakeShownTeacherQuiz(const QString &dataFolder, ProductConfiguration &configuration,
                           const PupilDialog &dialog)
 {
-    const QString shown = ShownTeacherBank(dataFolder);
+    const QString shown = ShownTeacherQuiz(dataFolder);
     if (shown.isEmpty() || configuration.subject(kTeacherSubject).exists())
         return;
-    const Result<TeacherSubject> opened = OpenTeacherBank(
-        QDir(TeacherBanksFolder(dataFolder)).filePath(shown), TeacherBankCacheFolder());
+    const Result<TeacherSubject> opened = OpenTeacherQuiz(
+        QDir(TeacherQuizzesFolder(dataFolder)).filePath(shown), TeacherQuizCacheFolder());
     if (!opened) {
         dialog.tell(nullptr, kTitle,
                     opened.error().message +
@@ -162,7 +162,7 @@ std::optional<ProductConfiguration> PrepareStart(const QString &folder, const Pu
         return std::nullopt;
     }
     if (!dataFolder.isEmpty())
-        TakeShownTeacherBank(dataFolder, configuration.value(), dialog);
+        TakeShownTeacherQuiz(dataFolder, configuration.value(), dialog);
     if (FirstExistingSubject(configuration.value()) == 0) {
         dialog.tell(nullptr, kTitle,
                     QStringLiteral("This copy of the program has no subjects to practise."));

@@ -1,7 +1,7 @@
 #include "home/subject_results.h"
 
 #include "practice/marking.h"
-#include "results/teacher_bank_results.h"
+#include "results/teacher_quiz_results.h"
 
 namespace quillmark {
 
@@ -9,15 +9,15 @@ SubjectPreparation PrepareSubjectResults(const QString &folder,
                                          const ProductConfiguration &configuration, int subject)
 {
     SubjectPreparation prepared;
-    if (!configuration.subject(subject).bankName.isEmpty()) {
-        const Result<QString> followed = FollowTeacherBank(folder, configuration);
+    if (!configuration.subject(subject).quizName.isEmpty()) {
+        const Result<QString> followed = FollowTeacherQuiz(folder, configuration);
         if (!followed) {
             prepared.notMended = followed.error();
             return prepared;
         }
         prepared.changedQuestionsKeptIn = followed.value();
     }
-    const BankFollowing following = FollowBank(folder, configuration, subject);
+    const PaperCountFollowing following = FollowPaperCount(folder, configuration, subject);
     if (following.storedPapers > configuration.subject(subject).paperCount)
         prepared.fewerPapersKeptIn = following.keptIn;
 

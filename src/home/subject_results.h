@@ -1,7 +1,7 @@
 #pragma once
 
 // Making a subject's results ready at the start, before anything reads them:
-// following a changed bank, putting back missing files, and finishing a
+// following a changed quiz, putting back missing files, and finishing a
 // marking cut short. What was done comes back for the pupil to be told; the
 // window tells it.
 
@@ -18,7 +18,7 @@ namespace quillmark {
 struct SubjectPreparation {
     // The subject stays closed for this run: its files could not be mended.
     std::optional<DataError> notMended;
-    // The teacher's questions of the subject changed: the earlier results
+    // The teacher's quiz of the subject changed: the earlier results
     // are kept in this folder. Empty when they did not.
     QString changedQuestionsKeptIn;
     // This version has fewer of the subject's papers than the one that wrote

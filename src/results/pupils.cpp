@@ -35,7 +35,7 @@ std::optional<int> g_stopAfter;
 bool StaysInDataFolder(const QString &name)
 {
     return name == kPupilsFolder || name.startsWith(kPupilsList) || name == kPupilsListCopy ||
-           name == kTeacherBanksFolderName || name.startsWith(QLatin1String("quillmark.lock"));
+           name == kTeacherQuizzesFolderName || name.startsWith(QLatin1String("quillmark.lock"));
 }
 
 QByteArray ListBytes(const QList<Pupil> &pupils)

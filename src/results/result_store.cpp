@@ -324,10 +324,11 @@ Result<std::array<QStringList, 6>> MarksForPapers(const QStringList &marksLines,
 
 } // namespace
 
-BankFollowing FollowBank(const QString &folder, const ProductConfiguration &configuration,
-                         int subject, const QDateTime &when)
+PaperCountFollowing FollowPaperCount(const QString &folder,
+                                     const ProductConfiguration &configuration, int subject,
+                                     const QDateTime &when)
 {
-    BankFollowing following;
+    PaperCountFollowing following;
     const QString &code = configuration.productCode;
     const int papers = configuration.subject(subject).paperCount;
     const QString marksPath = ResultFilePath(folder, ResultFileKind::Marks, subject, code);

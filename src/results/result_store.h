@@ -65,13 +65,14 @@ SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &
 // are kept under its key (101, 102, ...), new papers start empty, and the
 // files as they were are copied to a kept-results folder first, so that the
 // results of papers that are gone are kept too.
-struct BankFollowing {
+struct PaperCountFollowing {
     int storedPapers = 0; // papers the results were written for; 0 when they fit the bank
     QString keptIn;
     QList<DataError> failures; // the files are as they were
 };
-BankFollowing FollowBank(const QString &folder, const ProductConfiguration &configuration,
-                         int subject, const QDateTime &when = QDateTime::currentDateTime());
+PaperCountFollowing FollowPaperCount(const QString &folder,
+                                     const ProductConfiguration &configuration, int subject,
+                                     const QDateTime &when = QDateTime::currentDateTime());
 
 // Whether a subject's result files read as the program writes them: the
 // marks file with its six records of one field per paper, the four answer and

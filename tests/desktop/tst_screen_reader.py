@@ -161,16 +161,16 @@ def run():
     check(any(name.startswith("Grammar, paper 1") for name in names),
           "Tab reaches the paper buttons %s" % names)
 
-    # The help tab's questions of one's own: a list and buttons with names.
+    # The help tab's quizzes of one's own: a list and buttons with names.
     press(named(home, "Help", "page tab"), "the Help tab")
-    press(named(home, "Questions of your own", "push button"), "the Quizzes button")
+    press(named(home, "Quizzes of your own", "push button"), "the Quizzes button")
     panel = wait_for(lambda: (lambda node: node if node is not None and
                               has(node, pyatspi.STATE_SHOWING) else None)(
-                                  named(home, "Questions of your own", "list")))
+                                  named(home, "Quizzes of your own", "list")))
     check(panel is not None and has(panel, pyatspi.STATE_FOCUSED),
-          "the list of questions of one's own is on show, with the focus")
-    for name in ("Add questions from a GIFT file or a folder", "Remove the chosen questions",
-                 "Show the chosen questions as a subject"):
+          "the list of quizzes of one's own is on show, with the focus")
+    for name in ("Add a quiz from a GIFT file or a folder", "Remove the chosen quiz",
+                 "Show the chosen quiz as a subject"):
         button = named(home, name, "push button")
         check(button is not None and has(button, pyatspi.STATE_SHOWING),
               "the button \"%s\" is there to press" % name)

@@ -1,7 +1,7 @@
 // The practice window on the product's own bank, opened from the home window
 // in a temporary working folder and driven by objectName as a pupil would.
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "data/keyed_record_file.h"
 #include "data/resources.h"
 #include "dialog_answerer.h"
@@ -126,8 +126,8 @@ private:
         for (int k = 1; k <= 20; ++k)
             quiz += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
         WriteBytes(m_dir->filePath("animals.gift"), quiz.toUtf8());
-        QVERIFY(AddTeacherBank(data, m_dir->filePath("animals.gift"), false).ok());
-        QVERIFY(ShowTeacherBank(data, "animals").ok());
+        QVERIFY(AddTeacherQuiz(data, m_dir->filePath("animals.gift"), false).ok());
+        QVERIFY(ShowTeacherQuiz(data, "animals").ok());
         m_home = std::make_unique<HomeWindow>(PupilFolder(data, "pupil-1"));
         m_home->setPupil(data, Pupil{"pupil-1", "Ann"}, false);
         QVERIFY(m_home->startUp());
@@ -1087,7 +1087,7 @@ void TestPracticeWindow::questionsTakenAwayWhileOpenAreTold()
         click("ToolBar06");
     QCOMPARE(child("QnTitle")->text(), "Question 4");
     QCOMPARE(child<PageViewer>("brwWebBrowser")->message(),
-             "The page of question 4 cannot be shown (the questions it comes from were removed "
+             "The page of question 4 cannot be shown (the quiz it comes from was removed "
              "while Quillmark was open; please close Quillmark and open it again). The answers "
              "of the other questions are not affected.");
     QCOMPARE(QApplication::focusWidget(), box(1));

@@ -2,7 +2,7 @@
 // sources copied as a bank folder): built the first time, and found built in
 // the cache at a later start, which is what every start but the first does.
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "bench_support.h"
 
 #include <QCoreApplication>
@@ -40,9 +40,9 @@ int main(int argc, char *argv[])
     bench::Report(
         "a teacher's bank of 25 papers, built at its first start", 10,
         [&] { QDir(cache).removeRecursively(); },
-        [&] { Check(OpenTeacherBank(bank, cache).ok(), "build"); });
+        [&] { Check(OpenTeacherQuiz(bank, cache).ok(), "build"); });
     bench::Report(
         "the same bank at a later start, found built", 200, [] {},
-        [&] { Check(OpenTeacherBank(bank, cache).ok(), "open"); });
+        [&] { Check(OpenTeacherQuiz(bank, cache).ok(), "open"); });
     return 0;
 }

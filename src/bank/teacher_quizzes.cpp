@@ -1,4 +1,4 @@
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 
 #include "bank/bank_output.h"
 #include "bank/bank_reader.h"
@@ -19,7 +19,7 @@ namespace quillmark {
 namespace {
 
 const QString kShownFile = QStringLiteral("shown.txt");
-// What a kept-results folder calls a bank it keeps.
+// What a kept-results folder calls a quiz it keeps.
 const QString kKeptBankPrefix = QStringLiteral("questions ");
 
 // Files named as the teacher knows them: within the folder chosen, or the
@@ -41,23 +41,23 @@ void ShortenPaths(QStringList &messages, const QString &source, const QString &s
 
 } // namespace
 
-QString TeacherBanksFolder(const QString &dataFolder)
+QString TeacherQuizzesFolder(const QString &dataFolder)
 {
-    return QDir(dataFolder).filePath(kTeacherBanksFolderName);
+    return QDir(dataFolder).filePath(kTeacherQuizzesFolderName);
 }
 
-QString TeacherBankCacheFolder()
+QString TeacherQuizCacheFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
         .filePath(QStringLiteral("quillmark/banks"));
 }
 
-QStringList TeacherBankNames(const QString &dataFolder)
+QStringList TeacherQuizNames(const QString &dataFolder)
 {
-    const QDir banks(TeacherBanksFolder(dataFolder));
+    const QDir banks(TeacherQuizzesFolder(dataFolder));
     QStringList names;
     for (const QString &name : banks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        // A bank being added has a name starting with ".".
+        // A quiz being added has a name starting with ".".
         if (!name.startsWith(u'.') &&
             QFileInfo::exists(QDir(banks.filePath(name)).filePath(QStringLiteral("subject.txt"))))
             names << name;
@@ -68,19 +68,19 @@ QStringList TeacherBankNames(const QString &dataFolder)
     return names;
 }
 
-QString ShownTeacherBank(const QString &dataFolder)
+QString ShownTeacherQuiz(const QString &dataFolder)
 {
-    const QStringList names = TeacherBankNames(dataFolder);
+    const QStringList names = TeacherQuizNames(dataFolder);
     const Result<QByteArray> chosen =
-        ReadWholeFile(QDir(TeacherBanksFolder(dataFolder)).filePath(kShownFile), 4096);
+        ReadWholeFile(QDir(TeacherQuizzesFolder(dataFolder)).filePath(kShownFile), 4096);
     if (chosen && names.contains(QString::fromUtf8(chosen->trimmed())))
         return QString::fromUtf8(chosen->trimmed());
     return names.value(0);
 }
 
-Status ShowTeacherBank(const QString &dataFolder, const QString &name)
+Status ShowTeacherQuiz(const QString &dataFolder, const QString &name)
 {
-    return WriteFileAtomically(QDir(TeacherBanksFolder(dataFolder)).filePath(kShownFile),
+    return WriteFileAtomically(QDir(TeacherQuizzesFolder(dataFolder)).filePath(kShownFile),
                                name.toUtf8() + '\n');
 }
 
@@ -95,7 +95,7 @@ bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubjec
     place.topicNames = subject.topicNames;
     while (place.topicNames.size() < kMaxTopics)
         place.topicNames << QString();
-    place.bankName = subject.name;
+    place.quizName = subject.name;
     place.papersStamp = subject.papersStamp;
     configuration.servedFiles = subject.files;
     return true;
@@ -119,7 +119,7 @@ QStringList BankFolderProblems(const QString &folder)
     return problems;
 }
 
-QString BankNameFor(const QString &source)
+QString QuizNameFor(const QString &source)
 {
     const QFileInfo info(source);
     QString name = info.isDir() ? info.fileName() : info.completeBaseName();
@@ -132,25 +132,25 @@ QString BankNameFor(const QString &source)
     return name.isEmpty() ? QStringLiteral("Questions") : name;
 }
 
-BankShowing WhetherBankCanBeShown(const Subject &place, const QString &name)
+QuizShowing WhetherQuizCanBeShown(const Subject &place, const QString &name)
 {
-    if (place.exists() && place.bankName.isEmpty())
-        return BankShowing::NoPlace;
-    return name == place.bankName ? BankShowing::ShownAlready : BankShowing::CanBeShown;
+    if (place.exists() && place.quizName.isEmpty())
+        return QuizShowing::NoPlace;
+    return name == place.quizName ? QuizShowing::ShownAlready : QuizShowing::CanBeShown;
 }
 
-bool AddedBankIsShownAtOnce(const Subject &place, const QString &name)
+bool AddedQuizIsShownAtOnce(const Subject &place, const QString &name)
 {
-    return WhetherBankCanBeShown(place, name) != BankShowing::NoPlace &&
-           (place.bankName.isEmpty() || place.bankName == name);
+    return WhetherQuizCanBeShown(place, name) != QuizShowing::NoPlace &&
+           (place.quizName.isEmpty() || place.quizName == name);
 }
 
-Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &source, bool replace,
+Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &source, bool replace,
                                  const QDateTime &when)
 {
-    AddedBank added;
-    added.name = BankNameFor(source);
-    const QDir banks(TeacherBanksFolder(dataFolder));
+    AddedQuiz added;
+    added.name = QuizNameFor(source);
+    const QDir banks(TeacherQuizzesFolder(dataFolder));
     const QString target = banks.filePath(added.name);
     if (QFileInfo::exists(target) && !replace)
         return DataError::badData(target, {},
@@ -170,7 +170,7 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
     if (QFileInfo(source).isDir()) {
         problems = BankFolderProblems(source);
         if (problems.isEmpty()) {
-            for (const QString &name : TeacherBankSourceFiles(source)) {
+            for (const QString &name : TeacherQuizSourceFiles(source)) {
                 if (!QFile::copy(QDir(source).filePath(name), QDir(staging).filePath(name)))
                     problems
                         << QStringLiteral("%1: cannot be copied").arg(QDir(source).filePath(name));
@@ -224,17 +224,17 @@ Result<AddedBank> AddTeacherBank(const QString &dataFolder, const QString &sourc
     return added;
 }
 
-Result<QString> RemoveTeacherBank(const QString &dataFolder, const QString &name,
+Result<QString> RemoveTeacherQuiz(const QString &dataFolder, const QString &name,
                                   const QDateTime &when)
 {
-    const QString bankFolder = QDir(TeacherBanksFolder(dataFolder)).filePath(name);
-    if (name.isEmpty() || !QFileInfo(bankFolder).isDir())
-        return DataError::fileUnreadable(bankFolder, QStringLiteral("there are no such questions"));
+    const QString quizFolder = QDir(TeacherQuizzesFolder(dataFolder)).filePath(name);
+    if (name.isEmpty() || !QFileInfo(quizFolder).isDir())
+        return DataError::fileUnreadable(quizFolder, QStringLiteral("there are no such questions"));
     Result<QString> kept = ReserveKeptResultsFolder(dataFolder, when);
     if (!kept)
         return kept.error();
-    if (!MoveDurably(bankFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
-        return DataError::fileNotWritten(bankFolder,
+    if (!MoveDurably(quizFolder, QDir(kept.value()).filePath(kKeptBankPrefix + name)))
+        return DataError::fileNotWritten(quizFolder,
                                          QStringLiteral("the folder could not be moved"));
     return kept;
 }

@@ -3,11 +3,11 @@
 // pupil's results kept aside when its papers change.
 
 #include "bank/bank_output.h"
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 #include "data/content_tables.h"
 #include "data/resources.h"
 #include "results/result_files.h"
-#include "results/teacher_bank_results.h"
+#include "results/teacher_quiz_results.h"
 #include "test_support.h"
 
 #include <QCryptographicHash>
@@ -59,7 +59,7 @@ ProductConfiguration WithBank(const TeacherSubject &subject)
 
 } // namespace
 
-class TestTeacherBanks : public QObject
+class TestTeacherQuizzes : public QObject
 {
     Q_OBJECT
 
@@ -82,18 +82,18 @@ private slots:
     void whereABankGoes();
 };
 
-void TestTeacherBanks::init()
+void TestTeacherQuizzes::init()
 {
     QVERIFY(m_dir.isValid());
     for (const QString &name : QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         QDir(path(name)).removeRecursively();
 }
 
-void TestTeacherBanks::aBankBecomesTheThirdSubject()
+void TestTeacherQuizzes::aBankBecomesTheThirdSubject()
 {
     WriteBank(path("Class 3"), "Class 3",
               {Topic("Sums", "Is <img src=\"http://example.org/x.png\"> here?"), Topic("Take")});
-    const Result<TeacherSubject> opened = OpenTeacherBank(path("Class 3"), cache());
+    const Result<TeacherSubject> opened = OpenTeacherQuiz(path("Class 3"), cache());
     QVERIFY2(opened.ok(), qPrintable(opened ? QString() : opened.error().message));
     const ProductConfiguration configuration = WithBank(opened.value());
 
@@ -102,7 +102,7 @@ void TestTeacherBanks::aBankBecomesTheThirdSubject()
     QCOMPARE(third.topicCount, 2);
     QCOMPARE(third.paperCount, 10);
     QCOMPARE(third.topicNames.mid(0, 3), (QStringList{"Sums", "Take", ""}));
-    QCOMPARE(third.bankName, "Class 3");
+    QCOMPARE(third.quizName, "Class 3");
     // The built-in subjects are as they were.
     QCOMPARE(configuration.subject(1).heading, "English");
 
@@ -127,26 +127,26 @@ void TestTeacherBanks::aBankBecomesTheThirdSubject()
     builtIn.subject(3).heading = "Science";
     QVERIFY(!TakeTeacherSubject(builtIn, opened.value()));
     QCOMPARE(builtIn.subject(3).heading, "Science");
-    QVERIFY(builtIn.subject(3).bankName.isEmpty());
+    QVERIFY(builtIn.subject(3).quizName.isEmpty());
 }
 
-void TestTeacherBanks::aLaterStartFindsItBuilt()
+void TestTeacherQuizzes::aLaterStartFindsItBuilt()
 {
     WriteBank(path("b"), "Words", {Topic("Sums")});
-    const Result<TeacherSubject> first = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> first = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(first.ok());
     // Built once: what the cache holds is served, not built again.
     const QString page = first->files.value(45001);
     const QByteArray built = ReadBytes(page);
     const QDateTime builtAt = QFileInfo(page).lastModified();
     QTest::qWait(20);
-    const Result<TeacherSubject> second = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> second = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(second.ok());
     QCOMPARE(second->files.value(45001), page);
     QCOMPARE(QFileInfo(page).lastModified(), builtAt);
     // A page changed in the cache is built again, never served as changed.
     WriteBytes(page, "changed");
-    const Result<TeacherSubject> rebuilt = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> rebuilt = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(rebuilt.ok());
     QCOMPARE(ReadBytes(rebuilt->files.value(45001)), built);
     // Nor does an index that names one of the program's own pages stand in
@@ -161,28 +161,28 @@ void TestTeacherBanks::aLaterStartFindsItBuilt()
     edited.insert("hashes", hashes);
     WriteBytes(index, QJsonDocument(edited).toJson());
     QVERIFY(QFile::copy(page, QFileInfo(page).dir().filePath("15001.mht")));
-    const Result<TeacherSubject> guarded = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> guarded = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(guarded.ok());
     QVERIFY(!guarded->files.contains(15001));
     // A cache half written (a start killed while building) is built again.
     QVERIFY(QFile::remove(QFileInfo(page).dir().filePath("index.json")));
-    const Result<TeacherSubject> third = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> third = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(third.ok());
     QVERIFY(ReadBytes(third->files.value(45001)).startsWith("From:") ||
             ReadBytes(third->files.value(45001)).startsWith("MIME"));
 }
 
-void TestTeacherBanks::onlyChangedPapersChangeTheStamp()
+void TestTeacherQuizzes::onlyChangedPapersChangeTheStamp()
 {
     WriteBank(path("b"), "Words", {Topic("Sums")});
-    const Result<TeacherSubject> before = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> before = OpenTeacherQuiz(path("b"), cache());
     WriteBank(path("b"), "Words", {Topic("Sums", "What is two and two?")});
-    const Result<TeacherSubject> reworded = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> reworded = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(before.ok() && reworded.ok());
     // Built again: the page says the new words.
     QVERIFY(DecodeQuotedPrintable(ReadBytes(reworded->files.value(45001))).contains("two and two"));
     WriteBank(path("b"), "Words", {Topic("Sums", "What is 2 + 3?", "5")});
-    const Result<TeacherSubject> changed = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> changed = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(changed.ok());
     QCOMPARE(reworded->papersStamp, before->papersStamp);
     QVERIFY(changed->papersStamp != before->papersStamp);
@@ -190,13 +190,13 @@ void TestTeacherBanks::onlyChangedPapersChangeTheStamp()
     QCOMPARE(QDir(cache()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
 
-void TestTeacherBanks::faultsAreToldByFileAndLine()
+void TestTeacherQuizzes::faultsAreToldByFileAndLine()
 {
     WriteBank(path("b"), "Words",
               {Topic("Sums", "Hi", "four"), Topic("Take"), Topic("Odd", "Hi", "x>y")});
-    const Result<TeacherSubject> opened = OpenTeacherBank(path("b"), cache());
+    const Result<TeacherSubject> opened = OpenTeacherQuiz(path("b"), cache());
     QVERIFY(!opened.ok());
-    QVERIFY2(opened.error().message.startsWith("The questions \"b\" cannot be used: "),
+    QVERIFY2(opened.error().message.startsWith("The quiz \"b\" cannot be used: "),
              qPrintable(opened.error().message));
     QVERIFY(opened.error().message.contains("topic1.txt:5: an N answer must be a number"));
     // Every file's first fault at once.
@@ -208,7 +208,7 @@ void TestTeacherBanks::faultsAreToldByFileAndLine()
 
     // A file far larger than a topic is refused before it is read.
     WriteBank(path("big"), "Big", {Topic("Sums") + QString(300 * 1024, u'#')});
-    const Result<TeacherSubject> big = OpenTeacherBank(path("big"), cache());
+    const Result<TeacherSubject> big = OpenTeacherQuiz(path("big"), cache());
     QVERIFY(!big.ok());
     QVERIFY2(big.error().message.endsWith("topic1.txt is larger than 256 KB, more than any topic "
                                           "needs."),
@@ -217,7 +217,7 @@ void TestTeacherBanks::faultsAreToldByFileAndLine()
     QCOMPARE(big.error().message.count("topic1.txt"), 1);
     QVERIFY(QFile::remove(path("big") + "/topic1.txt"));
     QVERIFY(QDir().mkpath(path("big") + "/topic1.txt"));
-    const Result<TeacherSubject> unreadable = OpenTeacherBank(path("big"), cache());
+    const Result<TeacherSubject> unreadable = OpenTeacherQuiz(path("big"), cache());
     QVERIFY(!unreadable.ok());
     QCOMPARE(unreadable.error().message.count("topic1.txt"), 1);
     QVERIFY2(unreadable.error().message.endsWith("topic1.txt\" is damaged: a folder stands in its "
@@ -225,41 +225,41 @@ void TestTeacherBanks::faultsAreToldByFileAndLine()
              qPrintable(unreadable.error().message));
 }
 
-void TestTeacherBanks::aChangedBankKeepsTheResultsAside()
+void TestTeacherQuizzes::aChangedBankKeepsTheResultsAside()
 {
     const QString pupil = path("pupil");
     QDir().mkpath(pupil);
     WriteBank(path("b"), "Words", {Topic("Sums")});
-    ProductConfiguration configuration = WithBank(OpenTeacherBank(path("b"), cache()).value());
+    ProductConfiguration configuration = WithBank(OpenTeacherQuiz(path("b"), cache()).value());
     const QString marks = ResultFilePath(pupil, ResultFileKind::Marks, 3, "QT");
 
     // The first time: nothing to keep aside.
-    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
     WriteBytes(marks, "results of the first papers");
-    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
     QCOMPARE(ReadBytes(marks), "results of the first papers");
 
     // Reworded only: the results still fit.
     WriteBank(path("b"), "Words", {Topic("Sums", "What is two and two?")});
-    configuration = WithBank(OpenTeacherBank(path("b"), cache()).value());
-    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    configuration = WithBank(OpenTeacherQuiz(path("b"), cache()).value());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
     QVERIFY(QFile::exists(marks));
 
     // An answer changed: kept aside, byte for byte.
     WriteBank(path("b"), "Words", {Topic("Sums", "What is 2 + 3?", "5")});
-    configuration = WithBank(OpenTeacherBank(path("b"), cache()).value());
-    const Result<QString> kept = FollowTeacherBank(pupil, configuration);
+    configuration = WithBank(OpenTeacherQuiz(path("b"), cache()).value());
+    const Result<QString> kept = FollowTeacherQuiz(pupil, configuration);
     QVERIFY(kept.ok());
     QVERIFY(kept->contains("previous-results"));
     QVERIFY(!QFile::exists(marks));
     QCOMPARE(ReadBytes(QDir(kept.value()).filePath("marks3QT.txt")), "results of the first papers");
     // And not again on the next start.
     WriteBytes(marks, "results of the new papers");
-    QCOMPARE(FollowTeacherBank(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
     QCOMPARE(ReadBytes(marks), "results of the new papers");
 }
 
-void TestTeacherBanks::eachBankKeepsItsResultsWhileAnotherIsShown()
+void TestTeacherQuizzes::eachBankKeepsItsResultsWhileAnotherIsShown()
 {
     const QString pupil = path("pupil");
     QDir().mkpath(pupil);
@@ -267,45 +267,45 @@ void TestTeacherBanks::eachBankKeepsItsResultsWhileAnotherIsShown()
     WriteBank(path("A"), "Words", {Topic("Sums")});
     WriteBank(path("B"), "Times", {Topic("Twos", "What is 2 x 2?")});
     auto show = [&](const QString &name) {
-        return WithBank(OpenTeacherBank(path(name), cache()).value());
+        return WithBank(OpenTeacherQuiz(path(name), cache()).value());
     };
 
-    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
     WriteBytes(marks, "A's results");
     // B shown: A's results wait, and B starts with none.
-    QCOMPARE(FollowTeacherBank(pupil, show("B")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("B")).value(), QString());
     QVERIFY(!QFile::exists(marks));
     WriteBytes(marks, "B's results");
     // A again: its own results come back, and B's wait.
-    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
     QCOMPARE(ReadBytes(marks), "A's results");
     // B changed while A was shown: its waiting results no longer fit, and
     // are kept aside when it is shown again.
     WriteBank(path("B"), "Times", {Topic("Twos", "What is 2 x 3?", "6")});
-    const Result<QString> kept = FollowTeacherBank(pupil, show("B"));
+    const Result<QString> kept = FollowTeacherQuiz(pupil, show("B"));
     QVERIFY(kept.ok() && kept->contains("previous-results"));
     QCOMPARE(ReadBytes(QDir(kept.value()).filePath("marks3QT.txt")), "B's results");
     QVERIFY(!QFile::exists(marks));
     // A's still wait for it.
-    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
     QCOMPARE(ReadBytes(marks), "A's results");
 
     // Erasing all results takes those waiting along.
     WriteBytes(marks, "A's new results");
-    QCOMPARE(FollowTeacherBank(pupil, show("B")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("B")).value(), QString());
     QVERIFY(KeepResultsNotShown(pupil, path("erased")).ok());
     QCOMPARE(ReadBytes(path("erased/questions-not-shown/A/marks3QT.txt")), "A's new results");
-    QCOMPARE(FollowTeacherBank(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
     QVERIFY(!QFile::exists(marks));
 }
 
-void TestTeacherBanks::banksAreAddedShownAndRemoved()
+void TestTeacherQuizzes::banksAreAddedShownAndRemoved()
 {
     const QString data = path("data");
-    QCOMPARE(ShownTeacherBank(data), QString());
+    QCOMPARE(ShownTeacherQuiz(data), QString());
 
     WriteBank(path("Times tables"), "Times", {Topic("Twos")});
-    Result<AddedBank> added = AddTeacherBank(data, path("Times tables"), false);
+    Result<AddedQuiz> added = AddTeacherQuiz(data, path("Times tables"), false);
     QVERIFY2(added.ok(), qPrintable(added ? QString() : added.error().message));
     QCOMPARE(added->name, "Times tables");
     QCOMPARE(added->heading, "Times");
@@ -315,31 +315,31 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
         gift += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
     gift += "\nWrite about a cat. {}\n";
     WriteBytes(path("animals.gift"), gift.toUtf8());
-    added = AddTeacherBank(data, path("animals.gift"), false);
+    added = AddTeacherQuiz(data, path("animals.gift"), false);
     QVERIFY(added.ok());
     QCOMPARE(added->name, "animals");
     QCOMPARE(added->warnings.size(), 1);
     QCOMPARE(added->warnings.first(), "animals.gift:13: an essay question cannot be marked on a "
                                       "practice paper; left out");
 
-    QCOMPARE(TeacherBankNames(data), (QStringList{"animals", "Times tables"}));
-    QCOMPARE(ShownTeacherBank(data), "animals");
-    QVERIFY(ShowTeacherBank(data, "Times tables").ok());
-    QCOMPARE(ShownTeacherBank(data), "Times tables");
+    QCOMPARE(TeacherQuizNames(data), (QStringList{"animals", "Times tables"}));
+    QCOMPARE(ShownTeacherQuiz(data), "animals");
+    QVERIFY(ShowTeacherQuiz(data, "Times tables").ok());
+    QCOMPARE(ShownTeacherQuiz(data), "Times tables");
 
     // Faulty sources are not kept, and every problem is told.
     WriteBank(path("broken"), "Broken", {Topic("A", "Hi", "four"), Topic("B", "Hi", "x>y")});
-    const Result<AddedBank> broken = AddTeacherBank(data, path("broken"), false);
+    const Result<AddedQuiz> broken = AddTeacherQuiz(data, path("broken"), false);
     QVERIFY(!broken.ok());
     QCOMPARE(broken.error().message,
              "topic1.txt:5: an N answer must be a number written with digits, not \"four\"\n"
              "topic2.txt:5: An expected answer cannot hold \">\"");
-    QCOMPARE(TeacherBankNames(data).size(), 2);
+    QCOMPARE(TeacherQuizNames(data).size(), 2);
 
     // The same name again is replaced only when asked, the old one kept.
-    QVERIFY(!AddTeacherBank(data, path("Times tables"), false).ok());
+    QVERIFY(!AddTeacherQuiz(data, path("Times tables"), false).ok());
     const QDateTime when(QDate(2026, 12, 13), QTime(9, 30));
-    QVERIFY(AddTeacherBank(data, path("Times tables"), true, when).ok());
+    QVERIFY(AddTeacherQuiz(data, path("Times tables"), true, when).ok());
     QVERIFY(QFileInfo::exists(
         QDir(data).filePath("previous-results/2026-12-13 09.30/questions Times tables")));
 
@@ -352,18 +352,18 @@ void TestTeacherBanks::banksAreAddedShownAndRemoved()
     WriteBytes(QDir(answered).filePath("marks3QT.txt"), "results");
     WriteBytes(QDir(other).filePath("questions3QT.txt"), "animals\tdef\n");
     WriteBytes(QDir(other).filePath("marks3QT.txt"), "other results");
-    const Result<QString> kept = RemoveTeacherBank(data, "Times tables", when.addSecs(60));
+    const Result<QString> kept = RemoveTeacherQuiz(data, "Times tables", when.addSecs(60));
     QVERIFY(kept.ok());
-    KeepEveryPupilsResultsOfBank(data, "Times tables", "QT", kept.value());
-    QCOMPARE(TeacherBankNames(data), QStringList{"animals"});
-    QCOMPARE(ShownTeacherBank(data), "animals");
+    KeepEveryPupilsResultsOfQuiz(data, "Times tables", "QT", kept.value());
+    QCOMPARE(TeacherQuizNames(data), QStringList{"animals"});
+    QCOMPARE(ShownTeacherQuiz(data), "animals");
     QCOMPARE(ReadBytes(QDir(kept.value()).filePath("pupil-1/marks3QT.txt")), "results");
     QVERIFY(QFileInfo::exists(QDir(kept.value()).filePath("questions Times tables/topic1.txt")));
     QVERIFY(!QFile::exists(QDir(answered).filePath("marks3QT.txt")));
     QCOMPARE(ReadBytes(QDir(other).filePath("marks3QT.txt")), "other results");
 }
 
-void TestTeacherBanks::aChangedBuilderHasANewEdition()
+void TestTeacherQuizzes::aChangedBuilderHasANewEdition()
 {
     // What the builder writes for a bank with every picture and kind of
     // answer, by edition. A change to the pages or tables leaves banks built
@@ -383,7 +383,7 @@ void TestTeacherBanks::aChangedBuilderHasANewEdition()
         "ask Word?\nanswer T 1 cat\npage\ntext Which?\noption cat\noption dog\n"
         "ask Number?\nanswer Q 1 2\nask Sentence?\nanswer L 1 The end.\nask Ten less?";
     WriteBank(path("every"), "Every", {Topic("All", everything, "8.30")});
-    const Result<TeacherSubject> opened = OpenTeacherBank(path("every"), cache());
+    const Result<TeacherSubject> opened = OpenTeacherQuiz(path("every"), cache());
     QVERIFY2(opened.ok(), qPrintable(opened ? QString() : opened.error().message));
     QCryptographicHash output(QCryptographicHash::Sha256);
     QList<int> numbers = opened->files.keys();
@@ -393,40 +393,40 @@ void TestTeacherBanks::aChangedBuilderHasANewEdition()
     QCOMPARE(output.result().toHex().left(16), outputs.value(bank::kBuilderEdition));
 }
 
-void TestTeacherBanks::whereABankGoes_data()
+void TestTeacherQuizzes::whereABankGoes_data()
 {
     QTest::addColumn<QString>("placeHolds"); // the third subject: "", a built-in one, or a bank
     QTest::addColumn<QString>("bank");
-    QTest::addColumn<BankShowing>("showing");
+    QTest::addColumn<QuizShowing>("showing");
     QTest::addColumn<bool>("shownAtOnce");
 
     QTest::newRow("first bank") << ""
-                                << "Class 3" << BankShowing::CanBeShown << true;
+                                << "Class 3" << QuizShowing::CanBeShown << true;
     QTest::newRow("new questions for the bank shown")
         << "bank Class 3"
-        << "Class 3" << BankShowing::ShownAlready << true;
+        << "Class 3" << QuizShowing::ShownAlready << true;
     QTest::newRow("another bank beside the one shown")
         << "bank Class 3"
-        << "Spelling" << BankShowing::CanBeShown << false;
+        << "Spelling" << QuizShowing::CanBeShown << false;
     QTest::newRow("three subjects of the product's own")
         << "built-in"
-        << "Class 3" << BankShowing::NoPlace << false;
+        << "Class 3" << QuizShowing::NoPlace << false;
 }
 
-void TestTeacherBanks::whereABankGoes()
+void TestTeacherQuizzes::whereABankGoes()
 {
     QFETCH(QString, placeHolds);
     QFETCH(QString, bank);
-    QFETCH(BankShowing, showing);
+    QFETCH(QuizShowing, showing);
     QFETCH(bool, shownAtOnce);
     Subject place;
     if (!placeHolds.isEmpty())
         place.heading = "Science";
     if (placeHolds.startsWith("bank "))
-        place.bankName = placeHolds.mid(5);
-    QCOMPARE(WhetherBankCanBeShown(place, bank), showing);
-    QCOMPARE(AddedBankIsShownAtOnce(place, bank), shownAtOnce);
+        place.quizName = placeHolds.mid(5);
+    QCOMPARE(WhetherQuizCanBeShown(place, bank), showing);
+    QCOMPARE(AddedQuizIsShownAtOnce(place, bank), shownAtOnce);
 }
 
-QTEST_GUILESS_MAIN(TestTeacherBanks)
-#include "tst_teacher_banks.moc"
+QTEST_GUILESS_MAIN(TestTeacherQuizzes)
+#include "tst_teacher_quizzes.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Body_Questions, the Help tab's questions of a teacher's own: the banks
+// Body_Questions, the Help tab's quizzes of a teacher's own: the quizzes
 // added to the program, which of them is the third subject, and adding,
 // showing or removing one. The panel shows the list; the home window does
 // the rest.
@@ -9,16 +9,16 @@
 
 namespace quillmark {
 
-class QuestionsPanel : public ListPanel
+class QuizzesPanel : public ListPanel
 {
     Q_OBJECT
 
 public:
-    QuestionsPanel(GraphicPixmaps *pixmaps, QWidget *parent);
+    QuizzesPanel(GraphicPixmaps *pixmaps, QWidget *parent);
 
-    // The banks by name, the one that is the subject now marked.
-    void showBanks(const QStringList &names, const QString &shown);
-    // The bank chosen in the list; empty when none is.
+    // The quizzes by name, the one that is the subject now marked.
+    void showQuizzes(const QStringList &names, const QString &shown);
+    // The quiz chosen in the list; empty when none is.
     QString chosenName() const { return chosenKey(); }
 
 signals:
@@ -27,9 +27,9 @@ signals:
     void removeAsked();
 };
 
-// Asks for a GIFT file, or a bank folder by its subject.txt, in the
+// Asks for a GIFT file, or a quiz folder by its subject.txt, in the
 // program's own file dialog; the answer is the file or the folder, empty
 // when the teacher cancels.
-QString ChooseQuestionsSource(QWidget *window);
+QString ChooseQuizSource(QWidget *window);
 
 } // namespace quillmark

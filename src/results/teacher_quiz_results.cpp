@@ -1,4 +1,4 @@
-#include "results/teacher_bank_results.h"
+#include "results/teacher_quiz_results.h"
 
 #include "data/file_io.h"
 #include "data/working_folder.h"
@@ -14,10 +14,10 @@ namespace quillmark {
 
 namespace {
 
-// In a pupil's folder: the results of banks that are not shown now.
+// In a pupil's folder: the results of quizzes that are not shown now.
 const QString kWaitingFolder = QStringLiteral("questions-not-shown");
 
-// The note in a pupil's folder of which bank, and which of its papers, the
+// The note in a pupil's folder of which quiz, and which of its papers, the
 // third subject's results were written for: "name", a tab and the stamp.
 QString PapersNoteName(const QString &productCode)
 {
@@ -35,10 +35,10 @@ QStringList ResultFileNames(const QString &productCode)
     return names;
 }
 
-// Where a pupil's results of a bank not shown now wait for it to come back.
-QString WaitingResultsFolder(const QString &folder, const QString &bankName)
+// Where a pupil's results of a quiz not shown now wait for it to come back.
+QString WaitingResultsFolder(const QString &folder, const QString &quizName)
 {
-    return QDir(FileInFolder(folder, kWaitingFolder)).filePath(bankName);
+    return QDir(FileInFolder(folder, kWaitingFolder)).filePath(quizName);
 }
 
 bool AnyOf(const QString &folder, const QStringList &names)
@@ -70,11 +70,11 @@ Status MoveFiles(const QStringList &names, const QString &from, const QString &t
     return Success();
 }
 
-// Moves a pupil's results that wait for a bank to a new kept-results folder.
-Result<QString> KeepWaitingResults(const QString &folder, const QString &bankName,
+// Moves a pupil's results that wait for a quiz to a new kept-results folder.
+Result<QString> KeepWaitingResults(const QString &folder, const QString &quizName,
                                    const QString &productCode, const QDateTime &when)
 {
-    const QString waiting = WaitingResultsFolder(folder, bankName);
+    const QString waiting = WaitingResultsFolder(folder, quizName);
     Result<QString> kept = ReserveKeptResultsFolder(folder, when);
     if (!kept)
         return kept.error();
@@ -86,26 +86,26 @@ Result<QString> KeepWaitingResults(const QString &folder, const QString &bankNam
 
 } // namespace
 
-Result<QString> FollowTeacherBank(const QString &folder, const ProductConfiguration &configuration,
+Result<QString> FollowTeacherQuiz(const QString &folder, const ProductConfiguration &configuration,
                                   const QDateTime &when)
 {
     const Subject &subject = configuration.subject(kTeacherSubject);
     const QString &code = configuration.productCode;
     const QString notePath = FileInFolder(folder, PapersNoteName(code));
-    const QByteArray note = (subject.bankName + u'\t' + subject.papersStamp).toUtf8() + '\n';
+    const QByteArray note = (subject.quizName + u'\t' + subject.papersStamp).toUtf8() + '\n';
     const Result<QByteArray> stored = ReadWholeFile(notePath, 4096);
     if (stored && stored.value() == note)
         return QString();
     const QStringList files = ResultFileNames(code);
     QString keptIn;
 
-    // The results there were written for another bank, or for other papers.
+    // The results there were written for another quiz, or for other papers.
     if (AnyOf(folder, files)) {
         const QString storedName =
             stored ? QString::fromUtf8(stored->trimmed()).section(u'\t', 0, 0) : QString();
-        if (!storedName.isEmpty() && storedName != subject.bankName && !storedName.contains(u'/') &&
+        if (!storedName.isEmpty() && storedName != subject.quizName && !storedName.contains(u'/') &&
             !storedName.startsWith(u'.')) {
-            // Another bank's: they wait for it to be shown again.
+            // Another quiz's: they wait for it to be shown again.
             if (AnyOf(WaitingResultsFolder(folder, storedName), files)) {
                 if (Result<QString> older = KeepWaitingResults(folder, storedName, code, when);
                     !older)
@@ -124,9 +124,9 @@ Result<QString> FollowTeacherBank(const QString &folder, const ProductConfigurat
         }
     }
 
-    // This bank's results, when they waited while another was shown: back in
+    // This quiz's results, when they waited while another was shown: back in
     // place if its papers are as they were, else kept.
-    const QString waiting = WaitingResultsFolder(folder, subject.bankName);
+    const QString waiting = WaitingResultsFolder(folder, subject.quizName);
     if (AnyOf(waiting, files)) {
         const Result<QByteArray> waitingNote =
             ReadWholeFile(QDir(waiting).filePath(PapersNoteName(code)), 4096);
@@ -136,7 +136,7 @@ Result<QString> FollowTeacherBank(const QString &folder, const ProductConfigurat
             QDir().rmdir(waiting);
             return keptIn;
         }
-        Result<QString> kept = KeepWaitingResults(folder, subject.bankName, code, when);
+        Result<QString> kept = KeepWaitingResults(folder, subject.quizName, code, when);
         if (!kept)
             return kept.error();
         keptIn = kept.value();
@@ -158,7 +158,7 @@ Status KeepResultsNotShown(const QString &folder, const QString &kept)
     return Success();
 }
 
-void KeepEveryPupilsResultsOfBank(const QString &dataFolder, const QString &bankName,
+void KeepEveryPupilsResultsOfQuiz(const QString &dataFolder, const QString &quizName,
                                   const QString &productCode, const QString &kept)
 {
     // The results of every pupil who answered these questions go with them:
@@ -171,10 +171,10 @@ void KeepEveryPupilsResultsOfBank(const QString &dataFolder, const QString &bank
         const QString to = QDir(kept).filePath(pupil);
         const Result<QByteArray> note =
             ReadWholeFile(FileInFolder(folder, PapersNoteName(productCode)), 4096);
-        if (note && QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) == bankName)
+        if (note && QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) == quizName)
             (void)MoveFiles(files, folder, to);
-        if (MoveFiles(files, WaitingResultsFolder(folder, bankName), to))
-            QDir().rmdir(WaitingResultsFolder(folder, bankName));
+        if (MoveFiles(files, WaitingResultsFolder(folder, quizName), to))
+            QDir().rmdir(WaitingResultsFolder(folder, quizName));
     }
 }
 

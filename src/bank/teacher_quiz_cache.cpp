@@ -1,7 +1,7 @@
-// Building a teacher's bank into the cache, and finding it there again:
+// Building a teacher's quiz into the cache, and finding it there again:
 // served only as it was built.
 
-#include "bank/teacher_banks.h"
+#include "bank/teacher_quizzes.h"
 
 #include "bank/bank_output.h"
 #include "bank/bank_reader.h"
@@ -26,14 +26,14 @@ constexpr qint64 kLargestBuiltFile = 16 << 20;
 
 QString BankProblem(const QString &name, const QString &what)
 {
-    return QStringLiteral("The questions \"%1\" cannot be used: %2").arg(name, what);
+    return QStringLiteral("The quiz \"%1\" cannot be used: %2").arg(name, what);
 }
 
 Result<QString> SourcesFingerprint(const QString &folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(bank::kBuilderEdition));
-    for (const QString &name : TeacherBankSourceFiles(folder)) {
+    for (const QString &name : TeacherQuizSourceFiles(folder)) {
         const QString path = QDir(folder).filePath(name);
         // As the builder refuses it, before anything is read.
         if (QFileInfo(path).size() > bank::kMaxSourceFileBytes)
@@ -74,7 +74,7 @@ QString PapersStamp(const QMap<int, bank::Resource> &resources)
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
-// What a teacher's bank is built into: its pages, and the third subject's
+// What a teacher's quiz is built into: its pages, and the third subject's
 // tables and result templates; never another of the program's resources.
 bool IsTeacherResource(int number)
 {
@@ -112,7 +112,7 @@ std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &nam
     subject.paperCount = index.value("papers").toInt();
     subject.papersStamp = index.value("papersStamp").toString();
     // Only what the build made, as it made it: a file changed since, or one
-    // named in place of the program's own, has the bank built again.
+    // named in place of the program's own, has the quiz built again.
     const QJsonObject hashes = index.value("hashes").toObject();
     for (const QJsonValue &file : index.value("files").toArray()) {
         const QString fileName = file.toString();
@@ -130,11 +130,11 @@ std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &nam
     return subject;
 }
 
-// Builds of the bank before this one, which no start will ask for again.
-void RemoveEarlierBuilds(const QString &bankFolder, const QString &built)
+// Builds of the quiz before this one, which no start will ask for again.
+void RemoveEarlierBuilds(const QString &quizFolder, const QString &built)
 {
     const QDir cache = QFileInfo(built).dir();
-    const QString source = QFileInfo(bankFolder).absoluteFilePath();
+    const QString source = QFileInfo(quizFolder).absoluteFilePath();
     for (const QString &name : cache.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString other = cache.filePath(name);
         if (other == built || name.contains(u'.'))
@@ -146,10 +146,10 @@ void RemoveEarlierBuilds(const QString &bankFolder, const QString &built)
     }
 }
 
-Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
+Result<TeacherSubject> Build(const QString &quizFolder, const QString &built)
 {
-    const QString name = QFileInfo(bankFolder).fileName();
-    bank::BankResult<bank::Subject> read = bank::ReadSubjectFolder(bankFolder);
+    const QString name = QFileInfo(quizFolder).fileName();
+    bank::BankResult<bank::Subject> read = bank::ReadSubjectFolder(quizFolder);
     if (!read) {
         const bank::BankFault &fault = read.error();
         return DataError::badData(fault.where.file, {}, BankProblem(name, fault.text()));
@@ -177,7 +177,7 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
     }
     for (const bank::Topic &topic : source.topics)
         topics << topic.name;
-    const QJsonObject index{{"source", QFileInfo(bankFolder).absoluteFilePath()},
+    const QJsonObject index{{"source", QFileInfo(quizFolder).absoluteFilePath()},
                             {"heading", source.heading},
                             {"topics", topics},
                             {"papers", source.paperCount()},
@@ -198,7 +198,7 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
         if (!QFileInfo::exists(QDir(built).filePath(kIndexFile)))
             return DataError::fileNotWritten(built, QStringLiteral("the folder could not be made"));
     }
-    RemoveEarlierBuilds(bankFolder, built);
+    RemoveEarlierBuilds(quizFolder, built);
     if (std::optional<TeacherSubject> subject = ReadBuilt(built, name))
         return *subject;
     return DataError::fileUnreadable(built, QStringLiteral("what was built cannot be read"));
@@ -206,7 +206,7 @@ Result<TeacherSubject> Build(const QString &bankFolder, const QString &built)
 
 } // namespace
 
-QStringList TeacherBankSourceFiles(const QString &folder)
+QStringList TeacherQuizSourceFiles(const QString &folder)
 {
     QStringList names{QStringLiteral("subject.txt")};
     for (int t = 1; t <= kMaxTopics + 1; ++t) {
@@ -218,10 +218,10 @@ QStringList TeacherBankSourceFiles(const QString &folder)
     return names;
 }
 
-Result<TeacherSubject> OpenTeacherBank(const QString &bankFolder, const QString &cacheFolder)
+Result<TeacherSubject> OpenTeacherQuiz(const QString &quizFolder, const QString &cacheFolder)
 {
-    const QString name = QFileInfo(bankFolder).fileName();
-    const Result<QString> fingerprint = SourcesFingerprint(bankFolder);
+    const QString name = QFileInfo(quizFolder).fileName();
+    const Result<QString> fingerprint = SourcesFingerprint(quizFolder);
     if (!fingerprint) {
         DataError error = fingerprint.error();
         // The file named once: a message of its own names it already.
@@ -235,7 +235,7 @@ Result<TeacherSubject> OpenTeacherBank(const QString &bankFolder, const QString 
     const QString built = QDir(cacheFolder).filePath(fingerprint.value());
     if (std::optional<TeacherSubject> found = ReadBuilt(built, name))
         return *found;
-    return Build(bankFolder, built);
+    return Build(quizFolder, built);
 }
 
 } // namespace quillmark

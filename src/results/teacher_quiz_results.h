@@ -1,0 +1,35 @@
+#pragma once
+
+// A pupil's results of the teacher's quiz shown as the third subject, which
+// may change between starts: results of a quiz not shown now wait aside for
+// it, results of papers that changed are kept aside, and a quiz removed takes
+// every pupil's results of it along.
+
+#include "data/data_error.h"
+#include "data/product_configuration.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace quillmark {
+
+// Before a pupil's results of the third subject are read. Results written
+// for another quiz wait in the pupil's folder, in "questions-not-shown",
+// until that quiz is shown again, and this quiz's come back from there.
+// Results written for other papers than the subject's (the quiz changed
+// since) move into a new kept-results folder, named in the answer, and the
+// subject starts afresh; the answer is empty when nothing was kept aside.
+Result<QString> FollowTeacherQuiz(const QString &folder, const ProductConfiguration &configuration,
+                                  const QDateTime &when = QDateTime::currentDateTime());
+
+// Erasing a pupil's results: those of quizzes not shown now (see
+// FollowTeacherQuiz) move into the kept-results folder `kept` too.
+Status KeepResultsNotShown(const QString &folder, const QString &kept);
+
+// Every pupil's results of quiz `quizName`, shown or waiting, move into the
+// kept-results folder `kept` (of a quiz removed), in a folder per pupil. A
+// file that cannot move stays, and is kept aside at that pupil's next start.
+void KeepEveryPupilsResultsOfQuiz(const QString &dataFolder, const QString &quizName,
+                                  const QString &productCode, const QString &kept);
+
+} // namespace quillmark
