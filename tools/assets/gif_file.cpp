@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -40,78 +41,108 @@ struct IndexedPicture {
     int transparent = -1;
 };
 
-IndexedPicture Reduce(const QImage &image, const QColor &matte)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+// The picture over the matte colour, as one list per channel, and which
+// pixels are clear (to be the transparent colour).
+struct Channels {
     std::vector<GifByteType> red, green, blue;
     std::vector<bool> clear;
+
+    QRgb rgb(size_t i) const { return qRgb(red[i], green[i], blue[i]); }
+};
+
+Channels OverMatte(const QImage &image, const QColor &matte)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    Channels channels;
     for (int y = 0; y < argb.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
             const QRgb pixel = line[x];
             const int alpha = qAlpha(pixel);
-            clear.push_back(alpha < 128);
+            channels.clear.push_back(alpha < 128);
             const auto over = [alpha](int colour, int behind) {
                 return GifByteType((colour * alpha + behind * (255 - alpha) + 127) / 255);
             };
-            red.push_back(over(qRed(pixel), matte.red()));
-            green.push_back(over(qGreen(pixel), matte.green()));
-            blue.push_back(over(qBlue(pixel), matte.blue()));
+            channels.red.push_back(over(qRed(pixel), matte.red()));
+            channels.green.push_back(over(qGreen(pixel), matte.green()));
+            channels.blue.push_back(over(qBlue(pixel), matte.blue()));
         }
     }
+    return channels;
+}
 
-    IndexedPicture picture;
-    picture.pixels.resize(clear.size());
+// Every opaque colour, when there are few enough of them.
+std::optional<std::map<QRgb, int>> ExactColours(const Channels &channels)
+{
     std::map<QRgb, int> exact; // ordered, so the same picture gives the same file
-    for (size_t i = 0; i < clear.size() && exact.size() <= kMaxOpaqueColours; ++i) {
-        if (!clear[i])
-            exact.emplace(qRgb(red[i], green[i], blue[i]), 0);
+    for (size_t i = 0; i < channels.clear.size() && exact.size() <= kMaxOpaqueColours; ++i) {
+        if (!channels.clear[i])
+            exact.emplace(channels.rgb(i), 0);
     }
-    if (exact.size() <= kMaxOpaqueColours) {
-        for (auto &[rgb, index] : exact) {
-            index = int(picture.palette.size());
-            picture.palette.push_back(
-                {GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)), GifByteType(qBlue(rgb))});
-        }
-        for (size_t i = 0; i < clear.size(); ++i) {
-            if (!clear[i])
-                picture.pixels[i] = GifPixelType(exact.at(qRgb(red[i], green[i], blue[i])));
-        }
-    } else {
-        std::vector<GifByteType> r, g, b;
-        std::map<QRgb, size_t> counts;
-        for (size_t i = 0; i < clear.size(); ++i) {
-            if (!clear[i]) {
-                r.push_back(red[i]);
-                g.push_back(green[i]);
-                b.push_back(blue[i]);
-                ++counts[qRgb(red[i], green[i], blue[i])];
-            }
-        }
-        // The commonest colour, the picture's background, keeps its exact
-        // value: a reduced one would show as a box on the window behind.
-        const QRgb background =
-            std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
-                return a.second < b.second;
-            })->first;
-        int colours = kMaxOpaqueColours - 1;
-        std::vector<GifByteType> reduced(r.size());
-        picture.palette.resize(256);
-        if (GifQuantizeBuffer(unsigned(r.size()), 1, &colours, r.data(), g.data(), b.data(),
-                              reduced.data(), picture.palette.data()) == GIF_ERROR)
-            throw std::runtime_error("giflib could not reduce the picture's colours");
-        picture.palette.resize(colours);
-        const auto exactBackground = GifPixelType(picture.palette.size());
-        picture.palette.push_back({GifByteType(qRed(background)), GifByteType(qGreen(background)),
-                                   GifByteType(qBlue(background))});
-        for (size_t i = 0, k = 0; i < clear.size(); ++i) {
-            if (clear[i])
-                continue;
-            const bool isBackground = qRgb(red[i], green[i], blue[i]) == background;
-            picture.pixels[i] = isBackground ? exactBackground : reduced[k];
-            ++k;
+    if (exact.size() > kMaxOpaqueColours)
+        return std::nullopt;
+    return exact;
+}
+
+void IndexExactly(const Channels &channels, std::map<QRgb, int> exact, IndexedPicture &picture)
+{
+    for (auto &[rgb, index] : exact) {
+        index = int(picture.palette.size());
+        picture.palette.push_back(
+            {GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)), GifByteType(qBlue(rgb))});
+    }
+    for (size_t i = 0; i < channels.clear.size(); ++i) {
+        if (!channels.clear[i])
+            picture.pixels[i] = GifPixelType(exact.at(channels.rgb(i)));
+    }
+}
+
+void IndexReduced(const Channels &channels, IndexedPicture &picture)
+{
+    std::vector<GifByteType> r, g, b;
+    std::map<QRgb, size_t> counts;
+    for (size_t i = 0; i < channels.clear.size(); ++i) {
+        if (!channels.clear[i]) {
+            r.push_back(channels.red[i]);
+            g.push_back(channels.green[i]);
+            b.push_back(channels.blue[i]);
+            ++counts[channels.rgb(i)];
         }
     }
+    // The commonest colour, the picture's background, keeps its exact
+    // value: a reduced one would show as a box on the window behind.
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+            return a.second < b.second;
+        })->first;
+    int colours = kMaxOpaqueColours - 1;
+    std::vector<GifByteType> reduced(r.size());
+    picture.palette.resize(256);
+    if (GifQuantizeBuffer(unsigned(r.size()), 1, &colours, r.data(), g.data(), b.data(),
+                          reduced.data(), picture.palette.data()) == GIF_ERROR)
+        throw std::runtime_error("giflib could not reduce the picture's colours");
+    picture.palette.resize(colours);
+    const auto exactBackground = GifPixelType(picture.palette.size());
+    picture.palette.push_back({GifByteType(qRed(background)), GifByteType(qGreen(background)),
+                               GifByteType(qBlue(background))});
+    for (size_t i = 0, k = 0; i < channels.clear.size(); ++i) {
+        if (channels.clear[i])
+            continue;
+        picture.pixels[i] = channels.rgb(i) == background ? exactBackground : reduced[k];
+        ++k;
+    }
+}
+
+IndexedPicture Reduce(const QImage &image, const QColor &matte)
+{
+    const Channels channels = OverMatte(image, matte);
+    IndexedPicture picture;
+    picture.pixels.resize(channels.clear.size());
+    if (std::optional<std::map<QRgb, int>> exact = ExactColours(channels))
+        IndexExactly(channels, std::move(*exact), picture);
+    else
+        IndexReduced(channels, picture);
+    const std::vector<bool> &clear = channels.clear;
     if (std::find(clear.begin(), clear.end(), true) != clear.end()) {
         picture.transparent = int(picture.palette.size());
         picture.palette.push_back(
