@@ -153,7 +153,8 @@ int main(int argc, char *argv[])
     const QString marksPath = ResultFilePath(dir.path(), ResultFileKind::Marks, 1, kCode);
     Check(SaveSixRecords(marks, kMarksKeys, kPapers, marksPath).ok(), "marks");
     ProductConfiguration configuration;
-    configuration.subject(1) = {QStringLiteral("Subject"), 10, kPapers, summary.topicNames, {}, {}};
+    configuration.subject(1) = {
+        QStringLiteral("Subject"), 10, kPapers, summary.topicNames, {}, {}, {}};
 
     bench::Report(
         "report of 50 marked papers, figures only", 2000, [] {},

@@ -320,7 +320,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QCOMPARE(firstScore(), "100");
 
     // The quiz added again with an answer changed: it replaces the old one,
-    // and at the next start the results of the old papers are kept aside.
+    // and at the next start the paper whose answer changed starts afresh.
     WriteQuiz(quiz, "a cow");
     QSignalSpy reopenAgain(m_home.get(), &HomeWindow::quizzesChanged);
     clickHome("Tab04");
@@ -337,8 +337,9 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     m_dialogs.answer({true});
     open();
     QTRY_COMPARE(m_dialogs.pending(), 0);
-    QVERIFY2(m_dialogs.last().contains("The Class 3 questions have changed since these results "
-                                       "were kept, so Class 3 starts afresh."),
+    QVERIFY2(m_dialogs.last().startsWith("Quillmark: Animals, paper 5 has changed since these "
+                                         "results were kept, so it starts afresh. Every other "
+                                         "Class 3 result is kept as it was;"),
              qPrintable(m_dialogs.last()));
     QCOMPARE(firstScore(), QString());
     const QStringList kept =

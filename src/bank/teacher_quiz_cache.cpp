@@ -74,6 +74,28 @@ QString PapersStamp(const QMap<int, bank::Resource> &resources)
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+// A stamp of each paper, in order, from what a pupil's results of it depend
+// on: its pages' answer boxes, with their types, expected answers and marks.
+// The words on the pages are not in it: rewording a question keeps the
+// results of its paper.
+QStringList PaperStamps(const bank::Subject &subject)
+{
+    QStringList stamps;
+    for (const bank::Paper *paper : subject.papers()) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const bank::Page &page : paper->pages) {
+            hash.addData(QByteArrayView("page\n"));
+            for (const bank::Answer &answer : page.answers)
+                hash.addData(QStringLiteral("%1\x1f%2\x1f%3\n")
+                                 .arg(answer.type, answer.expected)
+                                 .arg(answer.marks)
+                                 .toUtf8());
+        }
+        stamps << QString::fromLatin1(hash.result().toHex().left(16));
+    }
+    return stamps;
+}
+
 // What a teacher's quiz is built into: its pages, and the third subject's
 // tables and result templates; never another of the program's resources.
 bool IsTeacherResource(int number)
@@ -111,6 +133,8 @@ std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &nam
         subject.topicNames << topic.toString();
     subject.paperCount = index.value("papers").toInt();
     subject.papersStamp = index.value("papersStamp").toString();
+    for (const QJsonValue &stamp : index.value("paperStamps").toArray())
+        subject.paperStamps << stamp.toString();
     // Only what the build made, as it made it: a file changed since, or one
     // named in place of the program's own, has the quiz built again.
     const QJsonObject hashes = index.value("hashes").toObject();
@@ -125,7 +149,9 @@ std::optional<TeacherSubject> ReadBuilt(const QString &built, const QString &nam
             return std::nullopt;
         subject.files.insert(number, path);
     }
-    if (subject.heading.isEmpty() || subject.topicNames.isEmpty() || subject.files.isEmpty())
+    // A build from before papers had stamps of their own is built again.
+    if (subject.heading.isEmpty() || subject.topicNames.isEmpty() || subject.files.isEmpty() ||
+        subject.paperStamps.size() != subject.paperCount)
         return std::nullopt;
     return subject;
 }
@@ -177,11 +203,15 @@ Result<TeacherSubject> Build(const QString &quizFolder, const QString &built)
     }
     for (const bank::Topic &topic : source.topics)
         topics << topic.name;
+    QJsonArray paperStamps;
+    for (const QString &stamp : PaperStamps(source))
+        paperStamps << stamp;
     const QJsonObject index{{"source", QFileInfo(quizFolder).absoluteFilePath()},
                             {"heading", source.heading},
                             {"topics", topics},
                             {"papers", source.paperCount()},
                             {"papersStamp", PapersStamp(resources)},
+                            {"paperStamps", paperStamps},
                             {"files", files},
                             {"hashes", hashes}};
     if (const Status written =

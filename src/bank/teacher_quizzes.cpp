@@ -97,6 +97,7 @@ bool TakeTeacherSubject(ProductConfiguration &configuration, const TeacherSubjec
         place.topicNames << QString();
     place.quizName = subject.name;
     place.papersStamp = subject.papersStamp;
+    place.paperStamps = subject.paperStamps;
     configuration.servedFiles = subject.files;
     return true;
 }

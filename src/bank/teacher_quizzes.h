@@ -47,6 +47,9 @@ struct TeacherSubject {
     int paperCount = 0;
     // Changes whenever a paper's pages, answers or marks change, and only then.
     QString papersStamp;
+    // One for each paper, in order: changes when the paper's answer boxes,
+    // their types, expected answers or marks change, and only then.
+    QStringList paperStamps;
     QHash<int, QString> files; // resource number: the built file in the cache
 };
 

@@ -124,4 +124,12 @@ QString PaperId(int paperIndex)
     return QString::number(kPaperNumberBase + paperIndex);
 }
 
+QString PaperName(const Subject &subject, int paperIndex)
+{
+    const int topic = (paperIndex - 1) / kPapersPerTopic;
+    return QStringLiteral("%1, paper %2")
+        .arg(subject.topicNames.value(topic))
+        .arg((paperIndex - 1) % kPapersPerTopic + 1);
+}
+
 } // namespace quillmark

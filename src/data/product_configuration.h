@@ -29,10 +29,13 @@ struct Subject {
     int topicCount = 0;
     int paperCount = 0;
     QStringList topicNames = QStringList(kMaxTopics); // entries past topicCount empty
-    // A teacher's quiz in this place: its name, and the stamp of its papers
-    // that the pupil's results are written for. Empty for a built-in subject.
+    // A teacher's quiz in this place: its name, the stamp of its papers that
+    // the pupil's results are written for, and a stamp of each paper (what
+    // it asks to be answered and how it is marked), in the papers' order.
+    // Empty for a built-in subject.
     QString quizName;
     QString papersStamp;
+    QStringList paperStamps;
 
     bool exists() const { return !heading.isEmpty(); }
 };
@@ -71,5 +74,8 @@ std::optional<int> TopicStartingAt(int paperIndex);
 
 // The key of the paper at index i within its subject: 100 + i as text.
 QString PaperId(int paperIndex);
+
+// The paper at index i as the pupil knows it: "Times Tables, paper 2".
+QString PaperName(const Subject &subject, int paperIndex);
 
 } // namespace quillmark

@@ -63,6 +63,28 @@ bool OfferFreshStart(const QString &folder, const ProductConfiguration &configur
     return true;
 }
 
+// What the pupil is told when the teacher's quiz changed: which papers
+// start afresh, and that nothing else did.
+QString ChangedQuizMessage(const QString &heading, const SubjectPreparation &prepared)
+{
+    const QString kept = Shown(prepared.changedQuizKeptIn);
+    if (prepared.papersAfresh.isEmpty())
+        return QStringLiteral("The %1 questions have changed since these results were kept, so "
+                              "%1 starts afresh. The earlier %1 results are kept in the folder "
+                              "\"%2\".")
+            .arg(heading, kept);
+    const QString which =
+        prepared.papersAfresh.size() == 1
+            ? QStringLiteral("%1 has changed since these results were kept, so it starts afresh.")
+                  .arg(prepared.papersAfresh.first())
+            : QStringLiteral("These %1 papers have changed since these results were kept, so "
+                             "they start afresh: %2.")
+                  .arg(heading, prepared.papersAfresh.join(QStringLiteral("; ")));
+    return which + QStringLiteral(" Every other %1 result is kept as it was; a copy of the earlier "
+                                  "results is in the folder \"%2\".")
+                       .arg(heading, kept);
+}
+
 // Mends what is missing of a subject and offers a fresh start for what
 // cannot be read, telling the pupil what was done; nothing outside the
 // subject is touched. False when the subject stays closed for this run.
@@ -71,16 +93,12 @@ bool PrepareSubject(const QString &folder, const ProductConfiguration &configura
 {
     const QString heading = configuration.subject(subject).heading;
     const SubjectPreparation prepared = PrepareSubjectResults(folder, configuration, subject);
-    if (!prepared.changedQuestionsKeptIn.isEmpty())
-        dialog.tell(nullptr, kTitle,
-                    QStringLiteral("The %1 questions have changed since these results were "
-                                   "kept, so %1 starts afresh. The earlier %1 results are "
-                                   "kept in the folder \"%2\".")
-                        .arg(heading, Shown(prepared.changedQuestionsKeptIn)));
+    if (!prepared.changedQuizKeptIn.isEmpty())
+        dialog.tell(nullptr, kTitle, ChangedQuizMessage(heading, prepared));
     if (!prepared.fewerPapersKeptIn.isEmpty())
         dialog.tell(nullptr, kTitle,
-                    QStringLiteral("This version of Quillmark has fewer %1 papers than the one "
-                                   "before. The results of every paper that is still here are "
+                    QStringLiteral("There are fewer %1 papers than when these results were "
+                                   "kept. The results of every paper that is still here are "
                                    "kept as they were, and a copy of all the earlier %1 results "
                                    "is in the folder \"%2\".")
                         .arg(heading, Shown(prepared.fewerPapersKeptIn)));

@@ -10,14 +10,16 @@ SubjectPreparation PrepareSubjectResults(const QString &folder,
 {
     SubjectPreparation prepared;
     if (!configuration.subject(subject).quizName.isEmpty()) {
-        const Result<QString> followed = FollowTeacherQuiz(folder, configuration);
+        const Result<QuizFollowing> followed = FollowTeacherQuiz(folder, configuration);
         if (!followed) {
             prepared.notMended = followed.error();
             return prepared;
         }
-        prepared.changedQuestionsKeptIn = followed.value();
+        prepared.changedQuizKeptIn = followed->keptIn;
+        for (int paper : followed->papersAfresh)
+            prepared.papersAfresh << PaperName(configuration.subject(subject), paper);
     }
-    const PaperCountFollowing following = FollowPaperCount(folder, configuration, subject);
+    const PapersFollowing following = FollowPapers(folder, configuration, subject);
     if (following.storedPapers > configuration.subject(subject).paperCount)
         prepared.fewerPapersKeptIn = following.keptIn;
 

@@ -18,11 +18,14 @@ namespace quillmark {
 struct SubjectPreparation {
     // The subject stays closed for this run: its files could not be mended.
     std::optional<DataError> notMended;
-    // The teacher's quiz of the subject changed: the earlier results
-    // are kept in this folder. Empty when they did not.
-    QString changedQuestionsKeptIn;
-    // This version has fewer of the subject's papers than the one that wrote
-    // the results: a copy of them is kept in this folder. Empty otherwise.
+    // The teacher's quiz of the subject changed: the papers that start
+    // afresh ("Times Tables, paper 2"), or, when which papers changed cannot
+    // be told, none and the whole subject starts afresh. The earlier results
+    // are kept in this folder; empty when nothing changed.
+    QString changedQuizKeptIn;
+    QStringList papersAfresh;
+    // The subject has fewer papers than when the results were written: a
+    // copy of them is kept in this folder. Empty otherwise.
     QString fewerPapersKeptIn;
     // What putting back missing files did, and where replaced files are kept.
     Mended mended = Mended::Nothing;

@@ -324,11 +324,10 @@ Result<std::array<QStringList, 6>> MarksForPapers(const QStringList &marksLines,
 
 } // namespace
 
-PaperCountFollowing FollowPaperCount(const QString &folder,
-                                     const ProductConfiguration &configuration, int subject,
-                                     const QDateTime &when)
+PapersFollowing FollowPapers(const QString &folder, const ProductConfiguration &configuration,
+                             int subject, const QList<int> &changedPapers, const QDateTime &when)
 {
-    PaperCountFollowing following;
+    PapersFollowing following;
     const QString &code = configuration.productCode;
     const int papers = configuration.subject(subject).paperCount;
     const QString marksPath = ResultFilePath(folder, ResultFileKind::Marks, subject, code);
@@ -337,7 +336,7 @@ PaperCountFollowing FollowPaperCount(const QString &folder,
     if (!marksLines)
         return following;
     const int stored = StoredPaperCount(marksLines.value());
-    if (stored == 0 || stored == papers || stored > kMaxPapers)
+    if (stored == 0 || stored > kMaxPapers || (stored == papers && changedPapers.isEmpty()))
         return following;
     std::array<QStringList, kPaperFiles.size()> storedRecords;
     std::array<QStringList, kPaperFiles.size()> newRecords;
@@ -362,13 +361,22 @@ PaperCountFollowing FollowPaperCount(const QString &folder,
 
     // A paper whose number of answer boxes has changed starts empty too.
     QList<int> changed;
+    for (int i : changedPapers) {
+        if (i >= 1 && i <= std::min(stored, papers) && !changed.contains(i))
+            changed << i;
+    }
     for (std::size_t f = 0; f < kPaperFiles.size(); ++f) {
         for (int i = 1; i <= std::min(stored, papers); ++i) {
-            const QString &old = storedRecords[f][i - 1];
-            if (CountFields(old) == CountFields(newRecords[f][i - 1]))
-                newRecords[f][i - 1] = old;
-            else if (!changed.contains(i))
+            if (CountFields(storedRecords[f][i - 1]) != CountFields(newRecords[f][i - 1]) &&
+                !changed.contains(i))
                 changed << i;
+        }
+    }
+    std::sort(changed.begin(), changed.end());
+    for (std::size_t f = 0; f < kPaperFiles.size(); ++f) {
+        for (int i = 1; i <= std::min(stored, papers); ++i) {
+            if (!changed.contains(i))
+                newRecords[f][i - 1] = storedRecords[f][i - 1];
         }
     }
     const Result<std::array<QStringList, 6>> marks =
@@ -394,6 +402,7 @@ PaperCountFollowing FollowPaperCount(const QString &folder,
         return following;
     }
     following.storedPapers = stored;
+    following.startedAfresh = changed;
     return following;
 }
 

@@ -60,19 +60,22 @@ struct SubjectMend {
 SubjectMend MendMissingFiles(const QString &folder, const ProductConfiguration &configuration,
                              int subject, const QDateTime &when = QDateTime::currentDateTime());
 
-// When a version of the program whose bank has more or fewer papers in a
-// subject than the one that wrote the results starts: every paper's results
-// are kept under its key (101, 102, ...), new papers start empty, and the
-// files as they were are copied to a kept-results folder first, so that the
-// results of papers that are gone are kept too.
-struct PaperCountFollowing {
-    int storedPapers = 0; // papers the results were written for; 0 when they fit the bank
+// When the subject's papers are not those the results were written for: a
+// version of the program whose bank has more or fewer papers in the subject
+// than the one that wrote them, or papers of a teacher's quiz that changed
+// (`changedPapers`, by position from 1). Every other paper's results are kept
+// under its key (101, 102, ...); new papers, changed ones and those whose
+// number of answer boxes differs start empty; and the files as they were are
+// copied to a kept-results folder first, so that nothing is lost.
+struct PapersFollowing {
+    int storedPapers = 0;     // papers the results were written for; 0 when nothing changed
+    QList<int> startedAfresh; // positions of the papers that were there and start empty
     QString keptIn;
     QList<DataError> failures; // the files are as they were
 };
-PaperCountFollowing FollowPaperCount(const QString &folder,
-                                     const ProductConfiguration &configuration, int subject,
-                                     const QDateTime &when = QDateTime::currentDateTime());
+PapersFollowing FollowPapers(const QString &folder, const ProductConfiguration &configuration,
+                             int subject, const QList<int> &changedPapers = {},
+                             const QDateTime &when = QDateTime::currentDateTime());
 
 // Whether a subject's result files read as the program writes them: the
 // marks file with its six records of one field per paper, the four answer and

@@ -4,6 +4,7 @@
 #include "data/working_folder.h"
 #include "results/pupils.h"
 #include "results/result_files.h"
+#include "results/result_store.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,31 @@ QStringList ResultFileNames(const QString &productCode)
     names << QFileInfo(MarkingUnderWayPath(QString(), kTeacherSubject, productCode)).fileName()
           << PapersNoteName(productCode);
     return names;
+}
+
+// The longest note there can be: a name, a stamp and ten stamps a paper.
+constexpr qint64 kLargestNote = 4096;
+
+// The note says which quiz the results are for, and which papers of it: its
+// name, the stamp of its papers, and (since papers have stamps of their own)
+// each paper's stamp, tab-separated.
+struct PapersNote {
+    QString quizName;
+    QString papersStamp;
+    QStringList paperStamps;
+};
+
+QByteArray NoteText(const Subject &subject)
+{
+    return (subject.quizName + u'\t' + subject.papersStamp + u'\t' + subject.paperStamps.join(u' '))
+               .toUtf8() +
+           '\n';
+}
+
+PapersNote ReadNote(const QByteArray &bytes)
+{
+    const QStringList fields = QString::fromUtf8(bytes.trimmed()).split(u'\t');
+    return {fields.value(0), fields.value(1), fields.value(2).split(u' ', Qt::SkipEmptyParts)};
 }
 
 // Where a pupil's results of a quiz not shown now wait for it to come back.
@@ -70,6 +96,18 @@ Status MoveFiles(const QStringList &names, const QString &from, const QString &t
     return Success();
 }
 
+// Moves the results in the pupil's folder to a new kept-results folder,
+// which is the answer.
+Result<QString> KeepAllAside(const QString &folder, const QStringList &files, const QDateTime &when)
+{
+    Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+    if (!kept)
+        return kept.error();
+    if (Status moved = MoveFiles(files, folder, kept.value()); !moved)
+        return moved.error();
+    return kept;
+}
+
 // Moves a pupil's results that wait for a quiz to a new kept-results folder.
 Result<QString> KeepWaitingResults(const QString &folder, const QString &quizName,
                                    const QString &productCode, const QDateTime &when)
@@ -86,26 +124,26 @@ Result<QString> KeepWaitingResults(const QString &folder, const QString &quizNam
 
 } // namespace
 
-Result<QString> FollowTeacherQuiz(const QString &folder, const ProductConfiguration &configuration,
-                                  const QDateTime &when)
+Result<QuizFollowing> FollowTeacherQuiz(const QString &folder,
+                                        const ProductConfiguration &configuration,
+                                        const QDateTime &when)
 {
     const Subject &subject = configuration.subject(kTeacherSubject);
     const QString &code = configuration.productCode;
     const QString notePath = FileInFolder(folder, PapersNoteName(code));
-    const QByteArray note = (subject.quizName + u'\t' + subject.papersStamp).toUtf8() + '\n';
-    const Result<QByteArray> stored = ReadWholeFile(notePath, 4096);
+    const QByteArray note = NoteText(subject);
+    const Result<QByteArray> stored = ReadWholeFile(notePath, kLargestNote);
     if (stored && stored.value() == note)
-        return QString();
+        return QuizFollowing{};
     const QStringList files = ResultFileNames(code);
-    QString keptIn;
+    QuizFollowing following;
 
-    // The results there were written for another quiz, or for other papers.
+    // The results there were written for another quiz: they wait for it to
+    // be shown again. Results with no note of their quiz are kept aside.
     if (AnyOf(folder, files)) {
-        const QString storedName =
-            stored ? QString::fromUtf8(stored->trimmed()).section(u'\t', 0, 0) : QString();
+        const QString storedName = stored ? ReadNote(stored.value()).quizName : QString();
         if (!storedName.isEmpty() && storedName != subject.quizName && !storedName.contains(u'/') &&
             !storedName.startsWith(u'.')) {
-            // Another quiz's: they wait for it to be shown again.
             if (AnyOf(WaitingResultsFolder(folder, storedName), files)) {
                 if (Result<QString> older = KeepWaitingResults(folder, storedName, code, when);
                     !older)
@@ -114,36 +152,70 @@ Result<QString> FollowTeacherQuiz(const QString &folder, const ProductConfigurat
             if (Status moved = MoveFiles(files, folder, WaitingResultsFolder(folder, storedName));
                 !moved)
                 return moved.error();
-        } else {
-            Result<QString> kept = ReserveKeptResultsFolder(folder, when);
+        } else if (storedName.isEmpty()) {
+            Result<QString> kept = KeepAllAside(folder, files, when);
             if (!kept)
                 return kept.error();
-            if (Status moved = MoveFiles(files, folder, kept.value()); !moved)
-                return moved.error();
-            keptIn = kept.value();
+            following.keptIn = kept.value();
         }
     }
 
-    // This quiz's results, when they waited while another was shown: back in
-    // place if its papers are as they were, else kept.
+    // This quiz's results, when they waited while another was shown, come
+    // back; should its results be in place too, the waiting ones are older.
     const QString waiting = WaitingResultsFolder(folder, subject.quizName);
     if (AnyOf(waiting, files)) {
-        const Result<QByteArray> waitingNote =
-            ReadWholeFile(QDir(waiting).filePath(PapersNoteName(code)), 4096);
-        if (waitingNote && waitingNote.value() == note) {
+        if (AnyOf(folder, files)) {
+            Result<QString> kept = KeepWaitingResults(folder, subject.quizName, code, when);
+            if (!kept)
+                return kept.error();
+            following.keptIn = kept.value();
+        } else {
             if (Status moved = MoveFiles(files, waiting, folder); !moved)
                 return moved.error();
             QDir().rmdir(waiting);
-            return keptIn;
         }
-        Result<QString> kept = KeepWaitingResults(folder, subject.quizName, code, when);
-        if (!kept)
-            return kept.error();
-        keptIn = kept.value();
+    }
+
+    // This quiz's results in place: the papers that changed start afresh.
+    if (AnyOf(folder, files)) {
+        const Result<QByteArray> inPlace = ReadWholeFile(notePath, kLargestNote);
+        const PapersNote written = inPlace ? ReadNote(inPlace.value()) : PapersNote{};
+        if (!written.paperStamps.isEmpty()) {
+            QList<int> changed;
+            for (qsizetype i = 0;
+                 i < std::min(written.paperStamps.size(), subject.paperStamps.size()); ++i) {
+                if (written.paperStamps[i] != subject.paperStamps[i])
+                    changed << int(i + 1);
+            }
+            if (!changed.isEmpty()) {
+                const PapersFollowing followed =
+                    FollowPapers(folder, configuration, kTeacherSubject, changed, when);
+                if (!followed.failures.isEmpty())
+                    return followed.failures.first();
+                if (followed.storedPapers != 0) {
+                    following.keptIn = followed.keptIn;
+                    following.papersAfresh = followed.startedAfresh;
+                } else {
+                    // Files that cannot be followed paper by paper (damaged)
+                    // would leave a changed paper's results in place.
+                    Result<QString> kept = KeepAllAside(folder, files, when);
+                    if (!kept)
+                        return kept.error();
+                    following.keptIn = kept.value();
+                }
+            }
+        } else if (written.papersStamp != subject.papersStamp) {
+            // Written before each paper had a stamp of its own: which papers
+            // changed is not known, so the subject starts afresh.
+            Result<QString> kept = KeepAllAside(folder, files, when);
+            if (!kept)
+                return kept.error();
+            following.keptIn = kept.value();
+        }
     }
     if (const Status written = WriteFileAtomically(notePath, note); !written)
         return written.error();
-    return keptIn;
+    return following;
 }
 
 Status KeepResultsNotShown(const QString &folder, const QString &kept)
@@ -170,8 +242,8 @@ void KeepEveryPupilsResultsOfQuiz(const QString &dataFolder, const QString &quiz
         const QString folder = pupils.filePath(pupil);
         const QString to = QDir(kept).filePath(pupil);
         const Result<QByteArray> note =
-            ReadWholeFile(FileInFolder(folder, PapersNoteName(productCode)), 4096);
-        if (note && QString::fromUtf8(note->trimmed()).section(u'\t', 0, 0) == quizName)
+            ReadWholeFile(FileInFolder(folder, PapersNoteName(productCode)), kLargestNote);
+        if (note && ReadNote(note.value()).quizName == quizName)
             (void)MoveFiles(files, folder, to);
         if (MoveFiles(files, WaitingResultsFolder(folder, quizName), to))
             QDir().rmdir(WaitingResultsFolder(folder, quizName));

@@ -9,18 +9,31 @@
 #include "data/product_configuration.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace quillmark {
 
+// What following the quiz did to a pupil's results: the papers (by
+// position from 1) that changed and start afresh, and the kept-results
+// folder that holds the results as they were; both empty when nothing was
+// set aside.
+struct QuizFollowing {
+    QString keptIn;
+    QList<int> papersAfresh;
+};
+
 // Before a pupil's results of the third subject are read. Results written
 // for another quiz wait in the pupil's folder, in "questions-not-shown",
 // until that quiz is shown again, and this quiz's come back from there.
-// Results written for other papers than the subject's (the quiz changed
-// since) move into a new kept-results folder, named in the answer, and the
-// subject starts afresh; the answer is empty when nothing was kept aside.
-Result<QString> FollowTeacherQuiz(const QString &folder, const ProductConfiguration &configuration,
-                                  const QDateTime &when = QDateTime::currentDateTime());
+// A paper whose answers or marks changed since its results were written
+// starts afresh, the others keep theirs; the files as they were are copied
+// to a kept-results folder first. Results that cannot be told apart by paper
+// (kept by an older version, or with no note of their quiz) are all kept
+// aside, and the subject starts afresh.
+Result<QuizFollowing> FollowTeacherQuiz(const QString &folder,
+                                        const ProductConfiguration &configuration,
+                                        const QDateTime &when = QDateTime::currentDateTime());
 
 // Erasing a pupil's results: those of quizzes not shown now (see
 // FollowTeacherQuiz) move into the kept-results folder `kept` too.

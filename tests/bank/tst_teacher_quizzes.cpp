@@ -6,7 +6,9 @@
 #include "bank/teacher_quizzes.h"
 #include "data/content_tables.h"
 #include "data/resources.h"
+#include "home/subject_results.h"
 #include "results/result_files.h"
+#include "results/result_store.h"
 #include "results/teacher_quiz_results.h"
 #include "test_support.h"
 
@@ -75,6 +77,7 @@ private slots:
     void onlyChangedPapersChangeTheStamp();
     void faultsAreToldByFileAndLine();
     void aChangedBankKeepsTheResultsAside();
+    void onlyTheChangedPaperStartsAfresh();
     void eachBankKeepsItsResultsWhileAnotherIsShown();
     void banksAreAddedShownAndRemoved();
     void aChangedBuilderHasANewEdition();
@@ -234,29 +237,101 @@ void TestTeacherQuizzes::aChangedBankKeepsTheResultsAside()
     const QString marks = ResultFilePath(pupil, ResultFileKind::Marks, 3, "QT");
 
     // The first time: nothing to keep aside.
-    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value().keptIn, QString());
     WriteBytes(marks, "results of the first papers");
-    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value().keptIn, QString());
     QCOMPARE(ReadBytes(marks), "results of the first papers");
 
     // Reworded only: the results still fit.
     WriteBank(path("b"), "Words", {Topic("Sums", "What is two and two?")});
     configuration = WithBank(OpenTeacherQuiz(path("b"), cache()).value());
-    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value().keptIn, QString());
     QVERIFY(QFile::exists(marks));
 
     // An answer changed: kept aside, byte for byte.
     WriteBank(path("b"), "Words", {Topic("Sums", "What is 2 + 3?", "5")});
     configuration = WithBank(OpenTeacherQuiz(path("b"), cache()).value());
-    const Result<QString> kept = FollowTeacherQuiz(pupil, configuration);
+    // The files here cannot be read paper by paper: all of them are kept.
+    const Result<QuizFollowing> kept = FollowTeacherQuiz(pupil, configuration);
     QVERIFY(kept.ok());
-    QVERIFY(kept->contains("previous-results"));
+    QVERIFY(kept->keptIn.contains("previous-results"));
     QVERIFY(!QFile::exists(marks));
-    QCOMPARE(ReadBytes(QDir(kept.value()).filePath("marks3QT.txt")), "results of the first papers");
+    QCOMPARE(ReadBytes(QDir(kept->keptIn).filePath("marks3QT.txt")), "results of the first papers");
     // And not again on the next start.
     WriteBytes(marks, "results of the new papers");
-    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, configuration).value().keptIn, QString());
     QCOMPARE(ReadBytes(marks), "results of the new papers");
+}
+
+// A teacher corrects one answer mid-term: that paper starts afresh for every
+// pupil, and every other paper keeps its results, byte for byte.
+void TestTeacherQuizzes::onlyTheChangedPaperStartsAfresh()
+{
+    WriteBank(path("b"), "Class 3", {Topic("Sums"), Topic("Take away", "What is 5 - 2?", "3")});
+    const auto shown = [&] { return WithBank(OpenTeacherQuiz(path("b"), cache()).value()); };
+    const QStringList pupils{path("pupil-1"), path("pupil-2")};
+    auto file = [](const QString &pupil, ResultFileKind kind) {
+        return ResultFilePath(pupil, kind, 3, "QT");
+    };
+    for (const QString &pupil : pupils) {
+        QDir().mkpath(pupil);
+        QVERIFY(!PrepareSubjectResults(pupil, shown(), 3).notMended);
+        // Every paper answered and marked: 40 %, 41 %, ...
+        QByteArray marks = ReadBytes(file(pupil, ResultFileKind::Marks));
+        QByteArray scores = "#FSE#", states = "#FST#";
+        for (int paper = 1; paper <= 10; ++paper) {
+            scores += ">" + QByteArray::number(39 + paper);
+            states += ">1";
+        }
+        marks.replace("#FSE#" + QByteArray(10, '>'), scores);
+        marks.replace("#FST#" + QByteArray(10, '>').replace(">", ">0"), states);
+        WriteBytes(file(pupil, ResultFileKind::Marks), marks);
+        QByteArray answers = ReadBytes(file(pupil, ResultFileKind::FirstAnswers));
+        for (int paper = 1; paper <= 10; ++paper)
+            answers.replace(QStringLiteral("#%1#>\r\n").arg(100 + paper).toLatin1(),
+                            QStringLiteral("#%1#>%2\r\n").arg(100 + paper).arg(paper).toLatin1());
+        WriteBytes(file(pupil, ResultFileKind::FirstAnswers), answers);
+    }
+    auto everyFile = [&](const QString &pupil) {
+        QByteArray all;
+        for (ResultFileKind kind : kAllResultFiles)
+            all += ReadBytes(file(pupil, kind)) + '\n';
+        return all;
+    };
+    const QByteArray before = everyFile(pupils[0]);
+    const QByteArray marksBefore = ReadBytes(file(pupils[0], ResultFileKind::Marks));
+
+    // Reworded only: every result stays, byte for byte.
+    WriteBank(path("b"), "Class 3",
+              {Topic("Sums", "What is two and two?"), Topic("Take away", "What is 5 - 2?", "3")});
+    for (const QString &pupil : pupils) {
+        const SubjectPreparation prepared = PrepareSubjectResults(pupil, shown(), 3);
+        QVERIFY(prepared.changedQuizKeptIn.isEmpty());
+        QCOMPARE(everyFile(pupil), before);
+    }
+
+    // The first paper of "Take away" expects another answer: only it starts
+    // afresh, and the files as they were are kept.
+    WriteBank(path("b"), "Class 3",
+              {Topic("Sums", "What is two and two?"), Topic("Take away", "What is 5 - 1?", "4")});
+    for (const QString &pupil : pupils) {
+        const SubjectPreparation prepared = PrepareSubjectResults(pupil, shown(), 3);
+        QCOMPARE(prepared.papersAfresh, QStringList{"Take away, paper 1"});
+        QCOMPARE(ReadBytes(QDir(prepared.changedQuizKeptIn).filePath("marks3QT.txt")), marksBefore);
+        const auto marks = ReadMarkLists(file(pupil, ResultFileKind::Marks), 10);
+        QVERIFY(marks.ok());
+        QCOMPARE(marks.value()[0].mid(0, 10),
+                 (QStringList{"40", "41", "42", "43", "44", "", "46", "47", "48", "49"}));
+        QCOMPARE(marks.value()[4].mid(0, 10),
+                 (QStringList{"1", "1", "1", "1", "1", "0", "1", "1", "1", "1"}));
+        const auto answers = ReadAllPaperRecords(file(pupil, ResultFileKind::FirstAnswers), 10);
+        QVERIFY(answers.ok());
+        QCOMPARE(answers.value()[4], "#105#>5");
+        QCOMPARE(answers.value()[5], "#106#>");
+        QCOMPARE(answers.value()[6], "#107#>7");
+        // Told once: the next start finds the results as they are.
+        QVERIFY(PrepareSubjectResults(pupil, shown(), 3).changedQuizKeptIn.isEmpty());
+    }
 }
 
 void TestTeacherQuizzes::eachBankKeepsItsResultsWhileAnotherIsShown()
@@ -270,32 +345,32 @@ void TestTeacherQuizzes::eachBankKeepsItsResultsWhileAnotherIsShown()
         return WithBank(OpenTeacherQuiz(path(name), cache()).value());
     };
 
-    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value().keptIn, QString());
     WriteBytes(marks, "A's results");
     // B shown: A's results wait, and B starts with none.
-    QCOMPARE(FollowTeacherQuiz(pupil, show("B")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("B")).value().keptIn, QString());
     QVERIFY(!QFile::exists(marks));
     WriteBytes(marks, "B's results");
     // A again: its own results come back, and B's wait.
-    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value().keptIn, QString());
     QCOMPARE(ReadBytes(marks), "A's results");
     // B changed while A was shown: its waiting results no longer fit, and
     // are kept aside when it is shown again.
     WriteBank(path("B"), "Times", {Topic("Twos", "What is 2 x 3?", "6")});
-    const Result<QString> kept = FollowTeacherQuiz(pupil, show("B"));
-    QVERIFY(kept.ok() && kept->contains("previous-results"));
-    QCOMPARE(ReadBytes(QDir(kept.value()).filePath("marks3QT.txt")), "B's results");
+    const Result<QuizFollowing> kept = FollowTeacherQuiz(pupil, show("B"));
+    QVERIFY(kept.ok() && kept->keptIn.contains("previous-results"));
+    QCOMPARE(ReadBytes(QDir(kept->keptIn).filePath("marks3QT.txt")), "B's results");
     QVERIFY(!QFile::exists(marks));
     // A's still wait for it.
-    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value().keptIn, QString());
     QCOMPARE(ReadBytes(marks), "A's results");
 
     // Erasing all results takes those waiting along.
     WriteBytes(marks, "A's new results");
-    QCOMPARE(FollowTeacherQuiz(pupil, show("B")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("B")).value().keptIn, QString());
     QVERIFY(KeepResultsNotShown(pupil, path("erased")).ok());
     QCOMPARE(ReadBytes(path("erased/questions-not-shown/A/marks3QT.txt")), "A's new results");
-    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value(), QString());
+    QCOMPARE(FollowTeacherQuiz(pupil, show("A")).value().keptIn, QString());
     QVERIFY(!QFile::exists(marks));
 }
 

@@ -339,7 +339,7 @@ void TestResultStore::resultsFollowTheBank()
     }
     const QByteArray maths = ReadBytes(path(dir, ResultFileKind::Marks, 2));
 
-    const PaperCountFollowing following = FollowPaperCount(dir.path(), m_configuration, 1);
+    const PapersFollowing following = FollowPapers(dir.path(), m_configuration, 1);
     QVERIFY(following.failures.isEmpty());
     QVERIFY(!CheckSubjectStore(dir.path(), m_configuration, 1));
     QCOMPARE(ReadBytes(path(dir, ResultFileKind::Marks, 2)), maths);
@@ -364,7 +364,7 @@ void TestResultStore::resultsFollowTheBank()
     // Everything as it was, papers gone included, is kept.
     QCOMPARE(ReadBytes(QDir(following.keptIn).filePath("first1QT.txt")).count("cat"), 2);
     QVERIFY(ReadBytes(QDir(following.keptIn).filePath("marks1QT.txt")).contains(">70\r\n"));
-    QCOMPARE(FollowPaperCount(dir.path(), m_configuration, 1).storedPapers, 0);
+    QCOMPARE(FollowPapers(dir.path(), m_configuration, 1).storedPapers, 0);
 }
 
 void TestResultStore::completeStoreIsLeftAlone()
