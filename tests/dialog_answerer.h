@@ -141,6 +141,38 @@ private:
     QTimer m_timer;
 };
 
+// Answers the next "Name the subject" dialog: keeps what it offers, or types
+// `name` in its place, and clicks Add. `offered` holds what it offered.
+class SubjectNameAnswerer : public QObject
+{
+public:
+    explicit SubjectNameAnswerer(const QString &name = QString()) : m_name(name)
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("SubjectNameDialog"))
+                return;
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("SubjectName"));
+            if (!box)
+                return;
+            m_timer.stop();
+            offered = box->text();
+            if (!m_name.isNull()) {
+                box->selectAll();
+                QTest::keyClicks(box, m_name);
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        m_timer.start();
+    }
+    QString offered;
+
+private:
+    QString m_name;
+    QTimer m_timer;
+};
+
 // Accepts the next print dialog that shows: printing to the given PDF file
 // when there is one, else as the dialog stands. `afterwards` runs as soon as
 // the dialog has gone, before anything else the event loop holds.

@@ -288,20 +288,27 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QSignalSpy reopen(m_home.get(), &HomeWindow::quizzesChanged);
     {
         FileDialogAnswerer chooser(quiz);
+        SubjectNameAnswerer naming("Our animals");
         m_dialogs.answer({true});
         clickHome("ButQuizAdd");
         QTRY_COMPARE(m_dialogs.pending(), 0);
+        QCOMPARE(naming.offered, "Class 3");
     }
     QCOMPARE(m_dialogs.last(), "Quizzes: The quiz \"Class 3\" has been added, as the subject "
-                               "\"Class 3\".\n\nLeft out, as a practice paper cannot "
+                               "\"Our animals\".\n\nLeft out, as a practice paper cannot "
                                "mark them:\nClass 3.gift:13: an essay question cannot be marked "
                                "on a practice paper; left out");
+    // The window opens again on the new subject, named as the teacher typed.
     QCOMPARE(reopen.size(), 1);
-
-    // The subject on its own tab: a paper answered and marked.
-    open();
+    QCOMPARE(reopen.first().first().toInt(), 3);
+    m_home = std::make_unique<HomeWindow>(pupilFolder);
+    m_home->setPupil(data, pupil, false);
+    QVERIFY(m_home->startUp(3));
+    m_home->show();
     QVERIFY(home("Tab03")->isVisible());
-    QCOMPARE(home("Tab03lbl")->text(), "Class 3");
+    QCOMPARE(home("Tab03lbl")->text(), "Our animals");
+    QCOMPARE(home("SubH1")->text(), "Animals");
+    open();
     clickHome("Tab03");
     QCOMPARE(home("SubH1")->text(), "Animals");
     clickHome("P5a");
@@ -327,10 +334,16 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     clickHome("ToolBar05");
     {
         FileDialogAnswerer chooser(quiz);
+        SubjectNameAnswerer naming;
         m_dialogs.answer({true, true});
         clickHome("ButQuizAdd");
         QTRY_COMPARE(m_dialogs.pending(), 0);
+        // Added again, it keeps the name it was given.
+        QCOMPARE(naming.offered, "Our animals");
     }
+    QVERIFY2(m_dialogs.last().contains("These papers have changed answers, so they start "
+                                       "afresh for every pupil: Animals, paper 5."),
+             qPrintable(m_dialogs.last()));
     QVERIFY(
         m_dialogs.seen().at(m_dialogs.seen().size() - 2).contains("Put the new one in its place?"));
     QCOMPARE(reopenAgain.size(), 1);
@@ -339,7 +352,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QTRY_COMPARE(m_dialogs.pending(), 0);
     QVERIFY2(m_dialogs.last().startsWith("Quillmark: Animals, paper 5 has changed since these "
                                          "results were kept, so it starts afresh. Every other "
-                                         "Class 3 result is kept as it was;"),
+                                         "result of Our animals is kept as it was;"),
              qPrintable(m_dialogs.last()));
     QCOMPARE(firstScore(), QString());
     const QStringList kept =

@@ -509,6 +509,23 @@ BankResult<GiftConversion> ConvertGift(const QString &text, const QString &fileN
     }
 }
 
+QString GiftCourseName(const QString &text)
+{
+    for (const QString &line : SourceLines(HideEscapes(text))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.startsWith(QLatin1String("$CATEGORY:")))
+            continue;
+        const QString prefix = QStringLiteral("Default for ");
+        for (const QString &part : trimmed.mid(QLatin1String("$CATEGORY:").size()).split(u'/')) {
+            const QString name = RestoreEscapes(part).simplified();
+            if (name.startsWith(prefix) && name.size() > prefix.size())
+                return name.mid(prefix.size());
+        }
+        return {};
+    }
+    return {};
+}
+
 BankResult<GiftConversion> ConvertGiftFile(const QString &path, const QString &heading)
 {
     QString text;

@@ -37,6 +37,11 @@ struct GiftConversion {
 BankResult<GiftConversion> ConvertGift(const QString &text, const QString &fileName,
                                        const QString &heading);
 
+// The course a quiz exported from a learning platform comes from, as its
+// first category names it ("$CATEGORY: $course$/top/Default for Class 3/..."
+// names "Class 3"); empty when it names none.
+QString GiftCourseName(const QString &text);
+
 // The same for a file; an empty heading takes the file's name without its
 // extension.
 BankResult<GiftConversion> ConvertGiftFile(const QString &path, const QString &heading = {});

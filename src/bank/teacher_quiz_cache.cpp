@@ -74,28 +74,6 @@ QString PapersStamp(const QMap<int, bank::Resource> &resources)
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
-// A stamp of each paper, in order, from what a pupil's results of it depend
-// on: its pages' answer boxes, with their types, expected answers and marks.
-// The words on the pages are not in it: rewording a question keeps the
-// results of its paper.
-QStringList PaperStamps(const bank::Subject &subject)
-{
-    QStringList stamps;
-    for (const bank::Paper *paper : subject.papers()) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const bank::Page &page : paper->pages) {
-            hash.addData(QByteArrayView("page\n"));
-            for (const bank::Answer &answer : page.answers)
-                hash.addData(QStringLiteral("%1\x1f%2\x1f%3\n")
-                                 .arg(answer.type, answer.expected)
-                                 .arg(answer.marks)
-                                 .toUtf8());
-        }
-        stamps << QString::fromLatin1(hash.result().toHex().left(16));
-    }
-    return stamps;
-}
-
 // What a teacher's quiz is built into: its pages, and the third subject's
 // tables and result templates; never another of the program's resources.
 bool IsTeacherResource(int number)
@@ -266,6 +244,24 @@ Result<TeacherSubject> OpenTeacherQuiz(const QString &quizFolder, const QString 
     if (std::optional<TeacherSubject> found = ReadBuilt(built, name))
         return *found;
     return Build(quizFolder, built);
+}
+
+QStringList PaperStamps(const bank::Subject &subject)
+{
+    QStringList stamps;
+    for (const bank::Paper *paper : subject.papers()) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const bank::Page &page : paper->pages) {
+            hash.addData(QByteArrayView("page\n"));
+            for (const bank::Answer &answer : page.answers)
+                hash.addData(QStringLiteral("%1\x1f%2\x1f%3\n")
+                                 .arg(answer.type, answer.expected)
+                                 .arg(answer.marks)
+                                 .toUtf8());
+        }
+        stamps << QString::fromLatin1(hash.result().toHex().left(16));
+    }
+    return stamps;
 }
 
 } // namespace quillmark

@@ -3,6 +3,7 @@
 #include "bank/bank_output.h"
 #include "bank/bank_reader.h"
 #include "bank/gift_import.h"
+#include "bank/reader_pieces.h"
 #include "data/file_io.h"
 #include "data/resources.h"
 #include "data/working_folder.h"
@@ -120,6 +121,82 @@ QStringList BankFolderProblems(const QString &folder)
     return problems;
 }
 
+namespace {
+
+// Names the subject of the bank folder: its subject.txt's heading line.
+bool SetHeading(const QString &folder, const QString &heading)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("subject.txt"));
+    const Result<QByteArray> bytes = ReadWholeFile(path, bank::kMaxSourceFileBytes);
+    if (!bytes)
+        return false;
+    QStringList lines = bank::SourceLines(QString::fromUtf8(bytes.value()));
+    for (QString &line : lines) {
+        if (line.simplified().startsWith(QLatin1String("heading ")))
+            line = QStringLiteral("heading ") + heading.simplified();
+    }
+    return WriteFileAtomically(path, lines.join(u'\n').toUtf8()).ok();
+}
+
+// The papers of `now` whose answers differ from those of the quiz kept in
+// `folder`, by name; none when there is no quiz there.
+QStringList PapersChangedFrom(const QString &folder, const bank::Subject &now)
+{
+    if (!QFileInfo::exists(folder))
+        return {};
+    const bank::BankResult<bank::Subject> before = bank::ReadSubjectFolder(folder);
+    if (!before)
+        return {};
+    const QStringList old = PaperStamps(before.value());
+    const QStringList stamps = PaperStamps(now);
+    Subject place;
+    place.topicNames.clear();
+    for (const bank::Topic &topic : now.topics)
+        place.topicNames << topic.name;
+    QStringList changed;
+    for (qsizetype i = 0; i < std::min(old.size(), stamps.size()); ++i) {
+        if (old[i] != stamps[i])
+            changed << PaperName(place, int(i + 1));
+    }
+    return changed;
+}
+
+} // namespace
+
+QString SuggestedSubjectName(const QString &dataFolder, const QString &source)
+{
+    const QString name = QuizNameFor(source);
+    const QString kept = QDir(TeacherQuizzesFolder(dataFolder)).filePath(name);
+    if (const bank::BankResult<bank::Subject> subject = bank::ReadSubjectFolder(kept))
+        return subject->heading;
+    if (QFileInfo(source).isDir()) {
+        if (const bank::BankResult<bank::Subject> subject = bank::ReadSubjectFolder(source))
+            return subject->heading;
+        return name;
+    }
+    const Result<QByteArray> bytes = ReadWholeFile(source, bank::kMaxGiftFileBytes);
+    const QString course =
+        bytes ? bank::GiftCourseName(QString::fromUtf8(bytes.value())) : QString();
+    return course.isEmpty() ? name : course;
+}
+
+std::optional<QString> WhySubjectNameRefused(const QString &name)
+{
+    const QString simplified = name.simplified();
+    if (simplified.isEmpty())
+        return QStringLiteral("Please type a name for the subject.");
+    if (simplified.size() > kMaxSubjectNameLength)
+        return QStringLiteral("Please keep the name to %1 letters or fewer, so that it fits on "
+                              "its tab.")
+            .arg(kMaxSubjectNameLength);
+    try {
+        bank::CheckField(simplified, QStringLiteral("The name"), {});
+    } catch (const bank::BankError &error) {
+        return error.reason + u'.';
+    }
+    return std::nullopt;
+}
+
 QString QuizNameFor(const QString &source)
 {
     const QFileInfo info(source);
@@ -146,8 +223,8 @@ bool AddedQuizIsShownAtOnce(const Subject &place, const QString &name)
            (place.quizName.isEmpty() || place.quizName == name);
 }
 
-Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &source, bool replace,
-                                 const QDateTime &when)
+Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &source,
+                                 const QString &heading, bool replace, const QDateTime &when)
 {
     AddedQuiz added;
     added.name = QuizNameFor(source);
@@ -176,13 +253,17 @@ Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &sourc
                     problems
                         << QStringLiteral("%1: cannot be copied").arg(QDir(source).filePath(name));
             }
+            if (problems.isEmpty() && !heading.isEmpty() && !SetHeading(staging, heading))
+                problems << QStringLiteral("%1: cannot be written")
+                                .arg(QDir(staging).filePath(QStringLiteral("subject.txt")));
             // What was copied is what will be read: checked again, should
             // the folder have changed meanwhile.
             if (problems.isEmpty())
                 problems = BankFolderProblems(staging);
         }
     } else {
-        const bank::BankResult<bank::GiftConversion> conversion = bank::ConvertGiftFile(source);
+        const bank::BankResult<bank::GiftConversion> conversion =
+            bank::ConvertGiftFile(source, heading);
         if (!conversion) {
             problems = conversion.error().everythingTold();
         } else {
@@ -195,10 +276,12 @@ Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &sourc
     }
     if (problems.isEmpty()) {
         const bank::BankResult<bank::Subject> subject = bank::ReadSubjectFolder(staging);
-        if (subject)
+        if (subject) {
             added.heading = subject->heading;
-        else
+            added.papersAfresh = PapersChangedFrom(target, subject.value());
+        } else {
             problems << subject.error().text();
+        }
     }
     ShortenPaths(problems, source, staging);
     ShortenPaths(added.warnings, source, staging);

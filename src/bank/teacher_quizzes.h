@@ -12,6 +12,7 @@
 // is escaped into the pages, and its pictures are only those its directives
 // draw.
 
+#include "bank/bank_model.h"
 #include "data/data_error.h"
 #include "data/product_configuration.h"
 
@@ -19,6 +20,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace quillmark {
 
@@ -71,7 +74,28 @@ struct AddedQuiz {
     QString heading;
     QStringList warnings; // questions of a GIFT file left out, "file:line: ..."
     QStringList changes;  // answers of a GIFT file made plain, "file:line: ..."
+    // When it replaced a quiz of the same name: the papers whose answers
+    // changed, which start afresh for every pupil ("Times Tables, paper 2").
+    QStringList papersAfresh;
 };
+
+// A stamp of each paper of a quiz, in order, from what a pupil's results
+// of it depend on: its answer boxes, with their types, expected answers and
+// marks. The words on the pages are not in it.
+QStringList PaperStamps(const bank::Subject &subject);
+
+// The name offered for the subject a quiz from `source` becomes: the name
+// the quiz of that name has already, so that adding it again keeps it; else
+// a GIFT file's course ("Default for Class 3" names "Class 3"), a folder's
+// own heading, or the file's name.
+QString SuggestedSubjectName(const QString &dataFolder, const QString &source);
+
+// Why `name` cannot name a subject (on its tab, its report card and the
+// data files), in a sentence for the teacher; nullopt when it can.
+std::optional<QString> WhySubjectNameRefused(const QString &name);
+
+// The most letters a subject's name may have: as many as its tab shows.
+inline constexpr int kMaxSubjectNameLength = 24;
 
 // The name a quiz from `source` (a folder or a ".gift" file) is kept under.
 QString QuizNameFor(const QString &source);
@@ -86,11 +110,13 @@ QuizShowing WhetherQuizCanBeShown(const Subject &place, const QString &name);
 // quiz does, and new questions for the subject shown; others wait to be chosen.
 bool AddedQuizIsShownAtOnce(const Subject &place, const QString &name);
 
-// Checks a quiz folder or a GIFT file and keeps it as quiz QuizNameFor(source).
+// Checks a quiz folder or a GIFT file and keeps it as quiz QuizNameFor(source),
+// the subject it becomes named `heading` (empty: the name the quiz gives).
 // A quiz of that name is replaced only when `replace` says so, the old one
 // moving to a kept-results folder first. A quiz with faults is not kept: the
 // error's message lists every problem.
-Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &source, bool replace,
+Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &source,
+                                 const QString &heading, bool replace,
                                  const QDateTime &when = QDateTime::currentDateTime());
 
 // Takes the quiz away: its folder moves into a new kept-results folder,

@@ -4,6 +4,7 @@
 #include "data/product_configuration.h"
 #include "home/pupils_panel.h"
 #include "home/quizzes_panel.h"
+#include "home/subject_name_dialog.h"
 #include "results/teacher_quiz_results.h"
 #include "shell/pop_up_dialog.h"
 
@@ -184,6 +185,10 @@ void QuizCommands::addQuiz()
     const QString source = ChooseQuizSource(m_window.window);
     if (source.isEmpty())
         return;
+    const std::optional<QString> heading =
+        AskSubjectName(m_window.window, SuggestedSubjectName(m_dataFolder, source));
+    if (!heading)
+        return;
     const QString name = QuizNameFor(source);
     const bool replacing = TeacherQuizNames(m_dataFolder).contains(name);
     if (replacing &&
@@ -193,7 +198,7 @@ void QuizCommands::addQuiz()
                                              "folder \"previous-results\".")
                                   .arg(name)))
         return;
-    const Result<AddedQuiz> added = AddTeacherQuiz(m_dataFolder, source, replacing);
+    const Result<AddedQuiz> added = AddTeacherQuiz(m_dataFolder, source, *heading, replacing);
     if (!added) {
         tell(QStringLiteral("This quiz cannot be added. Mend what is listed here, then add it "
                             "again:\n\n%1")
@@ -208,6 +213,13 @@ void QuizCommands::addQuiz()
     if (!added->changes.isEmpty())
         message += QStringLiteral("\n\nMade plain, as a pupil types them:\n%1")
                        .arg(added->changes.join(u'\n'));
+    if (!added->papersAfresh.isEmpty())
+        message += QStringLiteral("\n\nThese papers have changed answers, so they start afresh "
+                                  "for every pupil: %1. Every other result is kept as it was.")
+                       .arg(added->papersAfresh.join(QStringLiteral("; ")));
+    else if (replacing)
+        message += QStringLiteral("\n\nNo paper's answers have changed: every pupil keeps "
+                                  "their results.");
     const Subject &place = m_configuration->subject(kTeacherSubject);
     const bool showNow = AddedQuizIsShownAtOnce(place, name);
     if (!showNow && WhetherQuizCanBeShown(place, name) != QuizShowing::NoPlace)
@@ -219,7 +231,7 @@ void QuizCommands::addQuiz()
                        .arg(QDir::toNativeSeparators(TeacherQuizzesFolder(m_dataFolder)));
     tell(message);
     if (showNow)
-        reopenForQuizzes();
+        reopenForQuizzes(kTeacherSubject);
     else
         showList();
 }
@@ -245,7 +257,7 @@ void QuizCommands::showChosenQuiz()
         tell(shown.error().message);
         return;
     }
-    reopenForQuizzes();
+    reopenForQuizzes(kTeacherSubject);
 }
 
 void QuizCommands::removeChosenQuiz()
@@ -273,16 +285,16 @@ void QuizCommands::removeChosenQuiz()
                         "kept in the folder \"%2\".")
              .arg(name, QDir::toNativeSeparators(kept.value())));
     if (shown)
-        reopenForQuizzes();
+        reopenForQuizzes(0);
     else
         showList();
 }
 
-void QuizCommands::reopenForQuizzes()
+void QuizCommands::reopenForQuizzes(int subject)
 {
     if (!m_window.closeOpenPaper())
         return;
-    emit subjectsChanged();
+    emit subjectsChanged(subject);
 }
 
 } // namespace quillmark

@@ -83,8 +83,9 @@ public:
 
 signals:
     // The subjects are to change as the quizzes now say: the window is to be
-    // opened afresh. The open paper is closed already.
-    void subjectsChanged();
+    // opened afresh, on subject `subject` when it is there (0: the first).
+    // The open paper is closed already.
+    void subjectsChanged(int subject);
 
 private:
     void addQuiz();
@@ -92,7 +93,7 @@ private:
     void removeChosenQuiz();
     // The quiz chosen in the list, or empty (after saying what to do).
     QString chosenQuiz();
-    void reopenForQuizzes();
+    void reopenForQuizzes(int subject);
     void tell(const QString &message);
 
     QuizzesPanel *m_panel;

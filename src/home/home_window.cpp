@@ -62,7 +62,7 @@ PracticeWindow *HomeWindow::practiceWindow() const
     return m_practice;
 }
 
-bool HomeWindow::startUp()
+bool HomeWindow::startUp(int subject)
 {
     std::optional<ProductConfiguration> configuration =
         PrepareStart(m_folder, m_dialog, m_dataFolder);
@@ -76,7 +76,10 @@ bool HomeWindow::startUp()
     buildPanels();
     m_started = true;
 
-    const int first = FirstExistingSubject(m_configuration);
+    const int first =
+        subject >= 1 && subject <= kMaxSubjects && m_configuration.subject(subject).exists()
+            ? subject
+            : FirstExistingSubject(m_configuration);
     m_state.subject = m_state.tab = first;
     m_state.toolbarButton = 1;
     // The subject's tab brings up its home panel and topic 1, reading its

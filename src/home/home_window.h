@@ -52,10 +52,11 @@ public:
     // title, the report and the report card. Set before startUp.
     void setPupil(const QString &dataFolder, const Pupil &pupil, bool named);
 
-    // Prepares the files and builds the window. Returns false, after telling
-    // the pupil why, when the program cannot start (no configuration, no
-    // subject, no result files).
-    bool startUp();
+    // Prepares the files and builds the window, open on subject `subject`
+    // when it is there (0, or a subject not there: the first). Returns false,
+    // after telling the pupil why, when the program cannot start (no
+    // configuration, no subject, no result files).
+    bool startUp(int subject = 0);
     // Whether the window has been built by startUp.
     bool isStarted() const { return m_started; }
 
@@ -70,7 +71,7 @@ signals:
     void pupilChangeRequested(const QString &id);
     // The questions of a teacher's own that are the third subject changed:
     // the window is to be opened afresh for the same pupil.
-    void quizzesChanged();
+    void quizzesChanged(int subject);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

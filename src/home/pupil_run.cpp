@@ -52,7 +52,7 @@ void PupilRun::tellBeforeAnyWindow(const QString &message)
     AskPupil(&none, &answer, QStringLiteral("Quillmark"), message, 1, nullptr);
 }
 
-bool PupilRun::openHomeFor(const QString &id)
+bool PupilRun::openHomeFor(const QString &id, int subject)
 {
     const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName());
     if (!pupils)
@@ -67,9 +67,10 @@ bool PupilRun::openHomeFor(const QString &id)
             QTimer::singleShot(0, this, [this, next] { changeTo(next); });
         });
         // The same pupil's window afresh, with the subjects the banks now give.
-        connect(home.get(), &HomeWindow::quizzesChanged, this,
-                [this, id] { QTimer::singleShot(0, this, [this, id] { changeTo(id); }); });
-        if (!home->startUp())
+        connect(home.get(), &HomeWindow::quizzesChanged, this, [this, id](int subject) {
+            QTimer::singleShot(0, this, [this, id, subject] { changeTo(id, subject); });
+        });
+        if (!home->startUp(subject))
             return false;
         WarmUpPageViewerAfterShowing(home.get());
         home->show();
@@ -79,12 +80,12 @@ bool PupilRun::openHomeFor(const QString &id)
     return false;
 }
 
-void PupilRun::changeTo(const QString &id)
+void PupilRun::changeTo(const QString &id, int subject)
 {
     // The next pupil's window is on show before this one closes, so the
     // program never has no window; should it not start, this one stays.
     std::unique_ptr<HomeWindow> previous = std::move(m_home);
-    if (!openHomeFor(id)) {
+    if (!openHomeFor(id, subject)) {
         m_home = std::move(previous);
         return;
     }

@@ -33,8 +33,9 @@ public:
 private:
     static void tellBeforeAnyWindow(const QString &message);
     // False, after the pupil was told why, when the window cannot start.
-    bool openHomeFor(const QString &id);
-    void changeTo(const QString &id);
+    // The window opens on `subject` when it is there, else on the first.
+    bool openHomeFor(const QString &id, int subject = 0);
+    void changeTo(const QString &id, int subject = 0);
     void bringToFront();
 
     QString m_dataFolder;

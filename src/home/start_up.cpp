@@ -80,8 +80,8 @@ QString ChangedQuizMessage(const QString &heading, const SubjectPreparation &pre
             : QStringLiteral("These %1 papers have changed since these results were kept, so "
                              "they start afresh: %2.")
                   .arg(heading, prepared.papersAfresh.join(QStringLiteral("; ")));
-    return which + QStringLiteral(" Every other %1 result is kept as it was; a copy of the earlier "
-                                  "results is in the folder \"%2\".")
+    return which + QStringLiteral(" Every other result of %1 is kept as it was; a copy of the "
+                                  "earlier results is in the folder \"%2\".")
                        .arg(heading, kept);
 }
 

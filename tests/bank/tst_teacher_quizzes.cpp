@@ -78,6 +78,9 @@ private slots:
     void faultsAreToldByFileAndLine();
     void aChangedBankKeepsTheResultsAside();
     void onlyTheChangedPaperStartsAfresh();
+    void aSubjectIsNamedByTheTeacher();
+    void subjectNamesThatCannotBeUsed_data();
+    void subjectNamesThatCannotBeUsed();
     void eachBankKeepsItsResultsWhileAnotherIsShown();
     void banksAreAddedShownAndRemoved();
     void aChangedBuilderHasANewEdition();
@@ -334,6 +337,59 @@ void TestTeacherQuizzes::onlyTheChangedPaperStartsAfresh()
     }
 }
 
+// The name offered is the one the quiz has, else the course a platform's
+// export names, else the file's; the name typed is the subject's.
+void TestTeacherQuizzes::aSubjectIsNamedByTheTeacher()
+{
+    const QString data = path("data");
+    QString gift = "$CATEGORY: $course$/top/Default for Class 3 Maths/Adding\n";
+    for (int k = 1; k <= 5; ++k)
+        gift += QStringLiteral("\n%1 + 1 \\= ? {#%2}\n").arg(k).arg(k + 1);
+    WriteBytes(path("term1.gift"), gift.toUtf8());
+    WriteBytes(path("plain.gift"), gift.mid(gift.indexOf(u'\n')).toUtf8());
+    QCOMPARE(SuggestedSubjectName(data, path("term1.gift")), "Class 3 Maths");
+    QCOMPARE(SuggestedSubjectName(data, path("plain.gift")), "plain");
+    WriteBank(path("Times tables"), "Tables", {Topic("Twos")});
+    QCOMPARE(SuggestedSubjectName(data, path("Times tables")), "Tables");
+
+    QCOMPARE(AddTeacherQuiz(data, path("term1.gift"), "Sums for Class 3", false)->heading,
+             "Sums for Class 3");
+    QCOMPARE(SuggestedSubjectName(data, path("term1.gift")), "Sums for Class 3");
+    QCOMPARE(AddTeacherQuiz(data, path("Times tables"), "Our tables", false)->heading,
+             "Our tables");
+    QCOMPARE(OpenTeacherQuiz(QDir(TeacherQuizzesFolder(data)).filePath("Times tables"), cache())
+                 ->heading,
+             "Our tables");
+    // The teacher's own folder is not changed.
+    QVERIFY(ReadBytes(path("Times tables/subject.txt")).contains("heading Tables\n"));
+    QVERIFY(!AddTeacherQuiz(data, path("plain.gift"), "Sums > tables", false).ok());
+}
+
+void TestTeacherQuizzes::subjectNamesThatCannotBeUsed_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("fine") << "Class 3 spelling" << QString();
+    QTest::newRow("spaces only") << "   "
+                                 << "Please type a name for the subject.";
+    QTest::newRow("too long") << "Spelling for the whole of Class 3"
+                              << "Please keep the name to 24 letters or fewer, so that it fits "
+                                 "on its tab.";
+    QTest::newRow("key mark") << "Class #3"
+                              << "The name cannot hold \"#\", which the data files use for their "
+                                 "keys.";
+    QTest::newRow("not in the files' letters") << "Класс"
+                                               << "The name holds a character the "
+                                                  "data files cannot store: \"Класс\".";
+}
+
+void TestTeacherQuizzes::subjectNamesThatCannotBeUsed()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    QCOMPARE(WhySubjectNameRefused(name).value_or(QString()), why);
+}
+
 void TestTeacherQuizzes::eachBankKeepsItsResultsWhileAnotherIsShown()
 {
     const QString pupil = path("pupil");
@@ -380,7 +436,7 @@ void TestTeacherQuizzes::banksAreAddedShownAndRemoved()
     QCOMPARE(ShownTeacherQuiz(data), QString());
 
     WriteBank(path("Times tables"), "Times", {Topic("Twos")});
-    Result<AddedQuiz> added = AddTeacherQuiz(data, path("Times tables"), false);
+    Result<AddedQuiz> added = AddTeacherQuiz(data, path("Times tables"), {}, false);
     QVERIFY2(added.ok(), qPrintable(added ? QString() : added.error().message));
     QCOMPARE(added->name, "Times tables");
     QCOMPARE(added->heading, "Times");
@@ -390,7 +446,7 @@ void TestTeacherQuizzes::banksAreAddedShownAndRemoved()
         gift += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
     gift += "\nWrite about a cat. {}\n";
     WriteBytes(path("animals.gift"), gift.toUtf8());
-    added = AddTeacherQuiz(data, path("animals.gift"), false);
+    added = AddTeacherQuiz(data, path("animals.gift"), {}, false);
     QVERIFY(added.ok());
     QCOMPARE(added->name, "animals");
     QCOMPARE(added->warnings.size(), 1);
@@ -404,7 +460,7 @@ void TestTeacherQuizzes::banksAreAddedShownAndRemoved()
 
     // Faulty sources are not kept, and every problem is told.
     WriteBank(path("broken"), "Broken", {Topic("A", "Hi", "four"), Topic("B", "Hi", "x>y")});
-    const Result<AddedQuiz> broken = AddTeacherQuiz(data, path("broken"), false);
+    const Result<AddedQuiz> broken = AddTeacherQuiz(data, path("broken"), {}, false);
     QVERIFY(!broken.ok());
     QCOMPARE(broken.error().message,
              "topic1.txt:5: an N answer must be a number written with digits, not \"four\"\n"
@@ -412,9 +468,9 @@ void TestTeacherQuizzes::banksAreAddedShownAndRemoved()
     QCOMPARE(TeacherQuizNames(data).size(), 2);
 
     // The same name again is replaced only when asked, the old one kept.
-    QVERIFY(!AddTeacherQuiz(data, path("Times tables"), false).ok());
+    QVERIFY(!AddTeacherQuiz(data, path("Times tables"), {}, false).ok());
     const QDateTime when(QDate(2026, 12, 13), QTime(9, 30));
-    QVERIFY(AddTeacherQuiz(data, path("Times tables"), true, when).ok());
+    QVERIFY(AddTeacherQuiz(data, path("Times tables"), {}, true, when).ok());
     QVERIFY(QFileInfo::exists(
         QDir(data).filePath("previous-results/2026-12-13 09.30/questions Times tables")));
 

@@ -126,7 +126,7 @@ private:
         for (int k = 1; k <= 20; ++k)
             quiz += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
         WriteBytes(m_dir->filePath("animals.gift"), quiz.toUtf8());
-        QVERIFY(AddTeacherQuiz(data, m_dir->filePath("animals.gift"), false).ok());
+        QVERIFY(AddTeacherQuiz(data, m_dir->filePath("animals.gift"), {}, false).ok());
         QVERIFY(ShowTeacherQuiz(data, "animals").ok());
         m_home = std::make_unique<HomeWindow>(PupilFolder(data, "pupil-1"));
         m_home->setPupil(data, Pupil{"pupil-1", "Ann"}, false);
