@@ -31,7 +31,9 @@ std::optional<QString> AskSubjectName(QWidget *over, const QString &offered)
     refusal->setObjectName(QStringLiteral("SubjectNameRefused"));
     refusal->setWordWrap(true);
     refusal->setStyleSheet(QStringLiteral("color: #a93226;"));
-    refusal->hide();
+    // Room for two lines of why a name cannot be used, kept from the start
+    // so that the dialog need not grow.
+    refusal->setMinimumHeight(2 * refusal->fontMetrics().lineSpacing() + 4);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, &dialog);
     QPushButton *add = buttons->addButton(QStringLiteral("Add"), QDialogButtonBox::AcceptRole);
     add->setDefault(true);
@@ -39,7 +41,10 @@ std::optional<QString> AskSubjectName(QWidget *over, const QString &offered)
     layout->addWidget(name);
     layout->addWidget(refusal);
     layout->addWidget(buttons);
-    dialog.setMinimumWidth(360);
+    // The wrapped lines decide the height: sized for them at the width
+    // chosen, as the window manager would otherwise cut them.
+    const int width = 420;
+    dialog.setFixedSize(width, layout->totalHeightForWidth(width));
 
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
@@ -47,7 +52,6 @@ std::optional<QString> AskSubjectName(QWidget *over, const QString &offered)
         if (const std::optional<QString> why = WhySubjectNameRefused(name->text())) {
             refusal->setText(*why);
             refusal->setAccessibleName(*why);
-            refusal->show();
             name->setFocus();
             return;
         }
