@@ -75,11 +75,13 @@ public:
         }
         const qsizetype close = text.indexOf(u'}', open);
         if (close < 0)
-            fail(open, QStringLiteral("the answer that starts here has no closing \"}\""));
+            fail(open, QStringLiteral("the answer that starts here has no closing \"}\" (add one "
+                                      "where its answers end)"));
         if (const qsizetype inner = text.indexOf(u'{', open + 1); inner >= 0 && inner < close)
             fail(inner, QStringLiteral("a \"{\" inside an answer (write \\{ for the sign itself)"));
         if (const qsizetype second = text.indexOf(u'{', close); second >= 0)
-            fail(second, QStringLiteral("a question has one answer in { }; this is a second"));
+            fail(second, QStringLiteral("a question has one answer in { }; this is a second (put "
+                                        "a blank line between questions)"));
         m_answerAt = open;
 
         const QString before = StrippedFormat(text.mid(at, open - at));
@@ -145,7 +147,7 @@ private:
         static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(?:\\.[0-9]+)?)%"));
         if (!answers.startsWith(u'=') && !answers.startsWith(u'~'))
             fail(m_answerAt, QStringLiteral("each answer starts with \"=\" (right) or \"~\" "
-                                            "(wrong)"));
+                                            "(wrong): put \"=\" before the right answer"));
         QList<Choice> choices;
         qsizetype i = 0;
         while (i < answers.size()) {
@@ -247,18 +249,35 @@ private:
     bool numberLines(const QString &hidden, QStringList &lines)
     {
         // Several answers each carry their own feedback: split them first.
+        // Wrong answers ("~") only say something to a pupil who gives them;
+        // a practice paper marks the right one.
         QString value = hidden.trimmed();
+        if (const qsizetype wrong = value.indexOf(u'~'); wrong >= 0) {
+            static const QRegularExpression credit(QStringLiteral("^%(-?[0-9.]+)%"));
+            for (const QString &other : value.mid(wrong + 1).split(u'~')) {
+                const QRegularExpressionMatch match = credit.match(other.trimmed());
+                if (match.hasMatch() && match.captured(1).toDouble() != 0) {
+                    leaveOut(QStringLiteral("partial credit (an answer with a %weight%)"));
+                    return false;
+                }
+            }
+            value.truncate(wrong);
+        }
         if (!value.startsWith(u'='))
             value = WithoutFeedback(value).trimmed();
         if (value.startsWith(u'=')) {
             const std::optional<QList<Choice>> choices = readChoices(value);
             if (!choices)
                 return false;
-            if (choices->size() != 1 || !choices->first().right) {
+            const auto rights = std::count_if(choices->cbegin(), choices->cend(),
+                                              [](const Choice &c) { return c.right; });
+            if (rights != 1) {
                 leaveOut(QStringLiteral("a number question with several answers"));
                 return false;
             }
-            value = choices->first().text;
+            value = std::find_if(choices->cbegin(), choices->cend(), [](const Choice &c) {
+                        return c.right;
+                    })->text;
         }
         value = RestoreEscapes(value).trimmed();
         if (value.contains(QLatin1String(".."))) {
@@ -373,12 +392,17 @@ QString CategoryName(const QString &line, const SourceLine &where)
     return name;
 }
 
+bool IsCategory(const Block &block)
+{
+    return block.lines.first().trimmed().startsWith(QLatin1String("$CATEGORY:"));
+}
+
 // A category line starts (or goes back to) a topic; a question joins the
 // topic of the category before it.
 void readBlock(Block block, QList<GiftTopic> &topics, QuestionReader &reader,
                const QString &heading, const QString &fileName)
 {
-    if (block.lines.first().trimmed().startsWith(QLatin1String("$CATEGORY:"))) {
+    if (IsCategory(block)) {
         const SourceLine where{fileName, block.lineNumbers.first()};
         const QString name = CategoryName(block.lines.first(), where);
         const auto same = std::find_if(topics.begin(), topics.end(),
@@ -399,6 +423,9 @@ void readBlock(Block block, QList<GiftTopic> &topics, QuestionReader &reader,
         topics.last().pages << *page;
 }
 
+void FinishConversion(GiftConversion &conversion, const QList<GiftTopic> &topics,
+                      const QString &fileName);
+
 BankResult<GiftConversion> Conversion(const QString &text, const QString &fileName,
                                       const QString &heading)
 {
@@ -413,26 +440,49 @@ BankResult<GiftConversion> Conversion(const QString &text, const QString &fileNa
         source.remove(0, 1);
     QList<GiftTopic> topics;
     QuestionReader reader(fileName, &conversion.warnings, &conversion.changes);
-    // Every question is read, past a fault, so that all of them are told at
-    // once; with the warnings, in the file's order.
-    QList<BankFault> faults;
+    // Every question is read: one with a fault in its syntax is left out,
+    // named by its line, and the others are still converted. Everything
+    // told about the file is kept in the file's order, to be shown whole
+    // should the file be refused. A category line with a fault refuses the
+    // file: its questions would join the wrong topic.
     QStringList told;
+    std::optional<BankFault> refusal;
     for (Block block : Blocks(source)) {
         const qsizetype warned = conversion.warnings.size();
         const qsizetype changed = conversion.changes.size();
         try {
             readBlock(block, topics, reader, conversion.heading, fileName);
+            told << conversion.changes.mid(changed) << conversion.warnings.mid(warned);
         } catch (const BankError &error) {
-            faults << error.fault();
-            told << conversion.changes.mid(changed) << conversion.warnings.mid(warned)
-                 << faults.last().text();
-            continue;
+            told << conversion.changes.mid(changed) << conversion.warnings.mid(warned);
+            if (IsCategory(block)) {
+                if (!refusal)
+                    refusal = error.fault();
+                told << error.fault().text();
+            } else {
+                conversion.faults << error.fault().text() + QStringLiteral("; left out");
+                told << conversion.faults.last();
+            }
         }
-        told << conversion.changes.mid(changed) << conversion.warnings.mid(warned);
     }
-    if (!faults.isEmpty())
-        return BankFault{faults.first().where, faults.first().reason, told};
+    try {
+        if (refusal)
+            throw BankError(refusal->where, refusal->reason);
+        FinishConversion(conversion, topics, fileName);
+    } catch (const BankError &error) {
+        BankFault fault = error.fault();
+        if (!told.contains(fault.text()))
+            told << fault.text();
+        fault.told = told;
+        return fault;
+    }
+    return conversion;
+}
 
+// The topic files of the topics read, or the fault that refuses the file.
+void FinishConversion(GiftConversion &conversion, const QList<GiftTopic> &topics,
+                      const QString &fileName)
+{
     QList<GiftTopic> kept;
     for (const GiftTopic &topic : std::as_const(topics)) {
         if (topic.questions == 0) // a category that only holds others
@@ -462,7 +512,6 @@ BankResult<GiftConversion> Conversion(const QString &text, const QString &fileNa
                                              .arg(topic.name)
                                              .arg(kMaxSourceFileBytes / 1024));
     }
-    return conversion;
 }
 
 std::monostate WriteFolder(const GiftConversion &conversion, const QString &folder)

@@ -6,8 +6,8 @@
 //
 // What a practice paper cannot mark by itself (matching, essays,
 // descriptions, number ranges, partial credit) is left out with a warning
-// naming its line; a fault in the file's syntax stops the conversion, and is
-// returned naming its line.
+// naming its line; so is a question with a fault in its syntax. Only a file
+// with too little left to make a subject is refused.
 
 #include "bank/bank_model.h"
 
@@ -24,16 +24,18 @@ struct GiftConversion {
     QString heading;
     QStringList topicFiles; // the text of topic1.txt, topic2.txt, ...
     QStringList warnings;   // "FILE:LINE: ...; left out", in the file's order
+    QStringList faults;     // questions that cannot be read, "FILE:LINE: ...; left out"
     QStringList changes;    // "FILE:LINE: ..." where an answer was made plain
 
     QString subjectFile() const;
 };
 
 // The quiz in `text`, read as if from the file named `fileName` (for
-// messages), becomes the subject `heading`. When a question has a fault in
-// its syntax, every question is still read: the fault returned is the first,
-// and its `told` lists every fault and warning by its line, in the file's
-// order. A file that as a whole cannot be a subject returns its one fault.
+// messages), becomes the subject `heading`. A question with a fault in its
+// syntax is left out, named by its line in `faults`, and the others are
+// converted. A file that as a whole cannot be a subject (too few questions
+// left, a broken category) returns why, and its `told` lists every fault
+// and warning by its line, in the file's order, that reason last.
 BankResult<GiftConversion> ConvertGift(const QString &text, const QString &fileName,
                                        const QString &heading);
 

@@ -268,6 +268,7 @@ Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &sourc
             problems = conversion.error().everythingTold();
         } else {
             added.warnings = conversion->warnings;
+            added.faults = conversion->faults;
             added.changes = conversion->changes;
             const bank::BankStatus written = bank::WriteBankFolder(*conversion, staging);
             problems = written ? BankFolderProblems(staging)
@@ -285,6 +286,7 @@ Result<AddedQuiz> AddTeacherQuiz(const QString &dataFolder, const QString &sourc
     }
     ShortenPaths(problems, source, staging);
     ShortenPaths(added.warnings, source, staging);
+    ShortenPaths(added.faults, source, staging);
     ShortenPaths(added.changes, source, staging);
     if (!problems.isEmpty()) {
         QDir(staging).removeRecursively();

@@ -74,6 +74,7 @@ struct AddedQuiz {
     QString heading;
     QStringList warnings; // questions of a GIFT file left out, "file:line: ..."
     QStringList changes;  // answers of a GIFT file made plain, "file:line: ..."
+    QStringList faults;   // questions of a GIFT file that could not be read, "file:line: ..."
     // When it replaced a quiz of the same name: the papers whose answers
     // changed, which start afresh for every pupil ("Times Tables, paper 2").
     QStringList papersAfresh;

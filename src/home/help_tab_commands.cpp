@@ -210,6 +210,10 @@ void QuizCommands::addQuiz()
     if (!added->warnings.isEmpty())
         message += QStringLiteral("\n\nLeft out, as a practice paper cannot mark them:\n%1")
                        .arg(added->warnings.join(u'\n'));
+    if (!added->faults.isEmpty())
+        message += QStringLiteral("\n\nLeft out, as they could not be read (mend them in the "
+                                  "file and add the quiz again):\n%1")
+                       .arg(added->faults.join(u'\n'));
     if (!added->changes.isEmpty())
         message += QStringLiteral("\n\nMade plain, as a pupil types them:\n%1")
                        .arg(added->changes.join(u'\n'));

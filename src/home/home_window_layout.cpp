@@ -207,6 +207,8 @@ void HomeWindow::buildHelpTabCommands()
                 showTitle();
             });
     m_quizzes = new QuizzesPanel(&m_pixmaps, this);
+    connect(m_quizzes, &QuizzesPanel::guideAsked, this,
+            [this] { GuideWindow::showGuide(this, m_configuration.productName); });
     m_quizCommands = new QuizCommands(m_quizzes, helpTab(m_quizzes), this);
     m_quizCommands->setQuizzes(m_dataFolder, &m_configuration);
     connect(m_quizCommands, &QuizCommands::subjectsChanged, this, &HomeWindow::quizzesChanged);

@@ -30,9 +30,13 @@ QuizzesPanel::QuizzesPanel(GraphicPixmaps *pixmaps, QWidget *parent)
         QStringLiteral("ButQuizShow"), QStringLiteral("Show as a subject"),
         QStringLiteral("Show the chosen quiz as a subject"), QPoint(30, 194),
         [this] { emit showAsked(); }, kWideButton);
+    addButton(
+        QStringLiteral("ButQuizGuide"), QStringLiteral("User guide"),
+        QStringLiteral("How to write a quiz, in the user guide"), QPoint(210, 194),
+        [this] { emit guideAsked(); }, kWideButton);
     addHelp(QStringLiteral("QuestionsHelp"),
             QStringLiteral("Add a quiz from a GIFT file (.gift), or from a folder of "
-                           "questions written as the user guide shows (choose its "
+                           "questions written as the User guide shows (choose its "
                            "subject.txt). One quiz is a subject beside the others: choose it "
                            "in the list, then Show as a subject. The results of a removed quiz "
                            "are kept in the folder \"previous-results\"."),

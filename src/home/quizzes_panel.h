@@ -25,6 +25,7 @@ signals:
     void addAsked();
     void showAsked();
     void removeAsked();
+    void guideAsked();
 };
 
 // Asks for a GIFT file, or a quiz folder by its subject.txt, in the

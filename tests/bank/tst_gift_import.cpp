@@ -54,8 +54,10 @@ private slots:
     void questionsBecomePages();
     void whatCannotBeMarkedIsLeftOutByLine_data();
     void whatCannotBeMarkedIsLeftOutByLine();
-    void faultsStopAtTheirLine_data();
-    void faultsStopAtTheirLine();
+    void faultyQuestionsAreLeftOutByLine_data();
+    void faultyQuestionsAreLeftOutByLine();
+    void filesThatCannotBeASubjectAreRefused_data();
+    void filesThatCannotBeASubjectAreRefused();
     void everyFaultIsToldWithTheWarnings();
     void categoriesBecomeTopicsDealtIntoFivePapers();
     void theFolderWrittenIsABankTheProgramReads();
@@ -81,9 +83,14 @@ void TestGiftImport::questionsBecomePages_data()
     QTest::newRow("number") << "How many legs has a spider? {#8}" << QStringList{"text How many legs has a spider?", "answer N 1 8"};
     QTest::newRow("number, margin 0") << "Half of 7? {#3.5:0}" << QStringList{"text Half of 7?", "answer N 1 3.5"};
     QTest::newRow("number with =") << "Ten less one? {#=9}" << QStringList{"text Ten less one?", "answer N 1 9"};
+    QTest::newRow("number, any other answer wrong") << "Legs? {#8~#Count them again.}" << QStringList{"text Legs?", "answer N 1 8"};
+    QTest::newRow("number with =, a wrong answer") << "Legs? {#=8 ~#Count them again.}" << QStringList{"text Legs?", "answer N 1 8"};
+    QTest::newRow("number, margin 0 and a wrong answer") << "Legs? {#8:0 ~7#Not quite.}" << QStringList{"text Legs?", "answer N 1 8"};
     QTest::newRow("title kept for the author") << "::Legs 1:: How many legs? {#8}" << QStringList{"text How many legs?", "answer N 1 8"};
     QTest::newRow("feedback left out") << "Pick. {=a#Yes! ~b#No. ~c} " << QStringList{"text Pick.", "option a", "option b", "option c", "answer Q 1 1"};
     QTest::newRow("general feedback left out") << "Pick. {=a ~b ####Well done}" << QStringList{"text Pick.", "option a", "option b", "answer Q 1 1"};
+    QTest::newRow("markdown format") << "[markdown]Pick one. {=a ~b}" << QStringList{"text Pick one.", "option a", "option b", "answer Q 1 1"};
+    QTest::newRow("plain format after a title") << "::Q1::[plain]Pick one. {=a ~b}" << QStringList{"text Pick one.", "option a", "option b", "answer Q 1 1"};
     QTest::newRow("text format marker") << "[html]Pick. {=a ~b}" << QStringList{"text Pick.", "option a", "option b", "answer Q 1 1"};
     QTest::newRow("lines joined") << "How many\nlegs? {#8}" << QStringList{"text How many legs?", "answer N 1 8"};
     QTest::newRow("escape \\{ \\}") << "Is \\{x\\} a set? Is \\{a\\}? {T}" << QStringList{"text Is \\{x\\} a set? Is \\{a\\}?", "option True", "option False", "answer Q 1 1"};
@@ -131,6 +138,8 @@ void TestGiftImport::whatCannotBeMarkedIsLeftOutByLine_data()
     QTest::newRow("description") << "Read the poem below." << "quiz.gift:3: a description (a question without an answer)" + tail;
     QTest::newRow("number range") << "A number from 1 to 5. {#1..5}" << "quiz.gift:3: a number range" + tail;
     QTest::newRow("number margin") << "About how many? {#8:2}" << "quiz.gift:3: a number with a margin of error" + tail;
+    QTest::newRow("margin and any other answer wrong") << "What's 2+1? {#3:2~#Completely wrong}" << "quiz.gift:3: a number with a margin of error" + tail;
+    QTest::newRow("number with credit for a wrong one") << "Legs? {#=8 ~%50%7}" << "quiz.gift:3: partial credit (an answer with a %weight%)" + tail;
     QTest::newRow("partial credit") << "Pick two. {~%50%a ~%50%b ~%-100%c}" << "quiz.gift:3: partial credit (an answer with a %weight%)" + tail;
     QTest::newRow("weighted short answer") << "Say. {=%50%a =b}" << "quiz.gift:3: partial credit (an answer with a %weight%)" + tail;
     QTest::newRow("two right choices") << "Pick. {=a =b ~c}" << "quiz.gift:3: a choice with more than one right answer" + tail;
@@ -154,23 +163,45 @@ void TestGiftImport::whatCannotBeMarkedIsLeftOutByLine()
     QCOMPARE(FirstPageLines(conversion), (QStringList{"text What is 1 + 1?", "answer N 1 2"}));
 }
 
-void TestGiftImport::faultsStopAtTheirLine_data()
+void TestGiftImport::faultyQuestionsAreLeftOutByLine_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("fault");
+    // clang-format off
+    QTest::newRow("no closing brace") << "Pick.\n{=a ~b" << "quiz.gift:4: the answer that starts here has no closing \"}\" (add one where its answers end)";
+    QTest::newRow("closing brace alone") << "Pick. } {=a}" << "quiz.gift:3: a \"}\" with no \"{\" before it (write \\} for the sign itself)";
+    QTest::newRow("brace inside an answer") << "Pick. {=a {~b}" << "quiz.gift:3: a \"{\" inside an answer (write \\{ for the sign itself)";
+    QTest::newRow("two answers") << "Pick {=a} and {=b}" << "quiz.gift:3: a question has one answer in { }; this is a second (put a blank line between questions)";
+    QTest::newRow("no blank line between") << "Pick. {=a ~b}\nAnd? {=c ~d}" << "quiz.gift:4: a question has one answer in { }; this is a second (put a blank line between questions)";
+    QTest::newRow("title not closed") << "::Title Pick. {=a}" << "quiz.gift:3: the question's title has no closing \"::\"";
+    QTest::newRow("answer without = or ~") << "Pick. {a ~b}" << "quiz.gift:3: each answer starts with \"=\" (right) or \"~\" (wrong): put \"=\" before the right answer";
+    QTest::newRow("empty choice") << "Pick. {=a ~}" << "quiz.gift:3: an answer after \"~\" is empty";
+    QTest::newRow("number not a number") << "How many? {#eight}" << "quiz.gift:3: the number answer \"eight\" is not a number";
+    QTest::newRow("nan") << "How many? {#nan}" << "quiz.gift:3: the number answer \"nan\" is not a number";
+    QTest::newRow("no words") << "{=a ~b}" << "quiz.gift:3: the question has no words before its answer";
+    // clang-format on
+}
+
+void TestGiftImport::faultyQuestionsAreLeftOutByLine()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, fault);
+    // Five fillers: the topic has its five papers without the faulty question.
+    const GiftConversion conversion =
+        Sound(ConvertGift(WithFillers(question) + "\nWhat is 2 + 2? {#4}\n", kFile, "Maths"));
+    QCOMPARE(conversion.faults, QStringList{fault + "; left out"});
+    QCOMPARE(conversion.warnings, QStringList());
+    QCOMPARE(FirstPageLines(conversion), (QStringList{"text What is 1 + 1?", "answer N 1 2"}));
+}
+
+void TestGiftImport::filesThatCannotBeASubjectAreRefused_data()
 {
     QTest::addColumn<QString>("gift");
     QTest::addColumn<QString>("error");
     // clang-format off
-    QTest::newRow("no closing brace") << WithFillers("Pick.\n{=a ~b") << "quiz.gift:4: the answer that starts here has no closing \"}\"";
-    QTest::newRow("closing brace alone") << WithFillers("Pick. } {=a}") << "quiz.gift:3: a \"}\" with no \"{\" before it (write \\} for the sign itself)";
-    QTest::newRow("brace inside an answer") << WithFillers("Pick. {=a {~b}") << "quiz.gift:3: a \"{\" inside an answer (write \\{ for the sign itself)";
-    QTest::newRow("two answers") << WithFillers("Pick {=a} and {=b}") << "quiz.gift:3: a question has one answer in { }; this is a second";
-    QTest::newRow("title not closed") << WithFillers("::Title Pick. {=a}") << "quiz.gift:3: the question's title has no closing \"::\"";
-    QTest::newRow("answer without = or ~") << WithFillers("Pick. {a ~b}") << "quiz.gift:3: each answer starts with \"=\" (right) or \"~\" (wrong)";
-    QTest::newRow("empty choice") << WithFillers("Pick. {=a ~}") << "quiz.gift:3: an answer after \"~\" is empty";
-    QTest::newRow("number not a number") << WithFillers("How many? {#eight}") << "quiz.gift:3: the number answer \"eight\" is not a number";
-    QTest::newRow("nan") << WithFillers("How many? {#nan}") << "quiz.gift:3: the number answer \"nan\" is not a number";
-    QTest::newRow("no words") << WithFillers("{=a ~b}") << "quiz.gift:3: the question has no words before its answer";
     QTest::newRow("too few questions") << "// four only\n$CATEGORY: top/Sums\n\nA {#1}\n\nB {#2}\n\nC {#3}\n\nD {#4}\n" << "quiz.gift:2: the topic \"Sums\" has 4 question(s) that can be marked; it needs at least five, one for each of its papers";
     QTest::newRow("too few once left out") << WithFillers("Write. {}") << "quiz.gift:1: the topic \"Sums\" has 4 question(s) that can be marked; it needs at least five, one for each of its papers";
+    QTest::newRow("too few once faults left out") << WithFillers("Pick. {=a ~b") << "quiz.gift:1: the topic \"Sums\" has 4 question(s) that can be marked; it needs at least five, one for each of its papers";
     QTest::newRow("category without a name") << "$CATEGORY: top/\n" << "quiz.gift:1: the category has no name";
     QTest::newRow("category with a key mark") << "$CATEGORY: #TT1#\n" << "quiz.gift:1: A topic's name cannot hold \"#\", which the data files use for their keys";
     QTest::newRow("nothing to mark") << "// empty\n" << "quiz.gift:1: the file has no question that can be marked on a practice paper";
@@ -181,7 +212,7 @@ void TestGiftImport::faultsStopAtTheirLine_data()
     // clang-format on
 }
 
-void TestGiftImport::faultsStopAtTheirLine()
+void TestGiftImport::filesThatCannotBeASubjectAreRefused()
 {
     QFETCH(QString, gift);
     QFETCH(QString, error);
@@ -197,13 +228,17 @@ void TestGiftImport::everyFaultIsToldWithTheWarnings()
     const BankResult<GiftConversion> conversion = ConvertGift(gift, kFile, "Maths");
     QVERIFY2(!conversion, "the conversion went through");
     const BankFault &faults = conversion.error();
-    QCOMPARE(faults.text(), "quiz.gift:7: the answer that starts here has no closing \"}\"");
+    const QString tooFew = "quiz.gift:1: the topic \"Sums\" has 1 question(s) that can be marked; "
+                           "it needs at least five, one for each of its papers";
+    QCOMPARE(faults.text(), tooFew);
     const QString tail = " cannot be marked on a practice paper; left out";
     QCOMPARE(faults.told,
              (QStringList{"quiz.gift:5: a matching question" + tail,
-                          "quiz.gift:7: the answer that starts here has no closing \"}\"",
+                          "quiz.gift:7: the answer that starts here has no closing \"}\" (add one "
+                          "where its answers end); left out",
                           "quiz.gift:9: a number with a margin of error" + tail,
-                          "quiz.gift:11: the number answer \"x\" is not a number"}));
+                          "quiz.gift:11: the number answer \"x\" is not a number; left out",
+                          tooFew}));
 }
 
 void TestGiftImport::categoriesBecomeTopicsDealtIntoFivePapers()

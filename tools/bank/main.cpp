@@ -43,7 +43,7 @@ int ConvertGift(const QString &file, const QString &output, const QString &headi
     const BankResult<GiftConversion> conversion = ConvertGiftFile(file, heading);
     if (!conversion)
         return Failed(conversion.error(), err);
-    for (const QString &told : conversion->changes + conversion->warnings)
+    for (const QString &told : conversion->changes + conversion->warnings + conversion->faults)
         err << told << "\n";
     if (const BankStatus written = WriteBankFolder(*conversion, output); !written)
         return Failed(written.error(), err);
@@ -53,7 +53,8 @@ int ConvertGift(const QString &file, const QString &output, const QString &headi
         return Failed(subject.error(), err);
     out << "Wrote \"" << subject->heading << "\" to " << output << ": " << subject->topics.size()
         << " topic(s), " << subject->paperCount() << " papers, " << conversion->warnings.size()
-        << " question(s) left out.\n";
+        << " question(s) left out, " << conversion->faults.size()
+        << " that could not be read.\n";
     return 0;
 }
 
