@@ -1,9 +1,11 @@
 // Quillmark Practice Papers: starts the home window in the pupil's own
 // folder inside the account's data folder.
 
+#include "bank/teacher_quizzes.h"
 #include "data/working_folder.h"
 #include "home/pupil_run.h"
 #include "practice/page_viewer.h"
+#include "results/class_results.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/single_copy.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <cstdio>
 #include <optional>
@@ -18,6 +21,53 @@
 using namespace quillmark;
 
 namespace {
+
+// The program's subjects as a window would show them: the built-in ones and
+// the teacher's quiz shown, when it can be opened.
+Result<ProductConfiguration> SubjectsShown(const QString &dataFolder)
+{
+    Result<ProductConfiguration> configuration = LoadProductConfiguration();
+    if (!configuration)
+        return configuration;
+    const QString shown = ShownTeacherQuiz(dataFolder);
+    if (shown.isEmpty() || configuration->subject(kTeacherSubject).exists())
+        return configuration;
+    const Result<TeacherSubject> quiz = OpenTeacherQuiz(
+        QDir(TeacherQuizzesFolder(dataFolder)).filePath(shown), TeacherQuizCacheFolder());
+    if (quiz)
+        TakeTeacherSubject(configuration.value(), quiz.value());
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(quiz.error().message));
+    return configuration;
+}
+
+// Every pupil's results, of the account running it, as CSV in `path`.
+int ExportResults(int argc, char *argv[], const QString &path)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quillmark"));
+    const Result<QString> folder = WorkingFolder();
+    if (!folder) {
+        std::fprintf(stderr, "%s\n", qPrintable(folder.error().message));
+        return 1;
+    }
+    const Result<ProductConfiguration> configuration = SubjectsShown(folder.value());
+    if (!configuration) {
+        std::fprintf(stderr, "%s\n", qPrintable(configuration.error().message));
+        return 1;
+    }
+    const Result<ClassResults> exported =
+        ExportClassResults(folder.value(), configuration.value(), path);
+    if (!exported) {
+        std::fprintf(stderr, "%s\n", qPrintable(exported.error().message));
+        return 1;
+    }
+    for (const QString &notRead : exported->notRead)
+        std::fprintf(stderr, "%s\n", qPrintable(notRead));
+    std::printf("The results of %d pupil(s) are in %s.\n", exported->pupils,
+                qPrintable(QDir::toNativeSeparators(path)));
+    return exported->notRead.isEmpty() ? 0 : 1;
+}
 
 // --version and --help are answered before anything else, so they work with
 // no display. Qt's own options (-platform, -display, ...) are left for the
@@ -35,7 +85,12 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
                                   QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
-    parser.addOptions({help, version});
+    const QCommandLineOption exportResults(
+        QStringLiteral("export-results"),
+        QStringLiteral("Writes every pupil's results, of the account running it, to FILE as "
+                       "CSV, and ends without opening a window."),
+        QStringLiteral("FILE"));
+    parser.addOptions({help, version, exportResults});
     // "-reverse" is Qt's, not -r -e -v -e -r -s -e.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     (void)parser.parse(arguments); // Qt's options are unknown here, and not an error
@@ -51,6 +106,8 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
                    stdout);
         return 0;
     }
+    if (parser.isSet(exportResults))
+        return ExportResults(argc, argv, parser.value(exportResults));
     return std::nullopt;
 }
 

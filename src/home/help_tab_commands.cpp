@@ -5,9 +5,11 @@
 #include "home/pupils_panel.h"
 #include "home/quizzes_panel.h"
 #include "home/subject_name_dialog.h"
+#include "results/class_results.h"
 #include "results/teacher_quiz_results.h"
 #include "shell/pop_up_dialog.h"
 
+#include <QDate>
 #include <QDir>
 
 namespace quillmark {
@@ -26,12 +28,40 @@ PupilsCommands::PupilsCommands(PupilsPanel *panel, HelpTabWindow window, QObject
     connect(m_panel, &PupilsPanel::renameAsked, this, &PupilsCommands::renameChosenPupil);
     connect(m_panel, &PupilsPanel::removeAsked, this, &PupilsCommands::removeChosenPupil);
     connect(m_panel, &PupilsPanel::changeAsked, this, &PupilsCommands::changeToChosenPupil);
+    connect(m_panel, &PupilsPanel::exportAsked, this, &PupilsCommands::exportResults);
+    connect(m_panel, &PupilsPanel::printCardsAsked, this, &PupilsCommands::classCardsAsked);
 }
 
-void PupilsCommands::setPupils(const QString &dataFolder, const QString &practising)
+void PupilsCommands::setPupils(const QString &dataFolder, const QString &practising,
+                               const ProductConfiguration *configuration)
 {
     m_dataFolder = dataFolder;
     m_practising = practising;
+    m_configuration = configuration;
+}
+
+void PupilsCommands::exportResults()
+{
+    const QString path =
+        ChooseResultsFile(m_window.window, QStringLiteral("%1 results %2.csv")
+                                               .arg(m_configuration->productName,
+                                                    QDate::currentDate().toString(Qt::ISODate)));
+    if (path.isEmpty())
+        return;
+    const Result<ClassResults> exported = ExportClassResults(m_dataFolder, *m_configuration, path);
+    if (!exported) {
+        tell(exported.error().message);
+        return;
+    }
+    QString message =
+        QStringLiteral("The results of %1 have been saved in \"%2\". A spreadsheet "
+                       "opens the file as it is.")
+            .arg(exported->pupils == 1 ? QStringLiteral("the pupil")
+                                       : QStringLiteral("all %1 pupils").arg(exported->pupils),
+                 QDir::toNativeSeparators(path));
+    if (!exported->notRead.isEmpty())
+        message += QStringLiteral("\n\n%1").arg(exported->notRead.join(u'\n'));
+    tell(message);
 }
 
 void PupilsCommands::tell(const QString &message)

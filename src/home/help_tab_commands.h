@@ -41,8 +41,9 @@ public:
     PupilsCommands(PupilsPanel *panel, HelpTabWindow window, QObject *parent);
 
     // The pupils kept in `dataFolder`; `practising` is the one whose window
-    // this is.
-    void setPupils(const QString &dataFolder, const QString &practising);
+    // this is, with the subjects of `configuration`.
+    void setPupils(const QString &dataFolder, const QString &practising,
+                   const ProductConfiguration *configuration);
     // The panel with the list of pupils.
     void showList();
 
@@ -51,8 +52,11 @@ signals:
     void changeRequested(const QString &id);
     // The pupil practising now has a new name.
     void practisingPupilRenamed(const QString &name);
+    // Every pupil's report card of a subject, to be printed.
+    void classCardsAsked();
 
 private:
+    void exportResults();
     void addTypedPupil();
     void renameChosenPupil();
     void removeChosenPupil();
@@ -66,6 +70,7 @@ private:
     HelpTabWindow m_window;
     QString m_dataFolder;
     QString m_practising;
+    const ProductConfiguration *m_configuration = nullptr;
 };
 
 class QuizCommands : public QObject

@@ -281,7 +281,44 @@ void HomeWindow::printReportCard()
     // printer; the window is in use meanwhile.
     m_printerSearch->find([this, card, pdfName](bool systemHasPrinter) {
         if (!refuseWhilePagePrints())
-            quillmark::PrintReportCard(this, printer(), m_dialog, card, pdfName, systemHasPrinter);
+            quillmark::PrintReportCards(this, printer(), m_dialog, {card}, pdfName,
+                                        systemHasPrinter);
+    });
+}
+
+void HomeWindow::printClassReportCards()
+{
+    if (refuseWhilePagePrints())
+        return;
+    const QString title = QStringLiteral("Pupils");
+    const QString subject = m_configuration.subject(m_state.subject).heading;
+    if (!m_dialog.ask(this, title,
+                      QStringLiteral("Print every pupil's %1 report card? For another subject's "
+                                     "cards, open its tab first, then come back here.")
+                          .arg(subject)))
+        return;
+    const Result<ClassCards> made =
+        MakeClassReportCards(m_dataFolder, m_configuration, m_state.subject, QDate::currentDate());
+    if (!made) {
+        tell(title, made.error().message);
+        return;
+    }
+    if (made->cards.isEmpty()) {
+        tell(title, QStringLiteral("No pupil has started %1 yet, so there is no card to print.")
+                        .arg(subject));
+        return;
+    }
+    if (!made->notRead.isEmpty())
+        tell(title, made->notRead.join(u'\n') +
+                        QStringLiteral("\n\nThe other pupils' cards will be printed."));
+    QString pdfName =
+        QStringLiteral("%1 - %2 report cards.pdf").arg(m_configuration.productName, subject);
+    pdfName.replace(u'/', u'-');
+    const QList<ReportCard> cards = made->cards;
+    m_printerSearch->find([this, cards, pdfName](bool systemHasPrinter) {
+        if (!refuseWhilePagePrints())
+            quillmark::PrintReportCards(this, printer(), m_dialog, cards, pdfName,
+                                        systemHasPrinter);
     });
 }
 

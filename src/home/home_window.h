@@ -106,6 +106,8 @@ private:
     void bringUp(QWidget *panel);
     void showReport();
     void printReportCard();
+    // Every pupil's card of the subject last on show, for the teacher.
+    void printClassReportCards();
     // True, after telling the pupil to wait, while a question page is being
     // printed on the run's printer.
     bool refuseWhilePagePrints();

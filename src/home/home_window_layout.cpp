@@ -195,7 +195,9 @@ void HomeWindow::buildHelpTabCommands()
     };
     m_pupils = new PupilsPanel(&m_pixmaps, this);
     m_pupilsCommands = new PupilsCommands(m_pupils, helpTab(m_pupils), this);
-    m_pupilsCommands->setPupils(m_dataFolder, m_pupilId);
+    m_pupilsCommands->setPupils(m_dataFolder, m_pupilId, &m_configuration);
+    connect(m_pupilsCommands, &PupilsCommands::classCardsAsked, this,
+            &HomeWindow::printClassReportCards);
     connect(m_pupilsCommands, &PupilsCommands::changeRequested, this,
             &HomeWindow::pupilChangeRequested);
     connect(m_pupilsCommands, &PupilsCommands::practisingPupilRenamed, this,

@@ -30,9 +30,15 @@ signals:
     void renameAsked();
     void removeAsked();
     void changeAsked();
+    void exportAsked();
+    void printCardsAsked();
 
 private:
     QLineEdit *m_name;
 };
+
+// Asks where to save the class's results, offering `suggested` in the
+// documents folder; empty when the teacher cancels. The name ends in ".csv".
+QString ChooseResultsFile(QWidget *window, const QString &suggested);
 
 } // namespace quillmark

@@ -3,6 +3,11 @@
 #include "data/product_configuration.h"
 #include "results/dates_and_times.h"
 #include "results/percentages.h"
+#include "results/pupils.h"
+#include "results/result_files.h"
+#include "results/teacher_quiz_results.h"
+
+#include <QFileInfo>
 
 namespace quillmark {
 
@@ -66,6 +71,40 @@ ReportCard MakeReportCard(const QString &title, const QString &subject,
     for (int t = 1; t <= std::min(summary.topicCount, kMaxTopics); ++t)
         card.topics << TopicOf(summary, figures, t, locale);
     return card;
+}
+
+Result<ClassCards> MakeClassReportCards(const QString &dataFolder,
+                                        const ProductConfiguration &configuration, int subject,
+                                        const QDate &printedOn, const QLocale &locale)
+{
+    const Result<QList<Pupil>> pupils = SettlePupils(dataFolder, FirstPupilName());
+    if (!pupils)
+        return pupils.error();
+    const QString &code = configuration.productCode;
+    const QString heading = configuration.subject(subject).heading;
+    ClassCards made;
+    for (const Pupil &pupil : pupils.value()) {
+        const QString folder = PupilFolder(dataFolder, pupil.id);
+        if (!QFileInfo::exists(ResultFilePath(folder, ResultFileKind::Marks, subject, code)) ||
+            (subject == kTeacherSubject && !configuration.subject(subject).quizName.isEmpty() &&
+             !ResultsFollowShownQuiz(folder, configuration)))
+            continue;
+        const Result<SubjectSummary> summary =
+            ReadSubjectSummary(folder, configuration, subject, code, SubjectSummary{});
+        const Result<ReportFigures> figures =
+            summary ? LoadReport(folder, summary.value(), subject, code, locale)
+                    : Result<ReportFigures>(summary.error());
+        if (!figures) {
+            made.notRead
+                << QStringLiteral("%1's %2 results could not be read.").arg(pupil.name, heading);
+            continue;
+        }
+        ReportCard card = MakeReportCard(configuration.productName, heading, summary.value(),
+                                         figures.value(), printedOn, locale);
+        card.pupil = pupil.name;
+        made.cards << card;
+    }
+    return made;
 }
 
 QList<int> PagesOfBlocks(const QList<double> &heights, double pageHeight)

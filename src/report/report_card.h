@@ -56,6 +56,18 @@ ReportCard MakeReportCard(const QString &title, const QString &subject,
                           const SubjectSummary &summary, const ReportFigures &figures,
                           const QDate &printedOn, const QLocale &locale = QLocale());
 
+// Every pupil's card of `subject`, in the pupils' order, each naming its
+// pupil: for the teacher of a class. A pupil who has not started the
+// subject, or whose results cannot be read, has no card; `notRead` says so
+// of the second, one sentence each.
+struct ClassCards {
+    QList<ReportCard> cards;
+    QStringList notRead;
+};
+Result<ClassCards> MakeClassReportCards(const QString &dataFolder,
+                                        const ProductConfiguration &configuration, int subject,
+                                        const QDate &printedOn, const QLocale &locale = QLocale());
+
 // The page (from 0) of each block, for blocks of the given heights laid one
 // under another on pages of `pageHeight`: a block never runs over two pages,
 // it starts the next one instead; one taller than a page has a page of its

@@ -301,8 +301,8 @@ private:
     CardTable m_table;
 };
 
-void SaveReportCardAsPdf(QWidget *window, const PupilDialog &dialog, const ReportCard &card,
-                         const QString &pdfName)
+void SaveReportCardsAsPdf(QWidget *window, const PupilDialog &dialog,
+                          const QList<ReportCard> &cards, const QString &pdfName)
 {
     const QString path = ChoosePdfFile(window, QStringLiteral("Save the report card"), pdfName);
     if (path.isEmpty())
@@ -310,12 +310,18 @@ void SaveReportCardAsPdf(QWidget *window, const PupilDialog &dialog, const Repor
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
-    pdf.setDocName(QStringLiteral("%1 report card").arg(card.subject));
+    pdf.setDocName(QStringLiteral("%1 report card").arg(cards.value(0).subject));
     const QString shown = QDir::toNativeSeparators(path);
+    const QString what = cards.size() == 1
+                             ? QStringLiteral("The report card")
+                             : QStringLiteral("The %1 report cards").arg(cards.size());
     dialog.tell(window, QStringLiteral("Print"),
-                PrintCard(&pdf, card)
-                    ? QStringLiteral("The report card was saved as \"%1\".").arg(shown)
-                    : QStringLiteral("The report card could not be saved as \"%1\".").arg(shown));
+                PrintCards(&pdf, cards)
+                    ? QStringLiteral("%1 %2 saved as \"%3\".")
+                          .arg(what,
+                               cards.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                               shown)
+                    : QStringLiteral("%1 could not be saved as \"%2\".").arg(what, shown));
 }
 
 } // namespace
@@ -367,31 +373,43 @@ CardTable LayOutCardTable(const ReportCard &card, const QFont &font, const QPain
     }
 }
 
-bool PrintCard(QPrinter *printer, const ReportCard &card)
+bool PrintCards(QPrinter *printer, const QList<ReportCard> &cards)
 {
     QPainter painter;
     if (!painter.begin(printer))
         return false;
-    CardPrinter pages(printer, painter, card);
-    return pages.print() && painter.end();
+    for (qsizetype c = 0; c < cards.size(); ++c) {
+        if (c > 0 && !printer->newPage())
+            return false;
+        CardPrinter pages(printer, painter, cards[c]);
+        if (!pages.print())
+            return false;
+    }
+    return painter.end();
 }
 
-void PrintReportCard(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
-                     const ReportCard &card, const QString &pdfName, bool systemHasPrinter)
+void PrintReportCards(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
+                      const QList<ReportCard> &cards, const QString &pdfName, bool systemHasPrinter)
 {
+    const QString what =
+        cards.size() == 1 ? QStringLiteral("the report card") : QStringLiteral("the report cards");
     if (!CanPrintOn(*printer, systemHasPrinter)) {
         if (dialog.ask(window, QStringLiteral("Print"),
                        QStringLiteral("No printer is set up on this computer. Do you want to save "
-                                      "the report card as a PDF file instead?")))
-            SaveReportCardAsPdf(window, dialog, card, pdfName);
+                                      "%1 as a PDF file instead?")
+                           .arg(what)))
+            SaveReportCardsAsPdf(window, dialog, cards, pdfName);
         return;
     }
-    if (!PrintCard(printer, card) &&
+    if (!PrintCards(printer, cards) &&
         dialog.ask(window, QStringLiteral("Print"),
-                   QStringLiteral("The report card could not be printed on \"%1\". Do you want "
-                                  "to save it as a PDF file instead?")
-                       .arg(printer->printerName())))
-        SaveReportCardAsPdf(window, dialog, card, pdfName);
+                   QStringLiteral("%1 could not be printed on \"%2\". Do you want to save %3 "
+                                  "as a PDF file instead?")
+                       .arg(cards.size() == 1 ? QStringLiteral("The report card")
+                                              : QStringLiteral("The report cards"),
+                            printer->printerName(),
+                            cards.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"))))
+        SaveReportCardsAsPdf(window, dialog, cards, pdfName);
 }
 
 void PrinterSetup(QWidget *window, QPrinter *printer)

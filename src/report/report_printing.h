@@ -32,18 +32,19 @@ struct CardTable {
 CardTable LayOutCardTable(const ReportCard &card, const QFont &font, const QPaintDevice *device,
                           double width);
 
-// Prints the card on the printer (a real one or a PDF file). False when the
-// printer does not take the job.
-bool PrintCard(QPrinter *printer, const ReportCard &card);
+// Prints the cards on the printer (a real one or a PDF file), each starting
+// on a new page. False when the printer does not take the job.
+bool PrintCards(QPrinter *printer, const QList<ReportCard> &cards);
 
-// Prints the report card on the printer (the one chosen in Setup, or the
+// Prints the report cards on the printer (the one chosen in Setup, or the
 // default one). With nothing to print on (`systemHasPrinter`, the printing
 // system's answer asked beforehand through PrinterSearch, is false and Setup
 // chose no PDF file), or a printer that refuses the job, the pupil may save it
 // as a PDF file instead, named `pdfName` in the documents folder unless they
 // choose otherwise.
-void PrintReportCard(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
-                     const ReportCard &card, const QString &pdfName, bool systemHasPrinter);
+void PrintReportCards(QWidget *window, QPrinter *printer, const PupilDialog &dialog,
+                      const QList<ReportCard> &cards, const QString &pdfName,
+                      bool systemHasPrinter);
 
 // The printer set-up dialog; the printer and settings chosen serve every
 // later print.

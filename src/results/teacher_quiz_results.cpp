@@ -218,6 +218,13 @@ Result<QuizFollowing> FollowTeacherQuiz(const QString &folder,
     return following;
 }
 
+bool ResultsFollowShownQuiz(const QString &folder, const ProductConfiguration &configuration)
+{
+    const Result<QByteArray> note = ReadWholeFile(
+        FileInFolder(folder, PapersNoteName(configuration.productCode)), kLargestNote);
+    return note && note.value() == NoteText(configuration.subject(kTeacherSubject));
+}
+
 Status KeepResultsNotShown(const QString &folder, const QString &kept)
 {
     const QString waiting = FileInFolder(folder, kWaitingFolder);

@@ -35,6 +35,11 @@ Result<QuizFollowing> FollowTeacherQuiz(const QString &folder,
                                         const ProductConfiguration &configuration,
                                         const QDateTime &when = QDateTime::currentDateTime());
 
+// Whether the pupil's results of the third subject were written for the
+// quiz shown now, paper for paper: read only, before the pupil's next start
+// has followed a change.
+bool ResultsFollowShownQuiz(const QString &folder, const ProductConfiguration &configuration);
+
 // Erasing a pupil's results: those of quizzes not shown now (see
 // FollowTeacherQuiz) move into the kept-results folder `kept` too.
 Status KeepResultsNotShown(const QString &folder, const QString &kept);

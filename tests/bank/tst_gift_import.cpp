@@ -232,13 +232,13 @@ void TestGiftImport::everyFaultIsToldWithTheWarnings()
                            "it needs at least five, one for each of its papers";
     QCOMPARE(faults.text(), tooFew);
     const QString tail = " cannot be marked on a practice paper; left out";
-    QCOMPARE(faults.told,
-             (QStringList{"quiz.gift:5: a matching question" + tail,
-                          "quiz.gift:7: the answer that starts here has no closing \"}\" (add one "
-                          "where its answers end); left out",
-                          "quiz.gift:9: a number with a margin of error" + tail,
-                          "quiz.gift:11: the number answer \"x\" is not a number; left out",
-                          tooFew}));
+    QCOMPARE(
+        faults.told,
+        (QStringList{"quiz.gift:5: a matching question" + tail,
+                     "quiz.gift:7: the answer that starts here has no closing \"}\" (add one "
+                     "where its answers end); left out",
+                     "quiz.gift:9: a number with a margin of error" + tail,
+                     "quiz.gift:11: the number answer \"x\" is not a number; left out", tooFew}));
 }
 
 void TestGiftImport::categoriesBecomeTopicsDealtIntoFivePapers()

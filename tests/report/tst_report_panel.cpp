@@ -10,6 +10,7 @@
 #include "practice/page_viewer.h"
 #include "report/report_panel.h"
 #include "report/report_printing.h"
+#include "results/pupils.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
@@ -83,6 +84,7 @@ private slots:
     void trendChartDrawsOnlyItsPoints_data();
     void trendChartDrawsOnlyItsPoints();
     void reportCardPrintsToPdf();
+    void everyPupilsCardInOnePdf();
 };
 
 void TestReportPanel::figuresReachThePanel()
@@ -551,6 +553,77 @@ void TestReportPanel::trendChartDrawsOnlyItsPoints()
             QVERIFY2(explained, qPrintable(QStringLiteral("blue at %1, %2").arg(x).arg(y)));
         }
     }
+}
+
+// The teacher of a class prints every pupil's card of the subject at once:
+// one PDF, each pupil's card starting on a page of its own.
+void TestReportPanel::everyPupilsCardInOnePdf()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("This machine has a printer: the cards would go to it.");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (Debian's poppler-utils) is needed to read cards");
+    const QString data = QDir(folder()).filePath("data");
+    const Result<QList<Pupil>> first = SettlePupils(data, "Ann Lee");
+    QVERIFY(first.ok());
+    QList<Pupil> pupils{first->first()};
+    for (const char *name : {"Ben Okafor", "Cara Ó Sé", "Dev (not started)"})
+        pupils << AddPupil(data, name).value();
+    for (qsizetype k = 0; k < 3; ++k) {
+        const QString pupilFolder = PupilFolder(data, pupils[k].id);
+        MakeFixtureStore(pupilFolder);
+        std::array<QStringList, 6> lists;
+        for (auto &list : lists)
+            list = QStringList(15);
+        lists[4] = lists[5] = QStringList(15, "0");
+        lists[0][0] = QString::number(50 + 10 * k);
+        lists[2][0] = "0:12:05";
+        lists[3][0] = "2026-12-0" + QString::number(k + 1);
+        lists[4][0] = "1";
+        QVERIFY(SaveSixRecords(lists, kMarksKeys, 15,
+                               ResultFilePath(pupilFolder, ResultFileKind::Marks, 1, "QT"))
+                    .ok());
+    }
+    m_home = std::make_unique<HomeWindow>(PupilFolder(data, pupils[0].id));
+    m_home->setPupil(data, pupils[0], true);
+    QVERIFY(m_home->startUp());
+    m_home->show();
+    click("Tab04");     // Help
+    click("ToolBar03"); // Pupils
+    const QString pdf = QDir(folder()).filePath("cards.pdf");
+    {
+        FileDialogAnswerer chooser(pdf);
+        m_dialogs->answer({true, true, true});
+        click("ButCardsPrint");
+        QTRY_COMPARE(m_dialogs->pending(), 0);
+    }
+    QVERIFY(m_dialogs->seen().value(0).startsWith("Pupils: Print every pupil's English report "
+                                                  "card?"));
+    QVERIFY2(m_dialogs->last().contains("The 3 report cards were saved as"),
+             qPrintable(m_dialogs->last()));
+
+    auto text = [&](int page) {
+        QProcess reader;
+        reader.start(pdftotext,
+                     {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        reader.waitForFinished(20000);
+        return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    };
+    // Each card names its pupil on its first page, in the pupils' order,
+    // with that pupil's own score.
+    QList<int> firstPages;
+    for (int page = 1; page <= 12 && firstPages.size() < 4; ++page) {
+        const QString words = text(page);
+        for (qsizetype k = 0; k < pupils.size(); ++k) {
+            if (words.contains(pupils[k].name)) {
+                QCOMPARE(k, firstPages.size());
+                QVERIFY2(words.contains(QString::number(50 + 10 * k) + "%"), qPrintable(words));
+                firstPages << page;
+            }
+        }
+    }
+    QCOMPARE(firstPages.size(), 3); // Dev has no card: not started
+    QCOMPARE(firstPages.first(), 1);
 }
 
 QTEST_MAIN(TestReportPanel)

@@ -53,8 +53,7 @@ int ConvertGift(const QString &file, const QString &output, const QString &headi
         return Failed(subject.error(), err);
     out << "Wrote \"" << subject->heading << "\" to " << output << ": " << subject->topics.size()
         << " topic(s), " << subject->paperCount() << " papers, " << conversion->warnings.size()
-        << " question(s) left out, " << conversion->faults.size()
-        << " that could not be read.\n";
+        << " question(s) left out, " << conversion->faults.size() << " that could not be read.\n";
     return 0;
 }
 
