@@ -12,7 +12,8 @@ BUILD="$ROOT/build"
 # readers in which the question pages and answers are set, xdg-utils with
 # which the About link finds and opens the browser, a virtual X server for
 # headless runs, pdftotext (poppler-utils) with which the tests read the
-# report card printed as PDF, clang-format, whose layout the tests check, and
+# report card printed as PDF, python3, whose csv module reads the class's
+# results as a spreadsheet would, clang-format, whose layout the tests check, and
 # for the test of the real program on a desktop: a window manager (openbox),
 # the session and accessibility buses (dbus, at-spi2-core), what a screen
 # reader reads them with (python3-pyatspi) and xdotool to press its keys;
@@ -24,7 +25,7 @@ BUILD="$ROOT/build"
 # package as Debian would, desktop-file-utils, which checks the desktop entry,
 # and appstream, which checks the metadata software centres show.
 PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev qt6-svg-dev libgif-dev fonts-sil-andika
-          xdg-utils xvfb xauth poppler-utils clang-format openbox dbus dbus-bin at-spi2-core
+          xdg-utils xvfb xauth poppler-utils python3 clang-format openbox dbus dbus-bin at-spi2-core
           python3-pyatspi xdotool libxcb-damage0-dev dpkg-dev file lintian desktop-file-utils
           appstream orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4)
 
