@@ -77,27 +77,51 @@ double TopicScore(const Tally &first, const Tally &second)
     return first.average();
 }
 
-// The weakest or strongest topic. The scan starts from the first attempted
-// topic that may be named, so a topic without attempts is never named; on
-// equal scores the later topic wins; "Mock Examination" is never named. The
-// name comes bare: its label indents it as it does every other value.
-QString ExtremeTopic(const SubjectSummary &summary, const TopicTallies &tallies, bool strongest)
+// The topics that may be named weakest or strongest, with their standing: the
+// attempted ones, never "Mock Examination".
+QList<std::pair<QString, double>> RankedTopics(const SubjectSummary &summary,
+                                               const TopicTallies &tallies)
 {
-    int candidate = 0;
-    double candidateScore = 0;
+    QList<std::pair<QString, double>> ranked;
     const int topics = std::min(summary.topicCount, kMaxTopics);
     for (int t = 1; t <= topics; ++t) {
         const QString &name = summary.topicNames.value(t - 1);
         if (tallies.first[t - 1].count == 0 || name == kMockExamination)
             continue;
-        const double score = TopicScore(tallies.first[t - 1], tallies.second[t - 1]);
-        const bool better = strongest ? score >= candidateScore : score <= candidateScore;
-        if (candidate == 0 || better) {
-            candidate = t;
-            candidateScore = score;
-        }
+        ranked.append({name, TopicScore(tallies.first[t - 1], tallies.second[t - 1])});
     }
-    return candidate == 0 ? QStringLiteral("-") : summary.topicNames.value(candidate - 1);
+    return ranked;
+}
+
+// The weakest or strongest topic, named honestly when topics tie: every
+// topic at that standing ("Grammar and Vocabulary"), or, when all of them
+// stand equal, "All topics equal: 75%", so that one topic is never both the
+// weakest and the strongest. The name comes bare: its label indents it as it
+// does every other value.
+QString ExtremeTopic(const QList<std::pair<QString, double>> &ranked, bool strongest,
+                     const QLocale &locale)
+{
+    if (ranked.isEmpty())
+        return QStringLiteral("-");
+    double extreme = ranked.first().second;
+    for (const auto &[name, score] : ranked)
+        extreme = strongest ? std::max(extreme, score) : std::min(extreme, score);
+    QStringList names;
+    for (const auto &[name, score] : ranked) {
+        // Standings are shown to a tenth: closer than that reads as equal.
+        if (TenthsHalfEven(score) == TenthsHalfEven(extreme))
+            names << name;
+    }
+    const QString shown = ShownPercentageText(extreme, locale) + u'%';
+    if (names.size() == ranked.size() && names.size() > 1)
+        return QStringLiteral("All topics equal: %1").arg(shown);
+    if (names.size() == 1)
+        return names.first();
+    const QString listed = names.mid(0, names.size() - 1).join(QStringLiteral(", ")) +
+                           QStringLiteral(" and ") + names.last();
+    // Two lines of the report hold about forty letters.
+    return listed.size() <= 40 ? listed
+                               : QStringLiteral("%1 topics equal: %2").arg(names.size()).arg(shown);
 }
 
 } // namespace
@@ -154,8 +178,9 @@ ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendL
     if (attemptedTopics < 2) {
         figures.WT = figures.ST = QStringLiteral("-");
     } else {
-        figures.WT = ExtremeTopic(summary, tallies, false);
-        figures.ST = ExtremeTopic(summary, tallies, true);
+        const QList<std::pair<QString, double>> ranked = RankedTopics(summary, tallies);
+        figures.WT = ExtremeTopic(ranked, false, locale);
+        figures.ST = ExtremeTopic(ranked, true, locale);
     }
     figures.TrendValues = TrendValuesOf(trendLine);
     return figures;

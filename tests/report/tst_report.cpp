@@ -101,10 +101,14 @@ void TestReport::weakestAndStrongest_data()
     const QStringList mockSecond{"Grammar", "Mock Examination", "Vocabulary"};
     const QStringList mockFirst{"Mock Examination", "Grammar", "Vocabulary"};
     // clang-format off
-    QTest::newRow("equal scores: the later topic") << three << QStringList{"80", "", "", "", "", "80"} << "Vocabulary" << "Vocabulary";
+    QTest::newRow("two equal: neither is both") << three << QStringList{"80", "", "", "", "", "80"} << "All topics equal: 80%" << "All topics equal: 80%";
+    QTest::newRow("three equal") << three << QStringList{"75", "", "", "", "", "75", "", "", "", "", "75"} << "All topics equal: 75%" << "All topics equal: 75%";
+    QTest::newRow("two share the bottom") << three << QStringList{"60", "", "", "", "", "60", "", "", "", "", "90"} << "Grammar and Vocabulary" << "Grammar Cloze";
+    QTest::newRow("two share the top") << three << QStringList{"90", "", "", "", "", "60", "", "", "", "", "90"} << "Vocabulary" << "Grammar and Grammar Cloze";
+    QTest::newRow("equal to a tenth") << three << QStringList{"66.67", "", "", "", "", "66.66", "", "", "", "", "90"} << "Grammar and Vocabulary" << "Grammar Cloze";
     QTest::newRow("one topic attempted") << three << QStringList{"80", "90"} << "-" << "-";
     QTest::newRow("topic 1 not attempted is never named") << three << QStringList{"", "", "", "", "", "70", "", "", "", "", "90"} << "Vocabulary" << "Grammar Cloze";
-    QTest::newRow("topic 1 not attempted, others at 0") << three << QStringList{"", "", "", "", "", "0", "", "", "", "", "0"} << "Grammar Cloze" << "Grammar Cloze";
+    QTest::newRow("topic 1 not attempted, others at 0") << three << QStringList{"", "", "", "", "", "0", "", "", "", "", "0"} << "All topics equal: 0%" << "All topics equal: 0%";
     QTest::newRow("mock examination never named") << mockSecond << QStringList{"60", "", "", "", "", "10", "", "", "", "", "90"} << "Grammar" << "Vocabulary";
     QTest::newRow("mock examination as topic 1") << mockFirst << QStringList{"100", "", "", "", "", "60", "", "", "", "", "90"} << "Grammar" << "Vocabulary";
     // clang-format on
