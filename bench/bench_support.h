@@ -207,6 +207,13 @@ inline QProcessEnvironment OwnUserEnvironment(const QTemporaryDir &user)
         QDir().mkpath(folder);
         environment.insert(QString::fromLatin1(name), folder);
     }
+    // The account's first pupil, as the very first start asks: each start
+    // measured goes straight to the home window.
+    const QDir data(user.filePath(QStringLiteral("XDG_DATA_HOME/quillmark")));
+    data.mkpath(QStringLiteral("pupils/pupil-1"));
+    QFile list(data.filePath(QStringLiteral("pupils.txt")));
+    if (list.open(QIODevice::WriteOnly))
+        list.write("pupil-1\tSam\n");
     return environment;
 }
 

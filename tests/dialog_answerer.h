@@ -141,19 +141,21 @@ private:
     QTimer m_timer;
 };
 
-// Answers the next "Name the subject" dialog: keeps what it offers, or types
-// `name` in its place, and clicks Add. `offered` holds what it offered.
-class SubjectNameAnswerer : public QObject
+// Answers the next dialog that asks for a name (its object name `dialog`):
+// keeps what it offers, or types `name` in its place, and presses Enter.
+// `offered` holds what it offered.
+class NameDialogAnswerer : public QObject
 {
 public:
-    explicit SubjectNameAnswerer(const QString &name = QString()) : m_name(name)
+    explicit NameDialogAnswerer(const QString &dialog, const QString &name = QString())
+        : m_dialog(dialog), m_name(name)
     {
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog->objectName() != QLatin1String("SubjectNameDialog"))
+            if (!dialog || dialog->objectName() != m_dialog)
                 return;
-            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("SubjectName"));
+            auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("NameTyped"));
             if (!box)
                 return;
             m_timer.stop();
@@ -169,6 +171,7 @@ public:
     QString offered;
 
 private:
+    QString m_dialog;
     QString m_name;
     QTimer m_timer;
 };

@@ -288,7 +288,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     QSignalSpy reopen(m_home.get(), &HomeWindow::quizzesChanged);
     {
         FileDialogAnswerer chooser(quiz);
-        SubjectNameAnswerer naming("Our animals");
+        NameDialogAnswerer naming("SubjectNameDialog", "Our animals");
         m_dialogs.answer({true});
         clickHome("ButQuizAdd");
         QTRY_COMPARE(m_dialogs.pending(), 0);
@@ -334,7 +334,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     clickHome("ToolBar05");
     {
         FileDialogAnswerer chooser(quiz);
-        SubjectNameAnswerer naming;
+        NameDialogAnswerer naming("SubjectNameDialog");
         m_dialogs.answer({true, true});
         clickHome("ButQuizAdd");
         QTRY_COMPARE(m_dialogs.pending(), 0);

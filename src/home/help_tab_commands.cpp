@@ -2,9 +2,9 @@
 
 #include "bank/teacher_quizzes.h"
 #include "data/product_configuration.h"
+#include "home/name_dialog.h"
 #include "home/pupils_panel.h"
 #include "home/quizzes_panel.h"
-#include "home/subject_name_dialog.h"
 #include "results/class_results.h"
 #include "results/teacher_quiz_results.h"
 #include "shell/pop_up_dialog.h"

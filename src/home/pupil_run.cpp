@@ -2,6 +2,7 @@
 
 #include "data/resources.h"
 #include "home/home_window.h"
+#include "home/name_dialog.h"
 #include "home/pupil_picker.h"
 #include "practice/page_viewer.h"
 #include "results/pupils.h"
@@ -25,8 +26,15 @@ std::optional<int> PupilRun::start()
 {
     // One pupil's files from before there were several pupils move into the
     // first pupil's folder here, before anything reads them.
+    QString firstName = FirstPupilName();
+    if (NoPupilYet(m_dataFolder)) {
+        const std::optional<QString> typed = AskFirstPupilName(firstName);
+        if (!typed)
+            return 0;
+        firstName = *typed;
+    }
     QStringList notices;
-    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, FirstPupilName(), &notices);
+    const Result<QList<Pupil>> pupils = SettlePupils(m_dataFolder, firstName, &notices);
     if (!pupils) {
         tellBeforeAnyWindow(
             QStringLiteral("Your results could not be made ready. %1").arg(pupils.error().message));
@@ -42,6 +50,20 @@ std::optional<int> PupilRun::start()
     if (!openHomeFor(pupil->id))
         return 1;
     return std::nullopt;
+}
+
+std::optional<QString> PupilRun::AskFirstPupilName(const QString &offered)
+{
+    const NameQuestion question{
+        QStringLiteral("FirstPupilName"),
+        QStringLiteral("Quillmark"),
+        QStringLiteral("Hello! Who is going to practise? Type your name, then press Enter."),
+        QStringLiteral("Your name"),
+        QStringLiteral("Start"),
+        kMaxPupilNameLength,
+        [](const QString &name) { return WhyNameRefused(name, {}); },
+        false};
+    return AskName(nullptr, question, offered);
 }
 
 void PupilRun::tellBeforeAnyWindow(const QString &message)

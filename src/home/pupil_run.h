@@ -32,6 +32,9 @@ public:
 
 private:
     static void tellBeforeAnyWindow(const QString &message);
+    // The first pupil's name, asked at the very first start; nullopt when
+    // the dialog is closed, which ends the program.
+    static std::optional<QString> AskFirstPupilName(const QString &offered);
     // False, after the pupil was told why, when the window cannot start.
     // The window opens on `subject` when it is there, else on the first.
     bool openHomeFor(const QString &id, int subject = 0);

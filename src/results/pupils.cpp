@@ -26,7 +26,7 @@ const QString kFirstPupil = QStringLiteral("pupil-1");
 // Where the first pupil's files gather while they move; renamed to the
 // pupil's folder once they are all there.
 const QString kFirstPupilMoving = QStringLiteral("pupil-1.moving");
-constexpr int kLongestName = 40;
+constexpr int kLongestName = kMaxPupilNameLength;
 
 std::optional<int> g_stopAfter;
 
@@ -264,14 +264,29 @@ Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firs
 
 QString FirstPupilName()
 {
-    // The account's full name is the first part of its GECOS field.
+    // The account's full name is the first part of its GECOS field. That of
+    // an account no child is named after ("root" on a school's computers)
+    // is no suggestion.
+    static const QStringList notNames{"root",    "admin", "administrator", "user",   "guest",
+                                      "student", "pupil", "debian",        "ubuntu", "live"};
     if (const passwd *account = getpwuid(getuid()); account && account->pw_gecos) {
         const QString name =
             QString::fromLocal8Bit(account->pw_gecos).section(u',', 0, 0).trimmed();
-        if (!name.isEmpty() && name.size() <= kLongestName)
+        if (!name.isEmpty() && name.size() <= kLongestName &&
+            !notNames.contains(name, Qt::CaseInsensitive))
             return name;
     }
     return QStringLiteral("Pupil 1");
+}
+
+bool NoPupilYet(const QString &dataFolder)
+{
+    if (QFileInfo::exists(FileInFolder(dataFolder, kPupilsList)) ||
+        QFileInfo::exists(PupilsFolder(dataFolder)))
+        return false;
+    const QStringList entries = QDir(dataFolder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(), StaysInDataFolder);
 }
 
 namespace {

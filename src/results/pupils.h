@@ -42,9 +42,18 @@ QString PupilsFolder(const QString &dataFolder);
 Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName,
                                   QStringList *notices = nullptr);
 
+// The most letters a pupil's name may have.
+inline constexpr int kMaxPupilNameLength = 40;
+
 // The first pupil's name on a new computer account: the account's full name,
-// else "Pupil 1".
+// unless it is a system's ("root"), else "Pupil 1". Offered to the pupil at
+// the first start, and taken when a list is made without asking.
 QString FirstPupilName();
+
+// True at the account's very first start, when the first pupil is asked for
+// their name: no pupils yet, and no results of one pupil from an older
+// version, which become the first pupil's as they always have.
+bool NoPupilYet(const QString &dataFolder);
 
 // Why a name cannot be a pupil's (empty, too long, a control character, or
 // another pupil's already, in any case), or nullopt when it can. `except` is

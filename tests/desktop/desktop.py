@@ -2,6 +2,7 @@
 report, the keys they press as a pupil would, and the program they start and
 stop (see run_on_desktop.sh for the desktop itself)."""
 
+import os
 import subprocess
 import sys
 
@@ -23,6 +24,23 @@ def press_key(name):
     """Presses a key as the keyboard does, seen by the program and by a
     screen reader listening to the keyboard alike."""
     subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def type_text(text):
+    """Types the text as the keyboard does."""
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def settle_first_pupil(name):
+    """Gives the desktop's account its first pupil before the program starts,
+    as the first start asks; a walk that is not about the first start then
+    goes straight to the home window."""
+    data = os.path.join(os.environ.get("XDG_DATA_HOME",
+                                       os.path.join(os.environ["HOME"], ".local", "share")),
+                        "quillmark")
+    os.makedirs(os.path.join(data, "pupils", "pupil-1"), mode=0o700, exist_ok=True)
+    with open(os.path.join(data, "pupils.txt"), "w", encoding="utf-8") as pupils:
+        pupils.write("pupil-1\t%s\n" % name)
 
 
 def run_walk(walk, program_arguments, environment=None):

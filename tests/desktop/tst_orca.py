@@ -19,7 +19,7 @@ import threading
 import time
 import tty
 
-from desktop import check, press_key, run_walk, stop_unless
+from desktop import check, press_key, run_walk, settle_first_pupil, stop_unless
 
 HOME_TITLE = "Quillmark Practice Papers"
 # What Orca's log says it spoke: "12:00:01.5 - SPEECH OUTPUT: 'Topics.'{...}"
@@ -219,6 +219,7 @@ def main():
     # because a screen reader is running, not because it is told to.
     environment = dict(os.environ)
     environment.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+    settle_first_pupil("Sam")
     try:
         return run_walk(lambda: walk(orca), [sys.argv[1]], environment)
     finally:

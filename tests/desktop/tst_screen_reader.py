@@ -14,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from desktop import Stop, check, press_key, run_walk
+from desktop import Stop, check, press_key, run_walk, type_text
 
 
 def pump(seconds=0.0):
@@ -145,6 +145,18 @@ def main():
 
 
 def run():
+    # The very first start asks the pupil's name, the box ready to type in.
+    asked = wait_for(lambda: window("Quillmark"), 40)
+    check(asked is not None, "the first start asks the pupil's name")
+    if asked is not None:
+        check("Who is going to practise?" in text_of(asked),
+              "the question is there for a screen reader to read")
+        box = focused(asked)
+        check(box is not None and box.name == "Your name" and box.getRoleName() == "text",
+              "the name box has the focus (%s)" % (box.name if box is not None else None))
+        key("ctrl+a")
+        type_text("Sam")
+        key("Return")
     home = wait_for(lambda: window("Quillmark Practice Papers"), 40)
     check(home is not None, "the home window is on the accessibility bus")
     if home is None:

@@ -83,6 +83,7 @@ private slots:
     void onePupilsFilesMoveWhole_data();
     void onePupilsFilesMoveWhole();
     void newAccountHasOnePupil();
+    void olderResultsAreNoFirstStart();
     void listIsReadAsWritten();
     void damagedListIsRefused();
     void lostListIsMadeAgain_data();
@@ -141,11 +142,26 @@ void TestPupils::onePupilsFilesMoveWhole()
 void TestPupils::newAccountHasOnePupil()
 {
     QTemporaryDir data;
+    // Before the first start: the pupil is asked their name. The running
+    // copy's lock and a teacher's quizzes are no pupil's.
+    QVERIFY(QDir(data.path()).mkdir("banks"));
+    WriteBytes(data.filePath("quillmark.lock"), "1234");
+    QVERIFY(NoPupilYet(data.path()));
     const Result<QList<Pupil>> pupils = SettlePupils(data.path(), "Pupil 1");
+    QVERIFY(!NoPupilYet(data.path()));
     QVERIFY(pupils.ok());
     QCOMPARE(pupils.value(), (QList<Pupil>{{"pupil-1", "Pupil 1"}}));
     QVERIFY(QFileInfo(PupilFolder(data.path(), "pupil-1")).isDir());
     QVERIFY(!FirstPupilName().trimmed().isEmpty());
+}
+
+// An older version's one pupil: their results become the first pupil's,
+// as they always have, with no name asked.
+void TestPupils::olderResultsAreNoFirstStart()
+{
+    QTemporaryDir data;
+    WriteBytes(data.filePath("marks1QP.txt"), "results");
+    QVERIFY(!NoPupilYet(data.path()));
 }
 
 void TestPupils::listIsReadAsWritten()
