@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -40,6 +40,11 @@ GuideWindow::GuideWindow(QWidget *opener, const QString &programName) : QWidget(
     setWindowTitle(QStringLiteral("%1 user guide").arg(programName));
     MakeAccessibleFrame(this);
     m_viewer = PageViewer::makeOwn(this);
+    // Escape closes the guide wherever its focus is: the page takes every
+    // key it is given, so a key press of the window's own never sees it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     m_viewer->setAccessibleName(windowTitle());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -59,15 +64,6 @@ GuideWindow::GuideWindow(QWidget *opener, const QString &programName) : QWidget(
                            "Please ask a grown-up to install Quillmark again.")
                 .arg(QDir::toNativeSeparators(guide)));
     m_viewer->setFocus();
-}
-
-void GuideWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace quillmark

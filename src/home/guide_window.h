@@ -26,9 +26,6 @@ public:
 
     PageViewer *viewer() const { return m_viewer; }
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     GuideWindow(QWidget *opener, const QString &programName);
 

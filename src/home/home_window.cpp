@@ -271,11 +271,11 @@ void HomeWindow::printReportCard()
     const QString subject = m_configuration.subject(m_state.subject).heading;
     ReportCard card = MakeReportCard(m_configuration.productName, subject, m_summary,
                                      figures.value(), QDate::currentDate());
-    card.pupil = m_pupilName;
+    card.pupil = m_cardName;
     QString pdfName =
         QStringLiteral("%1 - %2 report card.pdf").arg(m_configuration.productName, subject);
-    if (!m_pupilName.isEmpty())
-        pdfName.insert(pdfName.size() - 4, QStringLiteral(" - %1").arg(m_pupilName));
+    if (!m_cardName.isEmpty())
+        pdfName.insert(pdfName.size() - 4, QStringLiteral(" - %1").arg(m_cardName));
     pdfName.replace(u'/', u'-');
     // The card prints once the printing system has said whether there is a
     // printer; the window is in use meanwhile.
@@ -393,6 +393,7 @@ void HomeWindow::setPupil(const QString &dataFolder, const Pupil &pupil, bool na
     m_dataFolder = dataFolder;
     m_pupilId = pupil.id;
     m_pupilName = named ? pupil.name : QString();
+    m_cardName = pupil.name;
 }
 
 void HomeWindow::showTitle()

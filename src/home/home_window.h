@@ -132,6 +132,7 @@ private:
     QString m_dataFolder;
     QString m_pupilId;
     QString m_pupilName; // empty while the program has one pupil
+    QString m_cardName;  // the pupil's name, which every report card bears
     GraphicPixmaps m_pixmaps;
     HomeState m_state;
     PupilDialog m_dialog;

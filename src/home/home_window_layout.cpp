@@ -202,6 +202,7 @@ void HomeWindow::buildHelpTabCommands()
             &HomeWindow::pupilChangeRequested);
     connect(m_pupilsCommands, &PupilsCommands::practisingPupilRenamed, this,
             [this](const QString &name) {
+                m_cardName = name;
                 // The name is on show only while several pupils share the program.
                 if (m_pupilName.isEmpty())
                     return;

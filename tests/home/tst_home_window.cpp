@@ -657,7 +657,11 @@ void TestHomeWindow::userGuideOpensWithoutABrowser()
     click("lbl_QMURL");
     QCOMPARE(m_home->findChildren<QWidget *>("UserGuide").size(), 1);
     QPointer<QWidget> closing(guide);
-    QTest::keyClick(guide, Qt::Key_Escape);
+    // Where the reader's keys go: into the page.
+    viewer->setFocus();
+    QTRY_VERIFY(QApplication::focusWidget() && guide->isAncestorOf(QApplication::focusWidget()) &&
+                QApplication::focusWidget() != guide);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!closing);
 }
 
