@@ -85,10 +85,13 @@ private:
         Result<QStringList> fields = ReadPaperRecordFields(file(ResultFileKind::Marks), key, 30);
         return fields ? fields.value()[paper - 101] : "<unreadable>";
     }
+    // Closes the open paper, saying yes to the question asked before a paper
+    // is marked; a marked one closes without a question.
     void closePaper()
     {
         QPointer<PracticeWindow> open = window();
-        m_dialogs.answer({true});
+        if (!state().marked)
+            m_dialogs.answer({true});
         clickPractice("ToolBar04");
         QTRY_VERIFY(!open);
     }

@@ -448,7 +448,8 @@ void PracticeWindow::closePaper()
 {
     if (isMarking() || refuseWhilePrinting())
         return;
-    if (!ask(QStringLiteral("Close Practice"), QStringLiteral("Confirm?")))
+    // Once the paper is marked there is nothing left to lose by closing it.
+    if (!m_state.marked && !ask(QStringLiteral("Close Practice"), QStringLiteral("Confirm?")))
         return;
     if (keepAnswersBeforeClosing())
         unload();

@@ -284,8 +284,9 @@ bool NoPupilYet(const QString &dataFolder)
     if (QFileInfo::exists(FileInFolder(dataFolder, kPupilsList)) ||
         QFileInfo::exists(PupilsFolder(dataFolder)))
         return false;
-    const QStringList entries = QDir(dataFolder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(dataFolder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     return std::all_of(entries.cbegin(), entries.cend(), StaysInDataFolder);
 }
 

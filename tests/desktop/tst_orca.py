@@ -181,12 +181,10 @@ def mark_and_close(orca):
     check(re.search(r"Score \d+ percent", said) is not None,
           "the score is said after marking (%s)" % said[:200])
 
+    # Marked, the paper has nothing to lose: closing asks nothing.
     reach(orca, "Tab", "Close paper")
-    said = orca.after("space", "Press Tab")
-    check(said.endswith("Confirm? Press Tab to choose Yes or No, then press Space."),
-          "closing asks (%s)" % said[:300])
-    answer_yes(orca, said)
-    orca.after("space", HOME_TITLE, seconds=20)
+    said = orca.after("space", HOME_TITLE, seconds=20)
+    check("Confirm?" not in said, "closing a marked paper asks nothing (%s)" % said[:300])
     stop_unless(window_on_show(HOME_TITLE), "closing the paper goes back home")
 
 

@@ -683,15 +683,15 @@ void TestPracticeWindow::markingRecordsAndLocks()
     window()->goToQuestion(17);
     QCOMPARE(firstMark(1)->mark(), MarkWrong);
 
-    // Reopened: marked, read-only, nothing asked.
+    // Closed with nothing asked, once marked; reopened: marked, read-only,
+    // nothing asked.
     QPointer<PracticeWindow> marked = window();
-    m_dialogs->answer({true});
     click("ToolBar04");
     QTRY_VERIFY(!marked);
     QCOMPARE(m_home->findChild<QLabel *>("MSA3")->text(), "85");
     open(1, 2, 3);
     QCOMPARE(m_dialogs->pending(), 0);
-    QCOMPARE(m_dialogs->seen().size(), 2);
+    QCOMPARE(m_dialogs->seen().size(), 1);
     QVERIFY(box(1)->isReadOnly());
     QVERIFY(child("FR1")->isVisible());
     QCOMPARE(child("PScoring")->text(), "85");
@@ -1239,7 +1239,6 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     markAnswering(true);
     QTRY_COMPARE(state().marked, true);
     QPointer<PracticeWindow> first = window();
-    m_dialogs->answer({true});
     click("ToolBar04");
     QTRY_VERIFY(!first);
     const QByteArray firstAnswers = ReadBytes(file(ResultFileKind::FirstAnswers));
@@ -1321,7 +1320,6 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
     QVERIFY(!child("ToolBar02")->isEnabled());
 
     QPointer<PracticeWindow> second = window();
-    m_dialogs->answer({true});
     click("ToolBar04");
     QTRY_VERIFY(!second);
     QCOMPARE(m_home->findChild<QLabel *>("MSB3")->text(), "95");
