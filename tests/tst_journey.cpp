@@ -285,8 +285,8 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     const QString quiz = m_dir.filePath("Class 3.gift");
     WriteQuiz(quiz, "cow");
     clickHome("Tab04");
-    QCOMPARE(home("lblTB05")->text(), "Quizzes");
-    clickHome("ToolBar05");
+    QCOMPARE(home("lblTB06")->text(), "Quizzes");
+    clickHome("ToolBar06");
     QVERIFY(m_home->findChild<QWidget *>("Body_Questions")->isVisible());
     QSignalSpy reopen(m_home.get(), &HomeWindow::quizzesChanged);
     {
@@ -334,7 +334,7 @@ void TestJourney::aTeachersQuizAddedAnsweredAndChanged()
     WriteQuiz(quiz, "a cow");
     QSignalSpy reopenAgain(m_home.get(), &HomeWindow::quizzesChanged);
     clickHome("Tab04");
-    clickHome("ToolBar05");
+    clickHome("ToolBar06");
     {
         FileDialogAnswerer chooser(quiz);
         NameDialogAnswerer naming("SubjectNameDialog");

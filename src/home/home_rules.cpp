@@ -68,9 +68,12 @@ ToolbarButtonLook HomeToolbarButton(int button, int tab)
         return help ? ToolbarButtonLook{"Pupils", "Pupils who use Quillmark", "pupils"}
                     : ToolbarButtonLook{"Print", "Print results", "print"};
     case 4:
-        return help ? ToolbarButtonLook{"Setup", "Printer Setup", "setup"}
-                    : ToolbarButtonLook{"Close", "Close program", "close"};
+        // Close stands in the same place on every tab: a child who clicks
+        // there to leave never meets another dialog.
+        return ToolbarButtonLook{"Close", "Close program", "close"};
     case 5:
+        return help ? ToolbarButtonLook{"Setup", "Printer Setup", "setup"} : ToolbarButtonLook{};
+    case 6:
         return help ? ToolbarButtonLook{"Quizzes", "Quizzes of your own", "questions"}
                     : ToolbarButtonLook{};
     default:
@@ -91,8 +94,10 @@ HomeCommand HomeToolbarCommand(int button, int tab)
     case 3:
         return help ? HomeCommand::Pupils : HomeCommand::Print;
     case 4:
-        return help ? HomeCommand::Setup : HomeCommand::Close;
+        return HomeCommand::Close;
     case 5:
+        return help ? HomeCommand::Setup : HomeCommand::None;
+    case 6:
         return help ? HomeCommand::Quizzes : HomeCommand::None;
     default:
         return HomeCommand::None;

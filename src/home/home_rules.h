@@ -55,7 +55,7 @@ struct ToolbarButtonLook {
     QString stem;
 };
 // The Help tab has one button more than the subjects' tabs.
-inline constexpr int kHomeToolbarButtons = 5;
+inline constexpr int kHomeToolbarButtons = 6;
 ToolbarButtonLook HomeToolbarButton(int button, int tab);
 
 // The command a toolbar button runs on a tab.

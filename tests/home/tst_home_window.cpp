@@ -372,7 +372,8 @@ void TestHomeWindow::helpTabKeepsTheSubject()
     QCOMPARE(label("lblTB01")->text(), "About");
     QCOMPARE(label("ToolBar01")->toolTip(), "About Quillmark");
     QCOMPARE(label("lblTB03")->text(), "Pupils");
-    QCOMPARE(label("lblTB04")->text(), "Setup");
+    QCOMPARE(label("lblTB04")->text(), "Close"); // where it is on every tab
+    QCOMPARE(label("lblTB05")->text(), "Setup");
     QVERIFY(m_home->findChild<QWidget *>("Body_About")->isVisible());
 
     click("Tab02");
@@ -894,7 +895,7 @@ void TestHomeWindow::toolbarButtonsCloseUp_data()
     QTest::addColumn<QStringList>("captions");
     // clang-format off
     QTest::newRow("subject") << "Tab01" << QStringList{"Home", "Report", "Print", "Close"};
-    QTest::newRow("help") << "Tab04" << QStringList{"About", "Trash", "Pupils", "Setup"};
+    QTest::newRow("help") << "Tab04" << QStringList{"About", "Trash", "Pupils", "Close", "Setup", "Quizzes"};
     // clang-format on
 }
 
@@ -908,7 +909,7 @@ void TestHomeWindow::toolbarButtonsCloseUp()
     click("Tab02");
     click(tab);
     QList<QLabel *> shown;
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kHomeToolbarButtons; ++n) {
         if (QLabel *button = label(QStringLiteral("ToolBar0%1").arg(n)); button->isVisible())
             shown << button;
     }

@@ -50,7 +50,7 @@ private:
     {
         click("home:Tab04");
         PrintDialogAnswerer answering(pdf());
-        click("home:ToolBar04");
+        click("home:ToolBar05");
         QVERIFY(answering.answered());
         click("home:Tab01");
     }
