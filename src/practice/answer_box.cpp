@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
 #include <QTextBlock>
+#include <algorithm>
 
 namespace quillmark {
 
@@ -70,6 +72,14 @@ void AnswerBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    // Letters in a choice's box: the pupil has typed the choice's words.
+    const QString typed = event->text();
+    if (m_digitsOnly && !typed.isEmpty() && typed.at(0).isPrint() &&
+        !std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isDigit(); })) {
+        event->accept();
+        emit notADigit();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
@@ -80,6 +90,12 @@ void AnswerBox::insertFromMimeData(const QMimeData *source)
     // A huge paste is cut before it goes in: laying out a megabyte of text
     // in the box would keep the window busy for minutes, only to be cut then.
     QString pasted = source->text();
+    if (m_digitsOnly) {
+        const qsizetype before = pasted.size();
+        pasted.removeIf([](QChar c) { return !c.isDigit(); });
+        if (pasted.size() != before)
+            emit notADigit();
+    }
     const qsizetype room = 2 * qsizetype(kLongestAnswer);
     if (pasted.size() > room) {
         pasted.truncate(room);

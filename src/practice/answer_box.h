@@ -29,6 +29,10 @@ public:
     void setMaxLength(int length);
     int maxLength() const { return m_maxLength; }
 
+    // A box for the number of a choice takes digits only: a letter typed or
+    // pasted is left out, and said (notADigit).
+    void setDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
+
     // The tall form of a long answer, with the text wrapping; otherwise one line.
     void setLongForm(bool longForm);
     bool longForm() const { return m_longForm; }
@@ -38,6 +42,8 @@ signals:
     void enterPressed();
     // More was typed or pasted than an answer can hold; the rest was left out.
     void answerCut();
+    // Something other than a digit was typed in a box for a choice's number.
+    void notADigit();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -49,6 +55,7 @@ private:
     int m_maxLength = 0;
     bool m_pasteCut = false; // a paste was cut before it went in
     bool m_longForm = false;
+    bool m_digitsOnly = false;
 };
 
 // A slot's mark (FR1 .. FR20, SR1 .. SR20): the mark as stored ("ü" right,

@@ -1,5 +1,6 @@
 #include "practice/answer_sheet.h"
 
+#include "bank/bank_pages.h"
 #include "data/answer_types.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
@@ -13,12 +14,16 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <climits>
 
 namespace quillmark {
 
 namespace {
+
+// What a choice's box takes, in the words its page ends its choices with.
+const QString kChoiceHint = bank::ChoiceInstruction();
 
 constexpr int kTextPadding = 4; // inside a box, around its text
 constexpr int kBorderRoom = 4;  // around a box, for its border
@@ -174,6 +179,9 @@ void AnswerSheet::buildSlot(int n, const QFont &answerFont, const QFont &letterF
 
     connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
     connect(box, &AnswerBox::answerCut, this, &AnswerSheet::answerCut);
+    connect(box, &AnswerBox::notADigit, this, [box] {
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), kChoiceHint, box);
+    });
     connect(box, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling)
             emit answersEdited();
@@ -227,7 +235,9 @@ void AnswerSheet::fillAnswerSlot(const PracticeState &state, int n, int slot)
     model->setVisible(modelShown);
     m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
     const AnswerType *type = TypeOfSlot(state, slot);
-    box->setMaxLength(type && type->oneCharacter ? 1 : 0);
+    const bool choice = type && type->oneCharacter;
+    box->setMaxLength(choice ? 1 : 0);
+    box->setDigitsOnly(choice);
     box->setText(state.givenAnswers[slot - 1]);
     // What a screen reader says of the boxes: "Answer box b", once marked the
     // answer and its mark too. The letter stands alone, as brackets would be

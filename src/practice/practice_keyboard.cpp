@@ -5,6 +5,8 @@
 
 #include "practice/practice_window.h"
 
+#include "bank/bank_pages.h"
+#include "data/answer_types.h"
 #include "practice/answer_box.h"
 #include "practice/answer_sheet.h"
 #include "practice/answer_text.h"
@@ -105,8 +107,15 @@ void PracticeWindow::describePage()
                                  .arg(m_state.QuestionCount())
                                  .arg(m_spoken.text()));
     const int slotCount = m_state.slotCounts.value(question - 1);
-    for (int n = 1; n <= slotCount && n <= kAnswerBoxes; ++n)
-        m_sheet->box(n)->setAccessibleDescription(m_spoken.partOf(n, slotCount));
+    const int offset = m_state.SlotOffset(question);
+    for (int n = 1; n <= slotCount && n <= kAnswerBoxes; ++n) {
+        QString part = m_spoken.partOf(n, slotCount);
+        // A choice's box says what it takes, should its page not say it.
+        const AnswerType *type = FindAnswerType(m_state.answerTypes.value(offset + n - 1));
+        if (type && type->oneCharacter && !part.contains(bank::ChoiceInstruction()))
+            part = (part + u' ' + bank::ChoiceInstruction()).trimmed();
+        m_sheet->box(n)->setAccessibleDescription(part);
+    }
 }
 
 void PracticeWindow::keepPageOutOfFocus()

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -240,6 +241,7 @@ private slots:
     void titleBarDoubleClickMaximises();
     void savedPaperReopensWithItsAnswers();
     void closingAsksAndKeepsThePageAnswers();
+    void aChoiceBoxTakesDigitsOnly();
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
     void clockGoesOnFromEarlierSittings();
@@ -621,6 +623,25 @@ void TestPracticeWindow::savedPaperReopensWithItsAnswers()
     QCOMPARE(remaining().size(), 18);
     window()->goToQuestion(2);
     QCOMPARE(box(1)->text(), "1");
+}
+
+// A pupil who types the choice's words in its box is told to type its
+// number; the letters never go in, and a digit does.
+void TestPracticeWindow::aChoiceBoxTakesDigitsOnly()
+{
+    open(1, 1, 1); // Grammar, paper 1: a choice on each page
+    QCOMPARE(state().answerTypes.value(0), "Q");
+    box(1)->setFocus();
+    QTest::keyClicks(box(1), "friend");
+    QCOMPARE(box(1)->text(), QString());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), "Type the number of your answer.");
+    // Said with the box's part of the question, as its page ends its
+    // choices: on arriving, with its name, and as its description after.
+    const QString said = box(1)->accessibleName() + ' ' + box(1)->accessibleDescription();
+    QVERIFY2(said.contains("Type the number of your answer."), qPrintable(said));
+    QTest::keyClicks(box(1), "2");
+    QCOMPARE(box(1)->text(), "2");
 }
 
 void TestPracticeWindow::closingAsksAndKeepsThePageAnswers()
