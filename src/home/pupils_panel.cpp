@@ -1,13 +1,13 @@
 #include "home/pupils_panel.h"
 
 #include "home/home_widgets.h"
+#include "shell/pdf_file_choice.h"
 #include "shell/widget_style.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 namespace quillmark {
 
@@ -76,11 +76,8 @@ void PupilsPanel::clearName()
 
 QString ChooseResultsFile(QWidget *window, const QString &suggested)
 {
-    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(start).isDir())
-        start = QDir::homePath();
     QString chosen = QFileDialog::getSaveFileName(
-        window, QStringLiteral("Export results"), QDir(start).filePath(suggested),
+        window, QStringLiteral("Export results"), QDir(DocumentsFolder()).filePath(suggested),
         QStringLiteral("Spreadsheet files (*.csv)"), nullptr, QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty() && !chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".csv");

@@ -1,9 +1,10 @@
 #include "home/quizzes_panel.h"
 
+#include "shell/pdf_file_choice.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace quillmark {
 
@@ -54,13 +55,8 @@ void QuizzesPanel::showQuizzes(const QStringList &names, const QString &shown)
 
 QString ChooseQuizSource(QWidget *window)
 {
-    // Where a teacher keeps files; a folder that is not there would be taken
-    // for a file's name.
-    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QFileInfo(start).isDir())
-        start = QDir::homePath();
     const QString chosen = QFileDialog::getOpenFileName(
-        window, QStringLiteral("Add a quiz"), start,
+        window, QStringLiteral("Add a quiz"), DocumentsFolder(),
         QStringLiteral("GIFT quiz files or a folder's subject.txt (*.gift *.txt)"), nullptr,
         QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())

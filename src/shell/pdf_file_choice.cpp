@@ -7,13 +7,15 @@
 
 namespace quillmark {
 
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString ChoosePdfFile(QWidget *window, const QString &title, const QString &fileName)
 {
-    // Documents where the account has one, else home: never the folder the
-    // program happened to be started in.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-    return QFileDialog::getSaveFileName(window, title, QDir(folder).filePath(fileName),
+    return QFileDialog::getSaveFileName(window, title, QDir(DocumentsFolder()).filePath(fileName),
                                         QStringLiteral("PDF files (*.pdf)"), nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
