@@ -1064,7 +1064,7 @@ void TestHomeWindow::closingABegunPaperShowsItInProgress()
     auto *box = paper->findChild<QWidget *>("FA1");
     QVERIFY(box);
     box->setFocus();
-    QTest::keyClicks(box, "dog");
+    QTest::keyClicks(box, "2"); // a choice's number
     QVERIFY(paper->closeWithoutAsking());
     QVERIFY(label("Progress3")->isVisible());
     QCOMPARE(label("P3a")->accessibleName(), "Grammar, paper 3, first attempt, in progress");
