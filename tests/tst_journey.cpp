@@ -150,8 +150,11 @@ void TestJourney::aPaperFromStartToErasing()
     QTRY_COMPARE(m_dialogs.last(), "Quillmark: Paper saved");
     closePaper();
 
-    // Second sitting: the answers are back; the rest answered, and marked.
+    // Second sitting: it goes on at the page still to do, the answers back;
+    // the rest answered, and marked.
     clickHome("P3a");
+    QCOMPARE(state().questionOnShow, questions);
+    window()->goToQuestion(1);
     QVERIFY(!box(1)->text().isEmpty());
     for (int q = 1; q <= questions; ++q) {
         window()->goToQuestion(q);

@@ -153,10 +153,14 @@ void PracticeWindow::moveOnFromBox(int n)
         m_sheet->box(next)->setFocus(Qt::TabFocusReason);
         return;
     }
-    // The last box of the page: on to the next question, as Next does; on the
-    // last question, back to its first box, the question said again.
-    if (m_state.questionOnShow < m_state.QuestionCount())
-        goToQuestion(m_state.questionOnShow + 1);
+    // The last box of the page: on to the next question, as Next does; on a
+    // second attempt, to the next with an answer still to mend. With none
+    // after it, back to its first box, the question said again.
+    const int next = m_state.request.attempt == Attempt::Second
+                         ? m_state.NextQuestionToAnswer(m_state.questionOnShow)
+                         : m_state.questionOnShow + 1;
+    if (next >= 1 && next <= m_state.QuestionCount())
+        goToQuestion(next);
     else
         arrive();
 }

@@ -209,6 +209,24 @@ int PracticeState::AnsweredCount(const QStringList &answers)
                              [](const QString &answer) { return !answer.isEmpty(); }));
 }
 
+int PracticeState::NextQuestionToAnswer(int after) const
+{
+    for (int k = 1; k <= totalSlots; ++k) {
+        const int question = QuestionOfSlot(k);
+        if (question > after && TrimSpaces(givenAnswers.value(k - 1)).isEmpty() &&
+            !RightOnFirstAttempt(k))
+            return question;
+    }
+    return 0;
+}
+
+int PracticeState::QuestionToOpenAt() const
+{
+    if (IsMarked())
+        return 1;
+    return std::max(1, NextQuestionToAnswer(0));
+}
+
 bool PracticeState::HasUnansweredSlot() const
 {
     for (int k = 1; k <= totalSlots; ++k) {

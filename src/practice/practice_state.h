@@ -102,6 +102,13 @@ struct PracticeState {
     // Whether marking must warn that not everything is answered. On a second
     // attempt slots right the first time count as answered.
     bool HasUnansweredSlot() const;
+    // The first question after `after` with an answer still to give (on a
+    // second attempt, one to mend), or 0 when there is none.
+    int NextQuestionToAnswer(int after) const;
+    // Where the paper opens: at its first question still to answer, so that
+    // a paper begun earlier goes on where it stopped; at question 1 when
+    // every question has its answer, or the paper is marked.
+    int QuestionToOpenAt() const;
 
     // Copies the texts of question q's boxes into givenAnswers, made safe for
     // the result files (a line break or ">" becomes a space).

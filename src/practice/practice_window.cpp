@@ -88,7 +88,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     // The engine starts on the first page while the window is built around
     // it; the viewer joins the window last.
     m_viewer = PageViewer::borrow(nullptr);
-    m_state.questionOnShow = 1;
+    m_state.questionOnShow = m_state.QuestionToOpenAt();
     showQuestionPage();
 
     UseProgramPalette(this);

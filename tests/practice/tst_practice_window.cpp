@@ -260,6 +260,7 @@ private slots:
     void failedMarkingLeavesThePaperOpen();
     void pagesReachNothingBeyondThemselves();
     void seventeenOfTwentyTriedAgain();
+    void aSecondTryGoesOnToWhatIsStillToMend();
     void wholePaperFromTheKeyboard();
     void questionsAreSaidOnArrival();
     void questionsTakenAwayWhileOpenAreTold();
@@ -617,10 +618,15 @@ void TestPracticeWindow::savedPaperReopensWithItsAnswers()
     QTRY_VERIFY(!first);
     QVERIFY(pageFiles().isEmpty());
 
+    // It goes on where it stopped: at the first question still to answer,
+    // with the answers given before.
     open(1, 2, 3);
-    QCOMPARE(box(1)->text(), "3");
+    QCOMPARE(state().questionOnShow, 3);
+    QCOMPARE(child("QnTitle")->text(), "Question 3");
     QCOMPARE(remaining().mid(0, 2), (QStringList{"3", "4"}));
     QCOMPARE(remaining().size(), 18);
+    window()->goToQuestion(1);
+    QCOMPARE(box(1)->text(), "3");
     window()->goToQuestion(2);
     QCOMPARE(box(1)->text(), "1");
 }
@@ -1249,6 +1255,29 @@ void TestPracticeWindow::pagesReachNothingBeyondThemselves()
     }
     QCOMPARE(web->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!web->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+}
+
+// On a second try the paper opens at the first answer to mend, and Enter in
+// the last box of a page goes on to the next answer to mend, past the
+// questions that were right.
+void TestPracticeWindow::aSecondTryGoesOnToWhatIsStillToMend()
+{
+    open(1, 2, 3);
+    answerAll({4, 9, 17});
+    markAnswering(true);
+    QTRY_COMPARE(state().marked, true);
+    QPointer<PracticeWindow> first = window();
+    click("ToolBar04");
+    QTRY_VERIFY(!first);
+    clickHome("P3b");
+    QVERIFY(window());
+    QCOMPARE(state().questionOnShow, 4);
+    for (const int next : {9, 17, 17}) {
+        box(1)->setFocus();
+        QTest::keyClicks(box(1), "1");
+        QTest::keyClick(box(1), Qt::Key_Return);
+        QCOMPARE(state().questionOnShow, next);
+    }
 }
 
 void TestPracticeWindow::seventeenOfTwentyTriedAgain()
