@@ -4,6 +4,7 @@
 #include "home/home_window.h"
 #include "home/name_dialog.h"
 #include "home/pupil_picker.h"
+#include "practice/practice_window.h"
 #include "practice/page_viewer.h"
 #include "results/pupils.h"
 #include "shell/graphic_pixmaps.h"
@@ -124,10 +125,17 @@ void PupilRun::bringToFront()
     }
     if (!m_home || !m_home->isStarted())
         return;
-    m_home->setWindowState(m_home->windowState() & ~Qt::WindowMinimized);
-    m_home->show();
-    m_home->raise();
-    m_home->activateWindow();
+    // The open paper is what the pupil was at: it comes back in front of the
+    // home window, restored should it have been minimised.
+    QList<QWidget *> windows{m_home.get()};
+    if (QWidget *paper = m_home->practiceWindow())
+        windows << paper;
+    for (QWidget *window : windows) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+    }
+    windows.last()->activateWindow();
 }
 
 } // namespace quillmark
