@@ -137,6 +137,8 @@ void HomeWindow::topicChoosing(int firstPaper)
 void HomeWindow::openPaper(int row, Attempt attempt)
 {
     const int paper = kPaperNumberBase + m_state.topicFirstPaper + row - 1;
+    if (m_practice && !mayReplaceOpenPaper(paper, attempt))
+        return;
     // The open paper closes first, keeping the answers on its page; should
     // they not be saved, the pupil may keep it open instead, and it stays
     // the paper last opened.
@@ -153,6 +155,34 @@ void HomeWindow::openPaper(int row, Attempt attempt)
     connect(m_practice, &PracticeWindow::closed, this, &HomeWindow::refreshContents);
     m_practice->show();
     m_practice->activateWindow();
+}
+
+bool HomeWindow::mayReplaceOpenPaper(int paper, Attempt attempt)
+{
+    const PracticeState &open = m_practice->practiceState();
+    const auto toFront = [this] {
+        m_practice->setWindowState(m_practice->windowState() & ~Qt::WindowMinimized);
+        m_practice->show();
+        m_practice->raise();
+        m_practice->activateWindow();
+    };
+    // The paper asked for is the one open: it comes to the front as it is.
+    if (open.request.subject == m_state.subject && open.request.paperId == paper &&
+        open.request.attempt == attempt) {
+        toFront();
+        return false;
+    }
+    // A paper begun is not put away without a word; a marked one has
+    // nothing to lose, and one whose page is printing says so itself.
+    if (!open.marked && !m_practice->isPrinting() &&
+        !m_dialog.ask(this, QStringLiteral("Open paper"),
+                      QStringLiteral("\"%1\" is still open. Close it and open this paper "
+                                     "instead? Its answers are kept.")
+                          .arg(m_practice->windowTitle()))) {
+        toFront();
+        return false;
+    }
+    return true;
 }
 
 void HomeWindow::refreshContents()

@@ -108,6 +108,10 @@ private:
     void printReportCard();
     // Every pupil's card of the subject last on show, for the teacher.
     void printClassReportCards();
+    // Whether the open paper may give way to paper `paper` (on its
+    // attempt): not when it is that paper, which comes to the front, nor
+    // when the pupil keeps a begun paper open.
+    bool mayReplaceOpenPaper(int paper, Attempt attempt);
     // True, after telling the pupil to wait, while a question page is being
     // printed on the run's printer.
     bool refuseWhilePagePrints();

@@ -281,7 +281,9 @@ void TestHomeWindow::openingAPaperRecordsTheChoice()
     QCOMPARE(second->objectName(), "Test2");
     QCOMPARE(second->windowTitle(), "Vocabulary - Paper 2");
 
-    click("P5a"); // the open paper closes first
+    m_dialogs->answer({true}); // the open paper gives way, and closes first
+    click("P5a");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
     QCOMPARE(m_home->state().paperNumber, 110);
     QCOMPARE(m_home->state().attempt, Attempt::First);
     QVERIFY(m_home->practiceWindow() != second);
@@ -304,7 +306,7 @@ void TestHomeWindow::paperKeptOpenStaysTheChoice()
     QVERIFY(QFile::remove(answers));
     QVERIFY(QDir().mkdir(answers)); // a folder where the file should be
 
-    m_dialogs->answer({false}); // "Close the paper anyway?" No
+    m_dialogs->answer({true, false}); // it may give way; "Close the paper anyway?" No
     click("P5a");
     QTRY_COMPARE(m_dialogs->pending(), 0);
     QVERIFY(m_dialogs->last().contains("Close the paper anyway?"));

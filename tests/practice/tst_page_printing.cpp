@@ -151,7 +151,7 @@ void TestPagePrinting::paperStaysOpenWhileItsPagePrints_data()
     // clang-format off
     QTest::newRow("close button") << QStringList() << "paper:ToolBar04" << QStringList{"paper:ToolBar04"} << 1;
     QTest::newRow("title bar close") << QStringList() << "paper:imgProgClose" << QStringList{"paper:imgProgClose"} << 1;
-    QTest::newRow("another paper") << QStringList() << "home:P2a" << QStringList{"home:P2a"} << 0;
+    QTest::newRow("another paper") << QStringList() << "home:P2a" << QStringList{"home:P2a"} << 1;
     QTest::newRow("erasing results") << QStringList{"home:Tab04", "home:ToolBar02", "home:ButTrash"} << "home:ButTrash_Yes" << QStringList{"home:ButTrash", "home:ButTrash_Yes"} << 1;
     // clang-format on
 }

@@ -301,7 +301,8 @@ void TestPracticeWindow::opensThePaperChosen()
     QCOMPARE(window()->geometry(), QRect(std::min(screen.width() / 10, screen.width() - width),
                                          screen.height() / 10, width, screen.height() * 8 / 10));
 
-    open(1, 3, 1); // Grammar Cloze, paper 1: three pages of five gaps
+    m_dialogs->answer({true}); // the open paper gives way
+    open(1, 3, 1);             // Grammar Cloze, paper 1: three pages of five gaps
     QCOMPARE(window()->windowTitle(), "Grammar Cloze - Paper 1");
     QCOMPARE(child("lblAnsweredQ")->text(), "Answered 0 of 15");
     QCOMPARE(remaining(), (QStringList{"1", "2", "3"}));
@@ -929,9 +930,21 @@ void TestPracticeWindow::openingAnotherPaperClosesThisOne()
     open(1, 2, 3);
     type(1, "4");
     QPointer<PracticeWindow> first = window();
+    // Asked first: kept open, it comes back to the front.
+    m_dialogs->answer({false});
+    clickHome("P4a");
+    QTRY_COMPARE(m_dialogs->pending(), 0);
+    QCOMPARE(m_dialogs->last(), "Open paper: \"Vocabulary - Paper 3\" is still open. Close it "
+                                "and open this paper instead? Its answers are kept.");
+    QCOMPARE(window(), first.data());
+    // The same paper asked for again: it is the one in front, nothing asked.
+    clickHome("P3a");
+    QCOMPARE(window(), first.data());
+    QCOMPARE(m_dialogs->seen().size(), 1);
+    // Given way: closed the safe way, its answers kept.
+    m_dialogs->answer({true});
     clickHome("P4a");
     QTRY_VERIFY(!first);
-    QCOMPARE(m_dialogs->seen().size(), 0); // nothing asked
     QCOMPARE(answersRecord(108)[0], "4");
     QCOMPARE(window()->windowTitle(), "Vocabulary - Paper 4");
     QCOMPARE(pageFiles(), QStringList{"temppaper" + state().questionIds[0] + ".mht"});
