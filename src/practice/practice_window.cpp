@@ -143,6 +143,39 @@ void PracticeWindow::setMarkingStepMs(int ms)
     g_markingStepMs = ms;
 }
 
+namespace {
+
+SittingClock::Now &ClockSourceSet()
+{
+    static SittingClock::Now source = SittingClock::SteadyNow();
+    return source;
+}
+
+} // namespace
+
+void PracticeWindow::setClockSource(SittingClock::Now now)
+{
+    ClockSourceSet() = now ? std::move(now) : SittingClock::SteadyNow();
+}
+
+SittingClock::Now PracticeWindow::ClockSource()
+{
+    return ClockSourceSet();
+}
+
+void PracticeWindow::changeEvent(QEvent *event)
+{
+    // Out of sight, the paper's time stands still.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized())
+            m_clock.pause();
+        else
+            m_clock.run();
+        runClock();
+    }
+    QWidget::changeEvent(event);
+}
+
 bool PracticeWindow::isMarking() const
 {
     return m_markingTimer->isActive();
@@ -194,7 +227,9 @@ void PracticeWindow::load()
     if (m_state.IsMarked())
         showMarkedPaper();
     m_answerSheetShown = true;
-    m_clock.start();
+    m_clock.restart();
+    if (isMinimized())
+        m_clock.pause();
     m_status->showToday();
     runClock();
     fitToContent();
@@ -540,8 +575,11 @@ void PracticeWindow::runClock()
         return;
     const qint64 shown = m_state.TimeSoFar(m_clock.elapsed());
     m_status->showClock(TimeTakenText(shown));
-    // Woken again only as the second on show turns.
-    m_clockTimer->start(int(1000 - shown % 1000));
+    // Woken again only as the second on show turns, and not while it stands.
+    if (m_clock.running())
+        m_clockTimer->start(int(1000 - shown % 1000));
+    else
+        m_clockTimer->stop();
 }
 
 void PracticeWindow::slideAnswerSheet()

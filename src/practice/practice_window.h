@@ -9,9 +9,9 @@
 
 #include "bank/spoken_page.h"
 #include "practice/practice_state.h"
+#include "practice/sitting_clock.h"
 #include "shell/practice_layout.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -88,6 +88,9 @@ public:
 
     // The time between two cells of the marking animation (200 ms).
     static void setMarkingStepMs(int ms);
+    // Where the papers' clocks read the time; for tests, a clock they turn.
+    static void setClockSource(SittingClock::Now now);
+    static SittingClock::Now ClockSource();
 
 signals:
     // The paper was marked and its results written.
@@ -97,6 +100,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -169,7 +173,7 @@ private:
     SpokenPage m_spoken; // the page on show, as a screen reader says it
     bool m_answerSheetShown = true;
     bool m_unloading = false;
-    QElapsedTimer m_clock;
+    SittingClock m_clock{ClockSource()};
     // The save failure the pupil was last told of, until a save works.
     QString m_toldSaveFailure;
     PrinterSearch *m_printerSearch;

@@ -227,7 +227,11 @@ private slots:
         setUpWindowTest();
         start();
     }
-    void cleanup() { tearDownWindowTest(); }
+    void cleanup()
+    {
+        tearDownWindowTest();
+        PracticeWindow::setClockSource({});
+    }
 
     void opensThePaperChosen();
     void nextAndBackMoveAndStore();
@@ -242,6 +246,7 @@ private slots:
     void savedPaperReopensWithItsAnswers();
     void closingAsksAndKeepsThePageAnswers();
     void aChoiceBoxTakesDigitsOnly();
+    void theClockStandsWhileThePaperIsMinimised();
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
     void clockGoesOnFromEarlierSittings();
@@ -649,6 +654,27 @@ void TestPracticeWindow::aChoiceBoxTakesDigitsOnly()
     QVERIFY2(said.contains("Type the number of your answer."), qPrintable(said));
     QTest::keyClicks(box(1), "2");
     QCOMPARE(box(1)->text(), "2");
+}
+
+// Minimised out of sight, a paper's time stands still: on a clock the test
+// turns, ten seconds before, a minute minimised and five after make fifteen.
+void TestPracticeWindow::theClockStandsWhileThePaperIsMinimised()
+{
+    qint64 now = 1000;
+    PracticeWindow::setClockSource([&now] { return now; });
+    open(1, 2, 3);
+    now += 10'000;
+    window()->showMinimized();
+    QTRY_VERIFY(window()->isMinimized());
+    now += 60'000;
+    window()->showNormal();
+    QTRY_VERIFY(!window()->isMinimized());
+    now += 5'000;
+    type(1, "4");
+    m_dialogs->answer({true});
+    click("ToolBar01"); // Save, with the time so far
+    QCOMPARE(m_dialogs->last(), "Quillmark: Paper saved");
+    QCOMPARE(storedTime(108), 15'000);
 }
 
 void TestPracticeWindow::closingAsksAndKeepsThePageAnswers()
