@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace quillmark {
@@ -197,6 +198,7 @@ void HomeWindow::refreshContents()
 void HomeWindow::clickTab(int tab)
 {
     const HomeState before = m_state;
+    const QPointer<QWidget> focusedBefore = QApplication::focusWidget();
     m_state.tab = tab;
     m_state.toolbarButton = m_state.reportPage = 1;
     if (tab <= kMaxSubjects)
@@ -210,6 +212,11 @@ void HomeWindow::clickTab(int tab)
         m_state.reportPage = before.reportPage;
     }
     markTab(m_state.tab);
+    // The focus was on something of the panel now gone (a topic): it goes to
+    // the tab, not on to the title bar's buttons, where Space would hide the
+    // window.
+    if (focusedBefore && !focusedBefore->isVisible() && isAncestorOf(focusedBefore))
+        m_tabs[std::size_t(m_state.tab - 1)]->setFocus(Qt::OtherFocusReason);
 }
 
 void HomeWindow::clickToolbar(int button)

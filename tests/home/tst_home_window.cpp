@@ -141,6 +141,7 @@ private slots:
     void paperInProgressIsShown_data();
     void paperInProgressIsShown();
     void closingABegunPaperShowsItInProgress();
+    void aTabClickedKeepsTheFocusInTheWindow();
 };
 
 void TestHomeWindow::firstStartCreatesEveryResultFile()
@@ -1071,6 +1072,21 @@ void TestHomeWindow::closingABegunPaperShowsItInProgress()
     QVERIFY(label("Progress3")->isVisible());
     QCOMPARE(label("P3a")->accessibleName(), "Grammar, paper 3, first attempt, in progress");
     QVERIFY(!label("Progress2")->isVisible());
+}
+
+// A tab clicked while a topic has the focus: the topic's panel goes, and the
+// focus with it to the tab, never on to the title bar's buttons, where
+// Space would hide the window.
+void TestHomeWindow::aTabClickedKeepsTheFocusInTheWindow()
+{
+    start();
+    m_home->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_home.get()));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Topic1");
+    click("Tab04");
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Tab04");
 }
 
 QTEST_MAIN(TestHomeWindow)
