@@ -143,39 +143,6 @@ void PracticeWindow::setMarkingStepMs(int ms)
     g_markingStepMs = ms;
 }
 
-namespace {
-
-SittingClock::Now &ClockSourceSet()
-{
-    static SittingClock::Now source = SittingClock::SteadyNow();
-    return source;
-}
-
-} // namespace
-
-void PracticeWindow::setClockSource(SittingClock::Now now)
-{
-    ClockSourceSet() = now ? std::move(now) : SittingClock::SteadyNow();
-}
-
-SittingClock::Now PracticeWindow::ClockSource()
-{
-    return ClockSourceSet();
-}
-
-void PracticeWindow::changeEvent(QEvent *event)
-{
-    // Out of sight, the paper's time stands still.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (isMinimized())
-            m_clock.pause();
-        else
-            m_clock.run();
-        runClock();
-    }
-    QWidget::changeEvent(event);
-}
-
 bool PracticeWindow::isMarking() const
 {
     return m_markingTimer->isActive();
@@ -566,20 +533,6 @@ void PracticeWindow::enableButtons()
     m_toolbar->setButtonEnabled(kMark, open);
     m_toolbar->setButtonEnabled(kBack, m_state.questionOnShow != 1);
     m_toolbar->setButtonEnabled(kNext, m_state.questionOnShow != m_state.QuestionCount());
-}
-
-void PracticeWindow::runClock()
-{
-    // Only an unmarked first attempt shows a running clock.
-    if (m_state.IsMarked() || attempt() != Attempt::First)
-        return;
-    const qint64 shown = m_state.TimeSoFar(m_clock.elapsed());
-    m_status->showClock(TimeTakenText(shown));
-    // Woken again only as the second on show turns, and not while it stands.
-    if (m_clock.running())
-        m_clockTimer->start(int(1000 - shown % 1000));
-    else
-        m_clockTimer->stop();
 }
 
 void PracticeWindow::slideAnswerSheet()

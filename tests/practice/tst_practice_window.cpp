@@ -219,6 +219,18 @@ private:
         click("ToolBar02");
         QTRY_COMPARE(m_dialogs->pending(), 0);
     }
+    // Vocabulary, paper 3 answered with the given questions wrong, marked and
+    // closed: ready for its second try.
+    void markWithWrong(const QSet<int> &wrongSlots)
+    {
+        open(1, 2, 3);
+        answerAll(wrongSlots);
+        markAnswering(true);
+        QTRY_COMPARE(state().marked, true);
+        QPointer<PracticeWindow> first = window();
+        click("ToolBar04");
+        QTRY_VERIFY(!first);
+    }
 
 private slots:
     void initTestCase() { PracticeWindow::setMarkingStepMs(15); }
@@ -1301,13 +1313,7 @@ void TestPracticeWindow::pagesReachNothingBeyondThemselves()
 // questions that were right.
 void TestPracticeWindow::aSecondTryGoesOnToWhatIsStillToMend()
 {
-    open(1, 2, 3);
-    answerAll({4, 9, 17});
-    markAnswering(true);
-    QTRY_COMPARE(state().marked, true);
-    QPointer<PracticeWindow> first = window();
-    click("ToolBar04");
-    QTRY_VERIFY(!first);
+    markWithWrong({4, 9, 17});
     clickHome("P3b");
     QVERIFY(window());
     QCOMPARE(state().questionOnShow, 4);
