@@ -1,8 +1,11 @@
-// The practice window's clock: the time of the sitting, shown as it turns,
-// standing still while the paper is minimised.
+// The practice window's clock: the time of the sitting, shown as it turns.
+// It counts only while the pupil can work: the window in front and its page
+// on screen. Minimised, behind another window or while a page loads, the
+// paper's time stands still.
 
 #include "practice/practice_window.h"
 
+#include "practice/page_viewer.h"
 #include "practice/status_strip.h"
 #include "results/dates_and_times.h"
 
@@ -33,15 +36,26 @@ SittingClock::Now PracticeWindow::ClockSource()
 
 void PracticeWindow::changeEvent(QEvent *event)
 {
-    // Out of sight, the paper's time stands still.
-    if (event->type() == QEvent::WindowStateChange) {
-        if (isMinimized())
-            m_clock.pause();
-        else
-            m_clock.run();
-        runClock();
-    }
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange)
+        followClock();
     QWidget::changeEvent(event);
+}
+
+bool PracticeWindow::pupilCanWork() const
+{
+    return !isMinimized() && isActiveWindow() && m_viewer && m_viewer->pageSettled();
+}
+
+void PracticeWindow::followClock()
+{
+    // The first page starts loading before the window around it is built.
+    if (!m_status)
+        return;
+    if (pupilCanWork())
+        m_clock.run();
+    else
+        m_clock.pause();
+    runClock();
 }
 
 void PracticeWindow::runClock()

@@ -47,6 +47,7 @@ void PracticeWindow::setUpKeyboard()
     setTabOrder(m_handleStrip->handle(), m_pageText);
     keepPageOutOfFocus();
     connect(m_viewer, &PageViewer::pageShown, this, &PracticeWindow::keepPageOutOfFocus);
+    connect(m_viewer, &PageViewer::pageShown, this, &PracticeWindow::followClock);
     // A page built without its spoken words (an older bank) is read as the
     // engine reads its text: the whole of it for each box.
     connect(m_viewer, &PageViewer::pageTextRead, this, [this](const QString &text) {

@@ -195,10 +195,8 @@ void PracticeWindow::load()
         showMarkedPaper();
     m_answerSheetShown = true;
     m_clock.restart();
-    if (isMinimized())
-        m_clock.pause();
     m_status->showToday();
-    runClock();
+    followClock();
     fitToContent();
     enableButtons();
     if (!m_state.IsMarked())
@@ -226,6 +224,7 @@ void PracticeWindow::showQuestionPage()
         return;
     }
     m_viewer->showPage(m_pagePath);
+    followClock();
 }
 
 void PracticeWindow::rebuildRemainingList()

@@ -142,6 +142,9 @@ private:
     // Shows the time so far on an unmarked first attempt, and again as each
     // second turns.
     void runClock();
+    // Runs the clock while the pupil can work on the page, stops it else.
+    void followClock();
+    bool pupilCanWork() const;
     void storePageAnswers();
     // Saves the answers and shows whether they are saved.
     Status saveAnswers();
@@ -191,7 +194,7 @@ private:
     QLabel *m_questionTitle;
     SheetHandle *m_handleStrip;
     AnswerSheet *m_sheet;
-    StatusStrip *m_status;
+    StatusStrip *m_status = nullptr;
 };
 
 } // namespace quillmark

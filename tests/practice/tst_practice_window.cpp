@@ -258,7 +258,7 @@ private slots:
     void savedPaperReopensWithItsAnswers();
     void closingAsksAndKeepsThePageAnswers();
     void aChoiceBoxTakesDigitsOnly();
-    void theClockStandsWhileThePaperIsMinimised();
+    void theClockCountsOnlyWhileThePupilCanWork();
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
     void clockGoesOnFromEarlierSittings();
@@ -670,23 +670,46 @@ void TestPracticeWindow::aChoiceBoxTakesDigitsOnly()
 
 // Minimised out of sight, a paper's time stands still: on a clock the test
 // turns, ten seconds before, a minute minimised and five after make fifteen.
-void TestPracticeWindow::theClockStandsWhileThePaperIsMinimised()
+void TestPracticeWindow::theClockCountsOnlyWhileThePupilCanWork()
 {
     qint64 now = 1000;
     PracticeWindow::setClockSource([&now] { return now; });
     open(1, 2, 3);
-    now += 10'000;
+    auto *viewer = child<PageViewer>("brwWebBrowser");
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
+    QTRY_VERIFY(window()->isActiveWindow());
+    now += 10'000; // counted
+
     window()->showMinimized();
     QTRY_VERIFY(window()->isMinimized());
     now += 60'000;
     window()->showNormal();
     QTRY_VERIFY(!window()->isMinimized());
-    now += 5'000;
+    window()->activateWindow();
+    QTRY_VERIFY(window()->isActiveWindow());
+    now += 5'000; // counted
+
+    // Another window in front.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!window()->isActiveWindow());
+    now += 120'000;
+    window()->activateWindow();
+    QTRY_VERIFY(window()->isActiveWindow());
+
+    // The next page on its way: nothing to read yet.
+    window()->goToQuestion(2);
+    QVERIFY(!viewer->pageSettled());
+    now += 30'000;
+    QTRY_VERIFY_WITH_TIMEOUT(viewer->pageSettled(), 20000);
+    now += 1'000; // counted
+
     type(1, "4");
     m_dialogs->answer({true});
     click("ToolBar01"); // Save, with the time so far
     QCOMPARE(m_dialogs->last(), "Quillmark: Paper saved");
-    QCOMPARE(storedTime(108), 15'000);
+    QCOMPARE(storedTime(108), 16'000);
 }
 
 void TestPracticeWindow::closingAsksAndKeepsThePageAnswers()
