@@ -15,9 +15,14 @@ namespace quillmark {
 
 namespace {
 
-const QString kTrendPrefix = QLatin1Char('#') + kTrendKey + QLatin1Char('#');
+QString RecordPrefix(const QString &key)
+{
+    return QLatin1Char('#') + key + QLatin1Char('#');
+}
+
+const QString kTrendPrefix = RecordPrefix(kTrendKey);
 // The record of the marking-under-way file naming the paper and its entry;
-// the trend as it stood is the file's other record, kept under its own key.
+// the trend's records as they stood follow under their own keys.
 const QString kUnderWayKey = QStringLiteral("PPR");
 
 std::optional<MarkingWrite> g_stopAfter;
@@ -32,33 +37,51 @@ Status Stopped()
     return DataError::badData({}, {}, QStringLiteral("Marking was stopped for a test."));
 }
 
-// The trend record as it stands, from its key on: a missing file or record
-// starts afresh from the bare key, and anything before the key on its line is
-// left out, so the line written back is always the record alone.
+// A record of the trend file as it stands, from its key on: a missing file
+// or record starts afresh from the bare key, and anything before the key on
+// its line is left out, so the line written back is always the record alone.
+QString CurrentRecord(const QString &path, const QString &key)
+{
+    const QString prefix = RecordPrefix(key);
+    Result<QString> line = ReadRecordLine(path, key);
+    if (!line || line->isEmpty())
+        return prefix;
+    const qsizetype at = line->indexOf(prefix, 0, Qt::CaseInsensitive);
+    return prefix + line->mid(at + prefix.size());
+}
+
 QString CurrentTrendLine(const QString &path)
 {
-    Result<QString> line = ReadRecordLine(path, kTrendKey);
-    if (!line || line->isEmpty())
-        return kTrendPrefix;
-    const qsizetype key = line->indexOf(kTrendPrefix, 0, Qt::CaseInsensitive);
-    return kTrendPrefix + line->mid(key + kTrendPrefix.size());
+    return CurrentRecord(path, kTrendKey);
 }
 
 // A first attempt's marking on its way to disk: the paper, the trend entry
-// it adds and the trend line before it.
+// it adds, and the trend's records before it. A marking cut short by an
+// earlier version left no papers record.
 struct MarkingUnderWay {
     QString paperKey;
     QString entry;
+    QString day; // as stored, "2026-12-14"
     QString trendBefore;
+    QString papersBefore;
 
     QString trendAfter() const { return trendBefore + QLatin1Char('>') + entry; }
+    QStringList before() const
+    {
+        return papersBefore.isEmpty() ? QStringList{trendBefore}
+                                      : QStringList{trendBefore, papersBefore};
+    }
+    QStringList after() const
+    {
+        return {trendAfter(), papersBefore + QLatin1Char('>') + paperKey + QLatin1Char(' ') + day};
+    }
 };
 
 Status WriteUnderWay(const QString &path, const MarkingUnderWay &marking)
 {
     return WriteRecordLines(
-        path,
-        {BuildRecordLine(kUnderWayKey, {marking.paperKey, marking.entry}, 2), marking.trendBefore});
+        path, QStringList{BuildRecordLine(kUnderWayKey, {marking.paperKey, marking.entry}, 2)} +
+                  marking.before());
 }
 
 // Nothing when the file is not as WriteUnderWay leaves it.
@@ -71,7 +94,9 @@ std::optional<MarkingUnderWay> ReadUnderWay(const QString &path, int paperCount)
     const int index = paper->value(0).toInt() - kPaperNumberBase;
     if (index < 1 || index > paperCount)
         return std::nullopt;
-    return MarkingUnderWay{paper->value(0), paper->value(1), trend.value()};
+    Result<QString> papers = ReadRecordLine(path, kTrendPapersKey);
+    return MarkingUnderWay{paper->value(0), paper->value(1), QString(), trend.value(),
+                           papers ? papers.value() : QString()};
 }
 
 // Whether the file is gone.
@@ -109,7 +134,7 @@ Status SettleMarkingUnderWay(const QString &folder, int subject, const QString &
     // is left alone.
     if (!MarkedOnRecord(marks.value()[FirstStates].value(p)) &&
         CurrentTrendLine(trendPath) == marking->trendAfter()) {
-        if (Status back = WriteRecordLines(trendPath, {marking->trendBefore}); !back)
+        if (Status back = WriteRecordLines(trendPath, marking->before()); !back)
             return back;
     }
     if (!RemoveUnderWay(path))
@@ -259,20 +284,21 @@ std::array<QStringList, 6> MarksWithAttempt(const PracticeState &state, const QS
 // nothing missing and nothing twice; should the program stop in between, the
 // marking-under-way file lets the next start or marking do the same.
 Status WriteMarksAndTrend(const PracticeState &state, const std::array<QStringList, 6> &marks,
-                          const QString &percentage)
+                          const QString &percentage, const QString &day)
 {
     const PracticeRequest &request = state.request;
     const bool first = request.attempt == Attempt::First;
     const QString trendPath = state.TrendFilePath();
     const QString underWayPath =
         MarkingUnderWayPath(request.folder, request.subject, request.productCode);
-    const MarkingUnderWay marking{request.paperKey(), percentage, CurrentTrendLine(trendPath)};
+    const MarkingUnderWay marking{request.paperKey(), percentage, day, CurrentTrendLine(trendPath),
+                                  CurrentRecord(trendPath, kTrendPapersKey)};
     if (first) {
         if (Status written = WriteUnderWay(underWayPath, marking); !written)
             return written;
         if (StopsAfter(MarkingWrite::UnderWay))
             return Stopped();
-        if (Status written = WriteRecordLines(trendPath, {marking.trendAfter()}); !written) {
+        if (Status written = WriteRecordLines(trendPath, marking.after()); !written) {
             RemoveUnderWay(underWayPath);
             return written;
         }
@@ -284,7 +310,7 @@ Status WriteMarksAndTrend(const PracticeState &state, const std::array<QStringLi
         !written) {
         // Left in place when the entry cannot be taken out, for the next
         // marking or start to take it out.
-        if (first && WriteRecordLines(trendPath, {marking.trendBefore}))
+        if (first && WriteRecordLines(trendPath, marking.before()))
             RemoveUnderWay(underWayPath);
         return written;
     }
@@ -343,7 +369,7 @@ Status MarkPaper(PracticeState &state, qint64 sittingMs, const QDate &today)
     const QString timeTaken = TimeTakenText(state.TimeSoFar(sittingMs));
     const QString date = StoredDateText(today);
     const std::array<QStringList, 6> marks = MarksWithAttempt(state, percentage, timeTaken, date);
-    if (Status written = WriteMarksAndTrend(state, marks, percentage); !written)
+    if (Status written = WriteMarksAndTrend(state, marks, percentage, date); !written)
         return written;
 
     state.markLists = marks;

@@ -67,6 +67,7 @@ ReportCard MakeReportCard(const QString &title, const QString &subject,
     for (std::size_t i = 0; i < values.size(); ++i)
         card.summary.append({SummaryCaptions()[i], values[i]});
     card.trend = figures.TrendValues;
+    card.trendDays = figures.TrendDays;
     card.trendInWords = TrendInWords(figures.TrendValues, locale);
     for (int t = 1; t <= std::min(summary.topicCount, kMaxTopics); ++t)
         card.topics << TopicOf(summary, figures, t, locale);

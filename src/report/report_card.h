@@ -44,6 +44,7 @@ struct ReportCard {
     QString printedOn;
     QList<std::pair<QString, QString>> summary; // caption and value, as the report shows them
     QList<double> trend;
+    QList<QDate> trendDays; // the day of each, where known
     QString trendInWords;
     QList<CardTopic> topics;
 };

@@ -126,24 +126,43 @@ QString ExtremeTopic(const QList<std::pair<QString, double>> &ranked, bool stron
 
 } // namespace
 
-QList<double> TrendValuesOf(const QString &trendLine)
+namespace {
+
+// The fields of a trend record after its key, without the empty one a line
+// ending in ">" would give.
+QStringList TrendFields(QString line)
 {
-    // The fields after the key's ">", without one the line may end with; a
-    // long record keeps its newest values.
-    QString line = trendLine;
     if (line.endsWith(u'>'))
         line.chop(1);
     const qsizetype first = line.indexOf(u'>');
-    if (first < 0)
-        return {};
-    const QStringList fields = line.mid(first + 1).split(u'>');
-    QList<double> values;
-    for (qsizetype i = std::max<qsizetype>(0, fields.size() - kTrendLength); i < fields.size();
+    return first < 0 ? QStringList() : line.mid(first + 1).split(u'>');
+}
+
+} // namespace
+
+Trend TrendOf(const QString &trendLine, const QString &papersLine)
+{
+    // A long record keeps its newest values. The papers record was begun
+    // later than the scores in older files: the two line up from their ends.
+    const QStringList scores = TrendFields(trendLine);
+    const QStringList papers = TrendFields(papersLine);
+    const qsizetype offset = scores.size() - papers.size();
+    Trend trend;
+    for (qsizetype i = std::max<qsizetype>(0, scores.size() - kTrendLength); i < scores.size();
          ++i) {
-        if (std::optional<double> value = ReadPercentage(fields[i]))
-            values << *value;
+        const std::optional<double> value = ReadPercentage(scores[i]);
+        if (!value)
+            continue;
+        trend.values << *value;
+        const QString paper = i - offset >= 0 ? papers.value(i - offset) : QString();
+        trend.days << QDate::fromString(paper.section(u' ', 1, 1), Qt::ISODate);
     }
-    return values;
+    return trend;
+}
+
+QList<double> TrendValuesOf(const QString &trendLine)
+{
+    return TrendOf(trendLine, QString()).values;
 }
 
 ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendLine,
@@ -193,7 +212,11 @@ Result<ReportFigures> LoadReport(const QString &folder, const SubjectSummary &su
     Result<QString> trendLine = ReadRecordLine(path, kTrendKey);
     if (!trendLine)
         return trendLine.error();
-    return ComputeReport(summary, trendLine.value(), locale);
+    ReportFigures figures = ComputeReport(summary, trendLine.value(), locale);
+    const Result<QString> papersLine = ReadRecordLine(path, kTrendPapersKey);
+    figures.TrendDays =
+        TrendOf(trendLine.value(), papersLine ? papersLine.value() : QString()).days;
+    return figures;
 }
 
 const std::array<QString, 5> &SummaryCaptions()

@@ -8,6 +8,7 @@
 #include "data/product_configuration.h"
 #include "results/result_store.h"
 
+#include <QDate>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -39,6 +40,7 @@ struct ReportFigures {
     QString ST;    // "Strongest Topic": the name, or "-"
     std::array<TopicRow, kMaxTopics> rows;
     QList<double> TrendValues; // the latest first-attempt scores, oldest first
+    QList<QDate> TrendDays;    // the day each was marked, where the file says
 };
 
 // The captions of the report's summary, and the figures beside them, in the
@@ -61,6 +63,14 @@ ReportFigures ComputeReport(const SubjectSummary &summary, const QString &trendL
 
 // The last 20 values of a trend record line, oldest first.
 QList<double> TrendValuesOf(const QString &trendLine);
+
+// The last 20 values of the trend file's scores record, and the day each was
+// marked from its papers record (an invalid date where it does not say).
+struct Trend {
+    QList<double> values;
+    QList<QDate> days;
+};
+Trend TrendOf(const QString &trendLine, const QString &papersLine);
 
 // The trend chart in words, as the report card prints it under the chart:
 // "The last 3 first-attempt scores, oldest first: 85%, 70%, 100%."

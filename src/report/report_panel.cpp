@@ -1,5 +1,6 @@
 #include "report/report_panel.h"
 
+#include "report/trend_chart.h"
 #include "shell/accessible_window.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/keyboard_button.h"
@@ -7,6 +8,7 @@
 #include "shell/window_geometry.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,8 +21,6 @@ namespace {
 
 const QColor kNavy(0, 0, 128);
 const QColor kCaptionGrey(224, 224, 224);
-const QColor kGrid(224, 224, 224);
-const QColor kTrendBlue(0, 0, 255);
 
 // Design places in twips, shown in pixels.
 const int kHeadTop = Pixels(120);
@@ -49,56 +49,15 @@ void Paint(QWidget *widget, const QColor &ground, const QColor &text)
     widget->setPalette(palette);
 }
 
-// Big enough for a child to see, even when it is the only one.
-const double kDotRadius = 4;
+// The chart's words, as big as the practice window's labels.
+QFont ChartFont()
+{
+    QFont font = InterfaceFont(9);
+    font.setPixelSize(12);
+    return font;
+}
 
 } // namespace
-
-QList<QPointF> TrendPoints(const QList<double> &values, const QSizeF &size)
-{
-    const double stepX = size.width() / (kTrendLength + 1);
-    const double stepY = size.height() / 100;
-    QList<QPointF> points;
-    for (qsizetype i = std::max<qsizetype>(0, values.size() - kTrendLength); i < values.size(); ++i)
-        points << QPointF(double(points.size() + 1) * stepX, (100 - values[i]) * stepY);
-    return points;
-}
-
-void DrawTrendChart(QPainter &painter, const QList<double> &values, const QRectF &area,
-                    double scale)
-{
-    painter.save();
-    painter.fillRect(area, Qt::white);
-    painter.translate(area.topLeft());
-    const double w = area.width();
-    const double h = area.height();
-    painter.setPen(QPen(kGrid, scale));
-    for (int k = 10; k <= 90; k += 10)
-        painter.drawLine(QPointF(0, k * h / 100), QPointF(w, k * h / 100));
-
-    const QList<QPointF> points = TrendPoints(values, area.size());
-    // The drop lines crisp, the trend line and the dots smooth and over them.
-    painter.setPen(QPen(Qt::black, scale));
-    for (const QPointF &point : points)
-        painter.drawLine(point, QPointF(point.x(), h));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kTrendBlue, 2 * scale));
-    if (points.size() > 1)
-        painter.drawPolyline(points.constData(), int(points.size()));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kTrendBlue);
-    for (const QPointF &point : points)
-        painter.drawEllipse(point, kDotRadius * scale, kDotRadius * scale);
-    painter.restore();
-}
-
-QImage TrendChart(const QList<double> &values, const QSize &size)
-{
-    QImage chart(size, QImage::Format_RGB32);
-    QPainter painter(&chart);
-    DrawTrendChart(painter, values, QRectF(QPointF(), QSizeF(size)));
-    return chart;
-}
 
 ReportPanel::ReportPanel(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(parent)
 {
@@ -292,19 +251,21 @@ void ReportPanel::buildTrendPage()
 {
     QWidget *page = m_pages[2];
     m_plot = makeLabel(page, QStringLiteral("RC3TrendPlot"), QString(), kPlot);
-    m_plot->setPixmap(QPixmap::fromImage(TrendChart({}, kPlot.size())));
     m_plot->setAccessibleName(QStringLiteral("Trend chart"));
     MakeKeyboardReadable(m_plot);
+    showTrend({}, {});
 
-    // The legend: 100% beside the top edge down to 0% beside the bottom one.
+    // The legend: 100% beside the band's top edge down to 0% beside its
+    // bottom one.
     auto *legend = new QWidget(page);
     legend->setObjectName(QStringLiteral("Label7"));
-    legend->setGeometry(Pixels(240) - 4, 0, kPlot.left() - Pixels(240) + 2, kPlot.bottom() + 12);
+    legend->setGeometry(Pixels(120), 0, kPlot.left() - Pixels(120) - 2, kPlot.bottom() + 12);
+    const QRectF band = TrendBand(kPlot, QFontMetricsF(ChartFont()));
     for (int k = 0; k <= 10; ++k) {
-        const int y = kPlot.top() + kPlot.height() * k / 10;
+        const int y = int(std::lround(band.top() + band.height() * k / 10));
         QLabel *level = makeLabel(legend, QString(), QStringLiteral("%1%").arg(100 - 10 * k),
-                                  QRect(0, y - 7, legend->width() - 2, 14));
-        level->setFont(InterfaceFont(7));
+                                  QRect(0, y - 8, legend->width() - 2, 16));
+        level->setFont(ChartFont());
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         level->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
     }
@@ -313,6 +274,12 @@ void ReportPanel::buildTrendPage()
                   QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
     axis->setFont(InterfaceFont(8.25));
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
+}
+
+void ReportPanel::showTrend(const QList<double> &values, const QList<QDate> &days)
+{
+    m_plot->setPixmap(QPixmap::fromImage(
+        TrendChart(values, days, m_plot->size(), ChartFont(), m_plot->devicePixelRatioF())));
 }
 
 void ReportPanel::showPupil(const QString &name)
@@ -350,7 +317,7 @@ void ReportPanel::showFigures(const ReportFigures &figures)
         }
     }
     layTopicRows();
-    m_plot->setPixmap(QPixmap::fromImage(TrendChart(figures.TrendValues, m_plot->size())));
+    showTrend(figures.TrendValues, figures.TrendDays);
     m_plot->setAccessibleDescription(SpokenTrend(figures.TrendValues));
 }
 

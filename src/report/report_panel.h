@@ -56,6 +56,7 @@ private:
     void buildSummaryPage();
     void buildTopicalPage();
     void buildTrendPage();
+    void showTrend(const QList<double> &values, const QList<QDate> &days);
     void layTopicRows();
     QLabel *makeLabel(QWidget *page, const QString &name, const QString &text, const QRect &rect);
 
@@ -74,22 +75,5 @@ private:
     QScrollArea *m_topicArea = nullptr;
     QLabel *m_plot = nullptr;
 };
-
-// Where the trend chart puts the values (oldest first; of more than 20 the
-// newest 20) on a chart of the given size: a step of 1/21 of the width apart
-// from the left edge, 100 % at the top edge and 0 % at the bottom one.
-QList<QPointF> TrendPoints(const QList<double> &values, const QSizeF &size);
-
-// The trend chart for the values on a white picture of the given size: nine
-// grey grid lines at the 10 % steps, and at each of the TrendPoints a black
-// line down to the bottom and a blue dot, the dots joined in order by a blue
-// line. Only marked papers are drawn: one paper is a dot, not a climb from an
-// invented 0 %.
-QImage TrendChart(const QList<double> &values, const QSize &size);
-
-// Draws that chart into `area` of any painter (a picture, a printed page),
-// its lines and dots `scale` times as thick as on the screen.
-void DrawTrendChart(QPainter &painter, const QList<double> &values, const QRectF &area,
-                    double scale = 1);
 
 } // namespace quillmark

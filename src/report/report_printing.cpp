@@ -1,6 +1,7 @@
 #include "report/report_printing.h"
 
 #include "report/report_panel.h"
+#include "report/trend_chart.h"
 #include "shell/pdf_file_choice.h"
 #include "shell/pop_up_dialog.h"
 #include "shell/printer_search.h"
@@ -172,23 +173,24 @@ private:
         const QFont axis = font(8);
         const QFontMetricsF axisMetrics(axis, m_printer);
         const double axisWidth = axisMetrics.horizontalAdvance(QStringLiteral("100%")) + pt(6);
-        const QRectF chart(axisWidth, y + axisMetrics.height() / 2, m_width - axisWidth, pt(120));
+        const QRectF chart(axisWidth, y, m_width - axisWidth, pt(120) + axisMetrics.height());
         if (draw) {
-            DrawTrendChart(m_painter, m_card.trend, chart, pt(0.75));
+            m_painter.setFont(axis);
+            DrawTrendChart(m_painter, m_card.trend, m_card.trendDays, chart, pt(0.75));
+            const QRectF band = TrendBand(chart, axisMetrics, pt(0.75));
             m_painter.setPen(QPen(kRule, pt(0.6)));
             m_painter.setBrush(Qt::NoBrush);
-            m_painter.drawRect(chart);
-            m_painter.setFont(axis);
+            m_painter.drawRect(band);
             m_painter.setPen(kMuted);
             for (int percent : {0, 50, 100}) {
-                const double at = chart.bottom() - chart.height() * percent / 100;
+                const double at = band.bottom() - band.height() * percent / 100;
                 m_painter.drawText(QRectF(0, at - axisMetrics.height() / 2, axisWidth - pt(4),
                                           axisMetrics.height()),
                                    Qt::AlignRight | Qt::AlignVCenter,
                                    QStringLiteral("%1%").arg(percent));
             }
         }
-        y = chart.bottom() + axisMetrics.height() / 2 + pt(4);
+        y = chart.bottom() + pt(4);
         y += text(m_card.trendInWords, font(9), QRectF(axisWidth, y, chart.width(), 0), draw,
                   kMuted);
         return y + pt(14) - top;

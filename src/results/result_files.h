@@ -44,8 +44,12 @@ inline const std::array<QString, 6> kMarksKeys = {kFirstScoreKey, kSecondScoreKe
 // is marked: "1", with or without spaces around it.
 bool MarkedOnRecord(const QString &stateField);
 
-// The single record of the trend file.
+// The records of the trend file: the first-attempt scores in the order they
+// were marked, and beside them which paper each was and on what day
+// ("103 2026-12-14"). Files written before the second record was kept have
+// the scores alone, and the papers record covers only the newest scores.
 inline const QString kTrendKey = QStringLiteral("TRD");
+inline const QString kTrendPapersKey = QStringLiteral("TRP");
 
 // The file that stands in the folder while a first attempt's marking writes
 // the trend and then the marks file, "marking" + subject digit + product

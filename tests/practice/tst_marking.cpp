@@ -69,6 +69,12 @@ private:
         Result<QString> line = ReadRecordLine(file(ResultFileKind::Trend), kTrendKey);
         return line ? line.value() : "<unreadable>";
     }
+    // The trend's papers record: "#TRP#>101 2025-12-30>...".
+    QString trendPapers() const
+    {
+        Result<QString> line = ReadRecordLine(file(ResultFileKind::Trend), kTrendPapersKey);
+        return line ? line.value() : "<unreadable>";
+    }
     void setMarksField(MarkList list, int paperKey, const QString &value)
     {
         Result<std::array<QStringList, 6>> read = ReadMarkLists(file(ResultFileKind::Marks), 15);
@@ -132,6 +138,7 @@ private slots:
     void trendEntryLeftBehindIsReplaced();
     void interruptedMarkingIsSettled_data();
     void interruptedMarkingIsSettled();
+    void markingCutShortByAnOlderVersionIsSettled();
     void unsettledMarkingIsReported_data();
     void unsettledMarkingIsReported();
     void markedAttemptWritesNoAnswers();
@@ -334,6 +341,7 @@ void TestMarking::trendKeepsMarkingOrder()
     answerAndMark(105, {p105.expectedAnswers[0], "9"}); // 50
     answerAndMark(103, {"9", "9"});                     // 0
     QCOMPARE(trendLine(), "#TRD#>100>50>0");
+    QCOMPARE(trendPapers(), "#TRP#>101 2025-12-30>105 2025-12-30>103 2025-12-30");
     QCOMPARE(marksRecord("FSE").mid(0, 5), (QStringList{"100", "", "0", "", "50"}));
 }
 
@@ -545,12 +553,16 @@ void TestMarking::missingTrendFileIsRecreated()
 {
     QVERIFY(QFile::remove(file(ResultFileKind::Trend)));
     answerAndMark(113, {"7", "5.70", "18"});
-    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)), QByteArray("#TRD#>100\r\n"));
+    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)),
+             QByteArray("#TRD#>100\r\n#TRP#>113 2025-12-30\r\n"));
 
-    // Whatever stands before the key on its line is not carried along.
+    // Whatever stands before the key on its line is not carried along; a
+    // file of the scores alone, as older versions kept it, gains the papers
+    // record from this paper on.
     WriteBytes(file(ResultFileKind::Trend), "stray text #trd#>100\r\n");
     answerAndMark(112, {"dog", "cat", "fish", "red", "blue"});
-    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)), QByteArray("#TRD#>100>100\r\n"));
+    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)),
+             QByteArray("#TRD#>100>100\r\n#TRP#>112 2025-12-30\r\n"));
 }
 
 void TestMarking::failedMarksWriteLeavesPaperUnmarked()
@@ -668,12 +680,26 @@ void TestMarking::interruptedMarkingIsSettled()
     PracticeState restarted = load(113);
     QCOMPARE(restarted.IsMarked(), markedOnRecord);
     QCOMPARE(trendLine(), markedOnRecord ? "#TRD#>100>50" : "#TRD#>100");
+    QCOMPARE(trendPapers(),
+             markedOnRecord ? "#TRP#>101 2025-12-30>113 2025-12-30" : "#TRP#>101 2025-12-30");
 
     restarted.StorePageAnswers(1, {"7", "5.70", ""});
     QVERIFY(MarkPaper(restarted, kTwelveMinutes, kMarkingDay).ok());
     QVERIFY(load(113).IsMarked());
     QCOMPARE(marksRecord("FSE")[12], "50");
     QCOMPARE(trendLine(), "#TRD#>100>50");
+    QCOMPARE(trendPapers(), "#TRP#>101 2025-12-30>113 2025-12-30");
+}
+
+// A marking cut short by a version that kept the scores alone is settled as
+// that version would have: its entry taken out, no papers record made up.
+void TestMarking::markingCutShortByAnOlderVersionIsSettled()
+{
+    QVERIFY(WriteRecordLines(file(ResultFileKind::Trend), {"#TRD#>40>50"}).ok());
+    WriteBytes(underWayPath(), "#PPR#>113>50\r\n#TRD#>40\r\n");
+    QVERIFY(FinishInterruptedMarking(folder(), configuration(), 1).ok());
+    QVERIFY(!QFileInfo::exists(underWayPath()));
+    QCOMPARE(ReadBytes(file(ResultFileKind::Trend)), QByteArray("#TRD#>40\r\n"));
 }
 
 void TestMarking::unsettledMarkingIsReported_data()

@@ -52,6 +52,8 @@ private slots:
     void averagesRoundHalfToEven();
     void trend_data();
     void trend();
+    void trendDays_data();
+    void trendDays();
     void reportInWords();
     void loadReportReadsTrendFile();
     void reportCard();
@@ -213,6 +215,42 @@ void TestReport::trend()
     QCOMPARE(TrendValuesOf(line), values);
 }
 
+void TestReport::trendDays_data()
+{
+    QTest::addColumn<QString>("scores");
+    QTest::addColumn<QString>("papers");
+    QTest::addColumn<QList<QDate>>("days");
+    const QDate none;
+    QTest::newRow("scores alone, as older files keep them") << "#TRD#>80>90"
+                                                            << "" << QList<QDate>{none, none};
+    QTest::newRow("papers begun later: lined up from the newest")
+        << "#TRD#>80>90>70"
+        << "#TRP#>105 2026-12-02>103 2026-12-03"
+        << QList<QDate>{none, QDate(2026, 12, 2), QDate(2026, 12, 3)};
+    QTest::newRow("a day that cannot be read")
+        << "#TRD#>80>90"
+        << "#TRP#>101 someday>102 2026-12-05" << QList<QDate>{none, QDate(2026, 12, 5)};
+    QString scores = "#TRD#", papers = "#TRP#";
+    QList<QDate> newest;
+    for (int i = 1; i <= 25; ++i) {
+        scores += QStringLiteral(">%1").arg(i);
+        papers += QStringLiteral(">%1 2026-11-%2").arg(100 + i).arg(i, 2, 10, QLatin1Char('0'));
+        if (i > 5)
+            newest << QDate(2026, 11, i);
+    }
+    QTest::newRow("twenty-five: the days of the newest twenty") << scores << papers << newest;
+}
+
+void TestReport::trendDays()
+{
+    QFETCH(QString, scores);
+    QFETCH(QString, papers);
+    QFETCH(QList<QDate>, days);
+    const Trend trend = TrendOf(scores, papers);
+    QCOMPARE(trend.values, TrendValuesOf(scores));
+    QCOMPARE(trend.days, days);
+}
+
 // What a screen reader says of the report: each figure with its caption, the
 // percentages in whole numbers, and only a full score as 100 (or none as 0).
 void TestReport::reportInWords()
@@ -250,10 +288,11 @@ void TestReport::reportInWords()
 void TestReport::loadReportReadsTrendFile()
 {
     QTemporaryDir dir;
-    WriteBytes(dir.filePath("trend2QP.txt"), "#TRD#>85>90\r\n");
+    WriteBytes(dir.filePath("trend2QP.txt"), "#TRD#>85>90\r\n#TRP#>104 2026-12-12\r\n");
     Result<ReportFigures> figures = LoadReport(dir.path(), Summary({}), 2, "QP", kBritish);
     QVERIFY(figures.ok());
     QCOMPARE(figures->TrendValues, (QList<double>{85, 90}));
+    QCOMPARE(figures->TrendDays, (QList<QDate>{QDate(), QDate(2026, 12, 12)}));
     QVERIFY(!LoadReport(dir.path(), Summary({}), 1, "QP", kBritish).ok());
 }
 

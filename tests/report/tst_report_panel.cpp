@@ -75,14 +75,9 @@ private slots:
     void headsInTheColoursOfTheirBars_data();
     void headsInTheColoursOfTheirBars();
     void tenLongNamesStayWhole();
+    void trendPageReadsWhole();
     void cardHeadingsFitTheirColumns_data();
     void cardHeadingsFitTheirColumns();
-    void trendPoints_data();
-    void trendPoints();
-    void trendChartPixels_data();
-    void trendChartPixels();
-    void trendChartDrawsOnlyItsPoints_data();
-    void trendChartDrawsOnlyItsPoints();
     void reportCardPrintsToPdf();
     void everyPupilsCardInOnePdf();
 };
@@ -269,6 +264,38 @@ void TestReportPanel::headsInTheColoursOfTheirBars()
     QVERIFY2(DrawnContrast(heading) >= 4.5, qPrintable(QString::number(DrawnContrast(heading))));
 }
 
+// The trend page: its legend and axis words whole, the chart sharp on the
+// screen it is on, with the days the papers were marked.
+void TestReportPanel::trendPageReadsWhole()
+{
+    writeEnglishMarks({{1, {"80", ""}}, {2, {"100", ""}}});
+    WriteBytes(file(ResultFileKind::Trend, 1),
+               "#TRD#>80>100\r\n#TRP#>101 2026-12-01>102 2026-12-09\r\n");
+    start();
+    click("ToolBar02");
+    click("RCBar3");
+    QLabel *plot = label("RC3TrendPlot");
+    QVERIFY(plot->isVisible());
+    QCOMPARE(plot->pixmap().devicePixelRatio(), plot->devicePixelRatioF());
+    QCOMPARE(plot->pixmap().deviceIndependentSize(), QSizeF(plot->size()));
+    QStringList legend;
+    for (QLabel *level : widget("Label7")->findChildren<QLabel *>()) {
+        QVERIFY2(WhyNotWhole(level).isEmpty(), qPrintable(WhyNotWhole(level)));
+        legend << level->text();
+    }
+    QCOMPARE(legend.size(), 11);
+    QVERIFY(legend.contains("100%") && legend.contains("0%"));
+    QVERIFY2(WhyNotWhole(label("Label8")).isEmpty(), qPrintable(WhyNotWhole(label("Label8"))));
+    // The newest day is written in the chart's bottom strip, under its dot.
+    const QImage chart = plot->pixmap().toImage();
+    const qreal ratio = chart.devicePixelRatio();
+    bool inked = false;
+    for (int y = int(chart.height() - 14 * ratio); y < chart.height() && !inked; ++y)
+        for (int x = int(chart.width() * 2 / 21 - 8 * ratio); x < chart.width() * 2 / 21; ++x)
+            inked = inked || chart.pixelColor(x, y).lightness() < 150;
+    QVERIFY(inked);
+}
+
 void TestReportPanel::tenLongNamesStayWhole()
 {
     start();
@@ -302,81 +329,6 @@ void TestReportPanel::tenLongNamesStayWhole()
         }
         above = name->geometry();
     }
-}
-
-void TestReportPanel::trendPoints_data()
-{
-    // On a chart of 210 x 100: x steps of 10, one y step a percent.
-    QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<QList<QPointF>>("points");
-    QList<double> twenty, twentyOne;
-    QList<QPointF> twentyPoints, newestTwenty;
-    for (int i = 1; i <= 21; ++i) {
-        twentyOne << i;
-        if (i <= 20) {
-            twenty << i;
-            twentyPoints << QPointF(10 * i, 100 - i);
-            newestTwenty << QPointF(10 * i, 100 - (i + 1));
-        }
-    }
-    // clang-format off
-    QTest::newRow("no paper") << QList<double>() << QList<QPointF>();
-    QTest::newRow("one paper: a point") << QList<double>{73} << QList<QPointF>{{10, 27}};
-    QTest::newRow("two papers") << QList<double>{73, 85} << QList<QPointF>{{10, 27}, {20, 15}};
-    QTest::newRow("100 and 0 on the edges") << QList<double>{100, 0} << QList<QPointF>{{10, 0}, {20, 100}};
-    QTest::newRow("twenty") << twenty << twentyPoints;
-    QTest::newRow("twenty-one: the newest twenty") << twentyOne << newestTwenty;
-    // clang-format on
-}
-
-void TestReportPanel::trendPoints()
-{
-    QFETCH(QList<double>, values);
-    QFETCH(QList<QPointF>, points);
-    QCOMPARE(TrendPoints(values, QSizeF(210, 100)), points);
-}
-
-void TestReportPanel::trendChartPixels_data()
-{
-    QTest::addColumn<QList<double>>("values");
-    QTest::newRow("empty") << QList<double>();
-    QTest::newRow("100 then 0") << QList<double>{100, 0};
-}
-
-void TestReportPanel::trendChartPixels()
-{
-    QFETCH(QList<double>, values);
-    const QSize size(337, 265);
-    const QImage chart = TrendChart(values, size);
-    const double stepX = size.width() / 21.0;
-    const double stepY = size.height() / 100.0;
-    auto colour = [&chart](double x, double y) {
-        return chart.pixelColor(int(x), std::min(int(y), chart.height() - 1));
-    };
-    const QColor grid(224, 224, 224), blue(0, 0, 255);
-    auto blueish = [](const QColor &c) {
-        return c.blue() > 200 && c.red() < 120 && c.green() < 120;
-    };
-    for (int k = 10; k <= 90; k += 10)
-        QCOMPARE(colour(size.width() - 3, k * stepY), grid);
-    if (values.isEmpty()) {
-        // Nothing but white and the grid.
-        for (int y = 0; y < chart.height(); ++y)
-            for (int x = 0; x < chart.width(); ++x)
-                QVERIFY(chart.pixelColor(x, y) == Qt::white || chart.pixelColor(x, y) == grid);
-        return;
-    }
-    // 100: the dot on the top edge, its black line through the whole height.
-    QVERIFY(blueish(colour(stepX, 0)));
-    for (double y : {size.height() * 0.25, size.height() * 0.5, size.height() * 0.95})
-        QCOMPARE(colour(stepX, y).lightness() < 80, true);
-    // 0: the dot on the bottom edge; its line has no length.
-    QVERIFY(blueish(colour(2 * stepX, size.height() - 1)));
-    QCOMPARE(colour(2 * stepX, size.height() * 0.35), QColor(Qt::white));
-    // No line from an invented 0 % at the bottom-left corner to the first point.
-    QVERIFY(!blueish(colour(stepX / 2, size.height() / 2)));
-    // Nothing right of the last point.
-    QCOMPARE(colour(3 * stepX, size.height() * 0.55), QColor(Qt::white));
 }
 
 void TestReportPanel::cardHeadingsFitTheirColumns_data()
@@ -499,59 +451,6 @@ void TestReportPanel::reportCardPrintsToPdf()
             QCOMPARE(int(page.count(QRegularExpression(QString("^Paper %1( |$)").arg(k),
                                                        QRegularExpression::MultilineOption))),
                      topics);
-    }
-}
-
-void TestReportPanel::trendChartDrawsOnlyItsPoints_data()
-{
-    QTest::addColumn<QList<double>>("values");
-    // clang-format off
-    QTest::newRow("one paper at 73") << QList<double>{73};
-    QTest::newRow("two papers") << QList<double>{73, 85};
-    QTest::newRow("a fall and a rise") << QList<double>{90, 40, 100, 0, 65};
-    // clang-format on
-}
-
-void TestReportPanel::trendChartDrawsOnlyItsPoints()
-{
-    QFETCH(QList<double>, values);
-    const QSize size(337, 265);
-    const QImage chart = TrendChart(values, size);
-    const QList<QPointF> points = TrendPoints(values, size);
-    auto blueish = [](const QColor &c) {
-        return c.blue() > 200 && c.red() < 120 && c.green() < 120;
-    };
-    auto at = [&chart](const QPointF &p) {
-        return chart.pixelColor(std::clamp(int(p.x()), 0, chart.width() - 1),
-                                std::clamp(int(p.y()), 0, chart.height() - 1));
-    };
-    // A dot at every point, a line between each point and the next.
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        QVERIFY(blueish(at(points[i])));
-        if (i > 0)
-            QVERIFY(blueish(at((points[i - 1] + points[i]) / 2)));
-    }
-    // And no blue anywhere else: near a dot, or near a line between two points.
-    auto distanceToSegment = [](const QPointF &p, const QPointF &a, const QPointF &b) {
-        const QPointF ab = b - a;
-        const double t =
-            std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-        const QPointF d = p - (a + t * ab);
-        return std::hypot(d.x(), d.y());
-    };
-    for (int y = 0; y < chart.height(); ++y) {
-        for (int x = 0; x < chart.width(); ++x) {
-            if (!blueish(chart.pixelColor(x, y)))
-                continue;
-            const QPointF pixel(x + 0.5, y + 0.5);
-            bool explained = false;
-            for (qsizetype i = 0; i < points.size() && !explained; ++i) {
-                const QPointF d = pixel - points[i];
-                explained = std::hypot(d.x(), d.y()) <= 6 ||
-                            (i > 0 && distanceToSegment(pixel, points[i - 1], points[i]) <= 2);
-            }
-            QVERIFY2(explained, qPrintable(QStringLiteral("blue at %1, %2").arg(x).arg(y)));
-        }
     }
 }
 
