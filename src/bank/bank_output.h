@@ -14,7 +14,7 @@ namespace quillmark::bank {
 // Part of every built teacher's bank's fingerprint: raised whenever the
 // pages or tables the builder writes change, so that banks built before are
 // built again. A test holds the builder's output for each edition.
-inline constexpr const char *kBuilderEdition = "quillmark-pages-3";
+inline constexpr const char *kBuilderEdition = "quillmark-pages-4";
 
 struct Resource {
     QByteArray bytes;

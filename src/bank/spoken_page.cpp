@@ -49,6 +49,16 @@ QString SpokenPage::passage() const
     return RunOn(lines);
 }
 
+QString SpokenPage::choice(int number) const
+{
+    int seen = 0;
+    for (const SpokenLine &line : lines) {
+        if (!line.choice.isEmpty() && ++seen == number)
+            return line.choice;
+    }
+    return QString();
+}
+
 QString SpokenPage::partOf(int box, int boxCount) const
 {
     if (boxCount <= 1)
@@ -80,7 +90,8 @@ SpokenPage ReadSpokenPage(const QByteArray &archive)
             return {};
         for (const QString &spoken : QString::fromUtf8(*decoded).split(u'\n', Qt::SkipEmptyParts)) {
             SpokenLine read;
-            read.text = spoken.section(u'\t', 1);
+            read.text = spoken.section(u'\t', 1, 1);
+            read.choice = spoken.section(u'\t', 2, 2);
             for (const QString &box : spoken.section(u'\t', 0, 0).split(u',', Qt::SkipEmptyParts))
                 read.boxes << box.toInt();
             page.lines << read;
@@ -190,7 +201,9 @@ SpokenPage SpokenPageOf(const Page &page)
             break;
         case Element::Kind::Option:
             spoken.lines << SpokenLine{
-                Ended(QStringLiteral("Choice %1: %2").arg(++option).arg(Said(element.text))), {}};
+                Ended(QStringLiteral("Choice %1: %2").arg(++option).arg(Said(element.text))),
+                {},
+                InlinePlain(element.text).simplified()};
             // The page ends its options with what to type.
             if (i + 1 == page.elements.size() || page.elements[i + 1].kind != Element::Kind::Option)
                 spoken.lines << SpokenLine{ChoiceInstruction(), {}};
@@ -219,9 +232,11 @@ QByteArray SpokenPageHeader(const SpokenPage &page)
         QStringList boxes;
         for (int box : line.boxes)
             boxes << QString::number(box);
-        QString text = line.text;
-        text.replace(u'\t', u' ').replace(u'\n', u' ');
-        lines += boxes.join(u',') + u'\t' + text + u'\n';
+        auto flat = [](QString text) { return text.replace(u'\t', u' ').replace(u'\n', u' '); };
+        lines += boxes.join(u',') + u'\t' + flat(line.text);
+        if (!line.choice.isEmpty())
+            lines += u'\t' + flat(line.choice);
+        lines += u'\n';
     }
     const QByteArray encoded = lines.toUtf8().toBase64();
     QByteArray header = kHeaderName;

@@ -18,6 +18,7 @@ namespace quillmark {
 struct SpokenLine {
     QString text;
     QList<int> boxes; // the answer boxes (1 for (a), ...) the line asks for
+    QString choice{}; // a numbered choice's words as the page shows them
 };
 
 struct SpokenPage {
@@ -31,6 +32,9 @@ struct SpokenPage {
     // What answer box `box` of a page of `boxCount` asks: the lines that ask
     // for it, or on a page of one box the whole page.
     QString partOf(int box, int boxCount) const;
+    // The words of numbered choice `number` as the page shows them; empty
+    // where the page has no such choice, or was built without them.
+    QString choice(int number) const;
 };
 
 // The spoken page carried by a page's archive (a header of its own, which

@@ -107,6 +107,10 @@ void AnswerBox::insertFromMimeData(const QMimeData *source)
 
 void AnswerBox::keepWhatFits()
 {
+    // A box no one types in shows what it is given as it is: a right answer
+    // with its choice's words, an answer kept from before.
+    if (isReadOnly())
+        return;
     const QString typed = toPlainText();
     // What stands after the cursor was there before the last key or paste.
     const int after = int(typed.size()) - textCursor().position();

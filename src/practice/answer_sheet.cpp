@@ -1,6 +1,7 @@
 #include "practice/answer_sheet.h"
 
 #include "bank/bank_pages.h"
+#include "bank/spoken_page.h"
 #include "data/answer_types.h"
 #include "practice/answer_box.h"
 #include "practice/answer_checking.h"
@@ -205,7 +206,7 @@ void AnswerSheet::drawborder(AnswerBox *cntl, SlotFrame *parent, int inout)
     parent->setBorder(cntl->geometry().adjusted(-out, -out, out, out));
 }
 
-void AnswerSheet::showAnswerSlots(const PracticeState &state)
+void AnswerSheet::showAnswerSlots(const PracticeState &state, const SpokenPage &page)
 {
     const int question = state.questionOnShow;
     const int offset = state.SlotOffset(question);
@@ -217,25 +218,29 @@ void AnswerSheet::showAnswerSlots(const PracticeState &state)
         m_boxes[0]->setLongForm(type && type->longForm);
     }
     for (int n = 1; n <= kAnswerBoxes && n <= slotCount; ++n)
-        fillAnswerSlot(state, n, offset + n);
+        fillAnswerSlot(state, page, n, offset + n);
     m_filling = false;
     measurePaper(state);
     arrange();
 }
 
-void AnswerSheet::fillAnswerSlot(const PracticeState &state, int n, int slot)
+void AnswerSheet::fillAnswerSlot(const PracticeState &state, const SpokenPage &page, int n,
+                                 int slot)
 {
     AnswerBox *box = m_boxes[std::size_t(n - 1)];
     AnswerBox *model = m_models[std::size_t(n - 1)];
     MarkSign *first = m_firstMarks[std::size_t(n - 1)];
     MarkSign *second = m_secondMarks[std::size_t(n - 1)];
 
-    const bool modelShown = ModelShown(state, m_secondAttempt, slot);
-    model->setText(modelShown ? state.ModelAnswer(slot) : QString());
-    model->setVisible(modelShown);
-    m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
     const AnswerType *type = TypeOfSlot(state, slot);
     const bool choice = type && type->oneCharacter;
+    const bool modelShown = ModelShown(state, m_secondAttempt, slot);
+    const QString rightAnswer = modelShown ? state.ModelAnswer(slot) : QString();
+    // A choice's number alone means little once the page has gone by.
+    const QString words = choice ? page.choice(rightAnswer.toInt()) : QString();
+    model->setText(ChoiceShown(rightAnswer, words));
+    model->setVisible(modelShown);
+    m_modelCaptions[std::size_t(n - 1)]->setVisible(modelShown);
     box->setMaxLength(choice ? 1 : 0);
     box->setDigitsOnly(choice);
     box->setText(state.givenAnswers[slot - 1]);
@@ -245,10 +250,10 @@ void AnswerSheet::fillAnswerSlot(const PracticeState &state, int n, int slot)
     const bool lettered = state.slotCounts.value(state.questionOnShow - 1) > 1;
     const QString letter = lettered ? QStringLiteral(" %1").arg(kLetters[n - 1]) : QString();
     const QString name = QStringLiteral("Answer box%1").arg(letter);
-    box->setAccessibleName(
-        state.IsMarked()
-            ? MarkedBoxName(name, box->text(), state.slotResults[slot - 1], model->text())
-            : name);
+    box->setAccessibleName(state.IsMarked()
+                               ? MarkedBoxName(name, box->text(), state.slotResults[slot - 1],
+                                               ChoiceSaid(rightAnswer, words))
+                               : name);
     model->setAccessibleName(QStringLiteral("Right answer%1").arg(letter));
     if (!m_secondAttempt) {
         first->setMark(state.slotResults[slot - 1]);

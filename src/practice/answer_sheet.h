@@ -27,6 +27,7 @@ class GraphicPixmaps;
 class MarkSign;
 class SlotFrame;
 struct PracticeState;
+struct SpokenPage;
 
 inline constexpr int kAnswerBoxes = 20;
 
@@ -42,7 +43,7 @@ public:
     AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *parent);
 
     // Fills and sizes the boxes of the question on show.
-    void showAnswerSlots(const PracticeState &state);
+    void showAnswerSlots(const PracticeState &state, const SpokenPage &page);
     // Stacks the frames and shows those the question uses.
     void showSlotFrames(const PracticeState &state);
     // The texts of the first `count` boxes, as typed.
@@ -79,7 +80,7 @@ protected:
 private:
     // Makes slot n's frame, box, letter, marks and right-answer box.
     void buildSlot(int n, const QFont &answerFont, const QFont &letterFont);
-    void fillAnswerSlot(const PracticeState &state, int n, int slot);
+    void fillAnswerSlot(const PracticeState &state, const SpokenPage &page, int n, int slot);
     void measurePaper(const PracticeState &state);
     // Places the instructions, the rows and the frames for the sheet's size.
     void arrange();

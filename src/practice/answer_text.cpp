@@ -100,6 +100,16 @@ QString MarkInWords(const QString &mark)
     return QString();
 }
 
+QString ChoiceShown(const QString &number, const QString &words)
+{
+    return words.isEmpty() ? number : QStringLiteral("%1 \u2013 %2").arg(number, words);
+}
+
+QString ChoiceSaid(const QString &number, const QString &words)
+{
+    return words.isEmpty() ? number : QStringLiteral("choice %1, %2").arg(number, words);
+}
+
 QString MarkedBoxName(const QString &boxName, const QString &given, const QString &mark,
                       const QString &rightAnswer)
 {

@@ -38,6 +38,12 @@ QString CleanTypedAnswer(const QString &typed);
 // A stored mark as a screen reader says it: "right", "wrong", or nothing.
 QString MarkInWords(const QString &mark);
 
+// The right answer of a numbered choice with the choice's words, as shown
+// ("2 – friend") and as said ("choice 2, friend"); the number alone where
+// the words are not known.
+QString ChoiceShown(const QString &number, const QString &words);
+QString ChoiceSaid(const QString &number, const QString &words);
+
 // What a screen reader says of a marked answer box: "Answer box a: 17,
 // wrong, right answer 15". An empty answer is said as
 // "no answer"; the right answer is said only where it is given.

@@ -186,7 +186,7 @@ void PracticeWindow::load()
 {
     m_skin->setTitle(m_state.Caption(m_surroundings.topicName));
     m_questionTitle->setText(QStringLiteral("Question %1").arg(m_state.questionOnShow));
-    m_sheet->showAnswerSlots(m_state);
+    m_sheet->showAnswerSlots(m_state, m_spoken);
     m_sheet->showSlotFrames(m_state);
     describePage();
     m_band->showScore(m_state.percentageText);
@@ -281,11 +281,13 @@ void PracticeWindow::goToQuestion(int target)
                        false);
     m_state.questionOnShow = target;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(target));
-    m_sheet->showAnswerSlots(m_state);
-    m_sheet->showSlotFrames(m_state);
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
+    // The page first: it loads while the sheet is filled, and the sheet
+    // names the page's choices.
     showQuestionPage();
+    m_sheet->showAnswerSlots(m_state, m_spoken);
+    m_sheet->showSlotFrames(m_state);
     describePage();
     rebuildRemainingList();
     // Back and Next for the question now on show.
@@ -384,7 +386,7 @@ void PracticeWindow::showMarkedPaper()
 {
     m_sheet->showMarked();
     m_status->hideRemaining();
-    m_sheet->showAnswerSlots(m_state);
+    m_sheet->showAnswerSlots(m_state, m_spoken);
     m_sheet->showSlotFrames(m_state);
     m_band->showScore(m_state.percentageText);
     m_status->showDone(ShownTimeTaken(m_state.firstAttemptTime),

@@ -101,6 +101,7 @@ private slots:
     void pagesSpeakTheirPictures();
     void spokenPages_data();
     void spokenPages();
+    void choicesKeepTheWordsShown();
     void quotedPrintableKeepsEveryByte();
     void builtResources();
     void subjectsMustNotShareNumbers();
@@ -989,6 +990,32 @@ void TestBankBuilder::spokenPages()
     // Run on, a line without a stop of its own gets one, so that the voice
     // pauses between lines.
     QCOMPARE(spoken.passage(), passage);
+}
+
+// A choice's words come back as the page shows them, for the right answer
+// of a second try: "2 – £2.50", not as they are said.
+void TestBankBuilder::choicesKeepTheWordsShown()
+{
+    const Topic topic = Sound(ReadTopicText(
+        TopicWithFirstPage("text Which costs most?\noption 35p\noption £2.50\noption a **big** "
+                           "bag\nanswer Q 1 2"),
+        "topic1.txt"));
+    const SpokenPage spoken = ReadSpokenPage(PageArchive(topic.papers[0].pages[0]));
+    QCOMPARE(
+        spoken.text().split(u'\n').mid(1, 3),
+        (QStringList{"Choice 1: 35 pence.", "Choice 2: 2 pounds 50.", "Choice 3: a big bag."}));
+    QCOMPARE(spoken.choice(1), "35p");
+    QCOMPARE(spoken.choice(2), "£2.50");
+    QCOMPARE(spoken.choice(3), "a big bag");
+    QCOMPARE(spoken.choice(4), QString());
+
+    // A page built before the words were kept says its choices all the same.
+    SpokenPage older = spoken;
+    for (SpokenLine &line : older.lines)
+        line.choice.clear();
+    const SpokenPage read = ReadSpokenPage(bank::SpokenPageHeader(older) + "\r\n<html/>");
+    QCOMPARE(read.text(), spoken.text());
+    QCOMPARE(read.choice(2), QString());
 }
 
 void TestBankBuilder::quotedPrintableKeepsEveryByte()

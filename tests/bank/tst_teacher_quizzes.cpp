@@ -503,6 +503,7 @@ void TestTeacherQuizzes::aChangedBuilderHasANewEdition()
     const QMap<QByteArray, QByteArray> outputs{
         {"quillmark-pages-2", "bb422e84e5e60ccf"},
         {"quillmark-pages-3", "b1c03f0deac432d2"},
+        {"quillmark-pages-4", "7ee7bf1199290a23"},
     };
     const QString everything =
         "Look at the pictures.\npicture clock 8:30\npicture ruler 7 crayon\n"

@@ -120,12 +120,12 @@ private:
     // Opens paper `row` of topic `topic` of the subject on tab `tab`.
     // The first paper of a teacher's quiz of twenty questions, four a paper,
     // shown as the third subject: its pages are served from the cache.
-    void openQuizPaper()
+    void openQuizPaper(const QString &question = "How many legs has animal %1? {#4}")
     {
         const QString data = m_dir->filePath("data");
         QString quiz = "$CATEGORY: Animals\n";
         for (int k = 1; k <= 20; ++k)
-            quiz += QStringLiteral("\nHow many legs has animal %1? {#4}\n").arg(k);
+            quiz += '\n' + question.arg(k) + '\n';
         WriteBytes(m_dir->filePath("animals.gift"), quiz.toUtf8());
         QVERIFY(AddTeacherQuiz(data, m_dir->filePath("animals.gift"), {}, false).ok());
         QVERIFY(ShowTeacherQuiz(data, "animals").ok());
@@ -258,6 +258,7 @@ private slots:
     void savedPaperReopensWithItsAnswers();
     void closingAsksAndKeepsThePageAnswers();
     void aChoiceBoxTakesDigitsOnly();
+    void aChoicesRightAnswerHasItsWords();
     void theClockCountsOnlyWhileThePupilCanWork();
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
@@ -668,8 +669,39 @@ void TestPracticeWindow::aChoiceBoxTakesDigitsOnly()
     QCOMPARE(box(1)->text(), "2");
 }
 
-// Minimised out of sight, a paper's time stands still: on a clock the test
-// turns, ten seconds before, a minute minimised and five after make fifteen.
+// On a second try, the right answer of a numbered choice comes with the
+// choice's words: its number alone means little.
+void TestPracticeWindow::aChoicesRightAnswerHasItsWords()
+{
+    openQuizPaper("Which one is an animal (%1)? {~a table =a cat ~a spoon}");
+    QCOMPARE(state().answerTypes.value(0), "Q");
+    for (int q = 1; q <= 4; ++q) {
+        window()->goToQuestion(q);
+        type(1, "1");
+    }
+    m_dialogs->answer({true});
+    click("ToolBar02");
+    QTRY_VERIFY(state().marked);
+    QPointer<PracticeWindow> first = window();
+    click("ToolBar04");
+    QTRY_VERIFY(!first);
+
+    clickHome("P1b");
+    QVERIFY(window());
+    type(1, "3");
+    m_dialogs->answer({true});
+    click("ToolBar02");
+    QTRY_VERIFY(state().marked);
+    window()->goToQuestion(1);
+    QVERIFY(model(1)->isVisible());
+    QCOMPARE(model(1)->text(), "2 \u2013 a cat");
+    QVERIFY2(box(1)->accessibleName().endsWith("right answer choice 2, a cat"),
+             qPrintable(box(1)->accessibleName()));
+}
+
+// A paper's time counts only while the pupil can work on it: on a clock the
+// test turns, the time minimised, behind another window or waiting for a
+// page adds nothing.
 void TestPracticeWindow::theClockCountsOnlyWhileThePupilCanWork()
 {
     qint64 now = 1000;
@@ -1421,7 +1453,9 @@ void TestPracticeWindow::seventeenOfTwentyTriedAgain()
         QCOMPARE(secondMark(1)->mark(), MarkWrong);
         QVERIFY(!firstMark(1)->isVisible());
         QVERIFY(model(1)->isVisible()); // the expected answer in blue, labelled
-        QCOMPARE(model(1)->text(), expected[16]);
+        // The choice's number, and its words.
+        QVERIFY2(model(1)->text().startsWith(expected[16] + " \u2013 "),
+                 qPrintable(model(1)->text()));
         QVERIFY(child("ML1")->isVisible());
         QCOMPARE(model(1)->palette().color(QPalette::Text), QColor(0, 0, 255));
         window()->goToQuestion(4);
