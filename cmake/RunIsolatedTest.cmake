@@ -39,6 +39,9 @@ execute_process(
           QT_QPA_PLATFORM=offscreen
           ${scale}
           "${TEST}" ${functions}
+  # Started in its own home, a test that takes a relative path for a folder
+  # writes there, never into the build tree.
+  WORKING_DIRECTORY "${SCRATCH}/home"
   RESULT_VARIABLE result)
 file(REMOVE_RECURSE "${SCRATCH}")
 if(NOT result EQUAL 0)

@@ -31,6 +31,8 @@ constexpr int kTopicLeastHeight = 24;
 constexpr int kTopicColumnWidth = 166;
 constexpr int kTopicGap = 8;
 constexpr int kTopicLeastGap = 3;
+constexpr qreal kTopicPoints = 9;
+constexpr qreal kSmallestTopicPoints = 7.5;
 const QMargins kTopicPadding{3, 2, 3, 2};
 // White on it reads at 6.9 : 1, well over the 4.5 : 1 that small type needs.
 const QColor kChosenTopic(90, 90, 90);
@@ -98,9 +100,6 @@ void HomePanel::buildTopics()
                                  QRect(22, 0, 140, kTopicLeastHeight));
         topic->setWordWrap(true);
         topic->setContentsMargins(kTopicPadding);
-        QFont small = topic->font();
-        small.setPointSizeF(8.5);
-        topic->setFont(small);
         topic->setToolTip(QStringLiteral("Click to select topic"));
         topic->setCursor(Qt::PointingHandCursor);
         MakeClickableButton(
@@ -168,21 +167,35 @@ void HomePanel::buildPaperRows()
     }
 }
 
-void HomePanel::layOutTopics()
+int HomePanel::sizeTopicRows(qreal points)
 {
-    QList<QLabel *> shown;
     int needed = 0;
     for (QLabel *topic : m_topics) {
         if (topic->isHidden())
             continue;
+        QFont font = topic->font();
+        font.setPointSizeF(points);
+        topic->setFont(font);
         topic->resize(topic->width(),
                       std::max(kTopicLeastHeight, topic->heightForWidth(topic->width())));
         needed += topic->height();
-        shown << topic;
     }
-    const int gaps = std::max(1, int(shown.size()) - 1);
-    const int gap =
-        std::clamp((kTopicsBottom - kTopicsTop - needed) / gaps, kTopicLeastGap, kTopicGap);
+    return needed;
+}
+
+void HomePanel::layOutTopics()
+{
+    const int shown = int(std::count_if(m_topics.cbegin(), m_topics.cend(),
+                                        [](const QLabel *topic) { return !topic->isHidden(); }));
+    const int gaps = std::max(1, shown - 1);
+    const int room = kTopicsBottom - kTopicsTop;
+    // The names as large as the rest of the program's words; only a
+    // teacher's ten long names, that would not fit so, are smaller.
+    qreal points = kTopicPoints;
+    int needed = sizeTopicRows(points);
+    while (needed + gaps * kTopicLeastGap > room && points > kSmallestTopicPoints)
+        needed = sizeTopicRows(points -= 0.5);
+    const int gap = std::clamp((room - needed) / gaps, kTopicLeastGap, kTopicGap);
     int y = kTopicsTop;
     for (std::size_t i = 0; i < m_topics.size(); ++i) {
         QLabel *topic = m_topics[i];

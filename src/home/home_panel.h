@@ -46,6 +46,8 @@ private:
     void buildPaperRows();
     // Each topic row as high as its name, with space between the rows.
     void layOutTopics();
+    // Sets the topics shown in the font size given; the height they need.
+    int sizeTopicRows(qreal points);
     // The paper buttons' "on" picture under the pointer, "off" elsewhere.
     void showButtonPictures();
 

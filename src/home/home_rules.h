@@ -23,7 +23,7 @@
 namespace quillmark {
 
 inline constexpr int kHelpTab = 4;
-inline constexpr int kTabWidthTwips = 79 * 15;
+inline constexpr int kTabWidthTwips = 98 * 15;
 
 // Left edges of Tab01 to Tab04 in twips: existing subjects from x = 2,
 // overlapping by 4; absent subjects out of sight at minus a tab's width;

@@ -40,13 +40,15 @@ constexpr int kToolbarTop = 32;
 const QString kPlaceFile = QStringLiteral("window.ini");
 const QString kPlaceKey = QStringLiteral("home/position");
 
-// A tab's caption in the font given, or a smaller one when a teacher's
-// subject has a longer name; cut short with "…" only past the smallest.
+// A tab's caption in the font given, or not bold where a teacher's subject
+// has a longer name; cut short with "…" only where even that does not fit,
+// never smaller than the program's other words (the tab's tip and its name
+// to a screen reader are whole).
 void FitCaption(QLabel *caption, QFont font)
 {
     const int room = caption->width() - 4;
-    while (QFontMetrics(font).horizontalAdvance(caption->text()) > room && font.pointSizeF() > 5.5)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+        font.setBold(false);
     caption->setFont(font);
     caption->setText(QFontMetrics(font).elidedText(caption->text(), Qt::ElideRight, room));
 }
@@ -144,7 +146,7 @@ void HomeWindow::buildTabs()
             n == kHelpTab ? QStringLiteral("Help") : QStringLiteral("Load %1 Module").arg(heading);
         tab.picture->setToolTip(tip);
         tab.caption->setToolTip(tip);
-        FitCaption(tab.caption, HomeBold(7));
+        FitCaption(tab.caption, HomeBold(9));
         MakeClickableButton(
             tab.picture, n == kHelpTab ? QStringLiteral("Help") : heading,
             [this, n] { clickTab(n); }, QAccessible::PageTab);

@@ -96,7 +96,7 @@ QWidget *ReportPanel::makePage(const QString &name, int number, const QString &c
     bar->setCursor(Qt::PointingHandCursor);
     auto *label = new QLabel(caption, bar);
     label->setObjectName(QStringLiteral("lblRCBar%1").arg(number));
-    label->setFont(InterfaceFont(8.25, true));
+    label->setFont(InterfaceFont(9, true));
     label->setStyleSheet(QStringLiteral("#%1 { color: black; }").arg(label->objectName()));
     label->setGeometry(Pixels(120), 0, 300, Pixels(255));
     label->setToolTip(toolTip);
@@ -136,7 +136,7 @@ void ReportPanel::buildSummaryPage()
     for (const auto &[captionName, valueName] : names) {
         const QString &caption = SummaryCaptions()[index];
         QLabel *captionLabel = makeLabel(page, captionName, caption, QRect(16, top, 360, 16));
-        captionLabel->setFont(InterfaceFont(8.25));
+        captionLabel->setFont(InterfaceFont(9));
         captionLabel->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
         // The topic names may take two lines.
         const bool topic = valueName == QLatin1String("WT") || valueName == QLatin1String("ST");
@@ -167,7 +167,7 @@ void ReportPanel::buildTopicalPage()
     for (std::size_t i = 0; i < heads.size(); ++i) {
         const auto &[name, text, left, colour] = heads[i];
         QLabel *head = makeLabel(page, name, text, QRect(left, kHeadTop, kCellWidth, kHeadHeight));
-        head->setFont(InterfaceFont(8.25, true));
+        head->setFont(InterfaceFont(9, true));
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
         Paint(head, colour, Qt::black);
@@ -195,7 +195,7 @@ void ReportPanel::buildTopicalPage()
         // A long name wraps onto more lines and its row grows (layTopicRows).
         QLabel *name = makeLabel(rows, QStringLiteral("TopLab%1").arg(n), QString(),
                                  QRect(kNameLeft, 0, kNameWidth, kCellHeight));
-        name->setFont(InterfaceFont(8.25));
+        name->setFont(InterfaceFont(9));
         name->setWordWrap(true);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         Paint(name, kNavy, Qt::white);
@@ -217,7 +217,7 @@ void ReportPanel::buildTopicalPage()
             // The percentage lies over its bar, readable in black.
             QLabel *mark = makeLabel(cell, QStringLiteral("TMark%1%2").arg(n).arg(column),
                                      QString(), QRect(Pixels(240), 0, Pixels(690), kCellHeight));
-            mark->setFont(InterfaceFont(8.25));
+            mark->setFont(InterfaceFont(9));
             mark->setAlignment(Qt::AlignCenter);
             mark->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
             mark->raise();
@@ -272,7 +272,7 @@ void ReportPanel::buildTrendPage()
     QLabel *axis =
         makeLabel(page, QStringLiteral("Label8"), QStringLiteral("Recent Papers Attempted"),
                   QRect(Pixels(2160), kPlot.bottom() + 6, 200, 16));
-    axis->setFont(InterfaceFont(8.25));
+    axis->setFont(InterfaceFont(9));
     axis->setStyleSheet(QStringLiteral("color: %1;").arg(Colour(kCaptionGrey)));
 }
 

@@ -248,6 +248,12 @@ void RemoveUnfinishedListWrites(const QString &dataFolder)
 Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName,
                                   QStringList *notices)
 {
+    // An empty path is the current folder: a pupil's files would be looked
+    // for there, and whatever it holds moved in with them.
+    if (dataFolder.isEmpty())
+        return DataError::badData({}, {},
+                                  QStringLiteral("The program was given no folder for its "
+                                                 "pupils, so the pupils cannot be shown."));
     RemoveUnfinishedListWrites(dataFolder);
     QList<Pupil> unnamed;
     Result<QList<Pupil>> pupils = ReadListOrRebuild(dataFolder, firstName, &unnamed);

@@ -39,6 +39,7 @@ QString PupilsFolder(const QString &dataFolder);
 // A lost or damaged list is made again from the pupils' folders, none left
 // out. What the family should be told then goes into `notices`, one message
 // each: names the list had lost, and pupils listed whose folder is gone.
+// An empty data folder is refused, never taken for the current one.
 Result<QList<Pupil>> SettlePupils(const QString &dataFolder, const QString &firstName,
                                   QStringList *notices = nullptr);
 

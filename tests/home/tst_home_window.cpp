@@ -11,9 +11,11 @@
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "results/pupils.h"
 #include "results/result_files.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/web_page_opener.h"
+#include "shell/widget_style.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -140,6 +142,7 @@ private slots:
     void windowCentredThenWhereClosed();
     void paperInProgressIsShown_data();
     void paperInProgressIsShown();
+    void wordsAsLargeAsOnAPaper();
     void closingABegunPaperShowsItInProgress();
     void aTabClickedKeepsTheFocusInTheWindow();
 };
@@ -195,10 +198,10 @@ void TestHomeWindow::tabsFollowTheConfiguration()
     ProductConfiguration onlyMaths;
     onlyMaths.subject(2).heading = "Mathematics";
     QCOMPARE(FirstExistingSubject(onlyMaths), 2);
-    QCOMPARE(TabLefts(onlyMaths), (std::array<int, 4>{-1185, 2, -1185, 1183}));
+    QCOMPARE(TabLefts(onlyMaths), (std::array<int, 4>{-1470, 2, -1470, 1468}));
 
     start();
-    QCOMPARE(TabLefts(m_home->configuration()), (std::array<int, 4>{2, 1183, -1185, 2364}));
+    QCOMPARE(TabLefts(m_home->configuration()), (std::array<int, 4>{2, 1468, -1470, 2934}));
     QCOMPARE(label("Tab01lbl")->text(), "English");
     QCOMPARE(label("Tab02")->toolTip(), "Load Mathematics Module");
     QCOMPARE(label("Tab04lbl")->text(), "Help");
@@ -880,6 +883,52 @@ void TestHomeWindow::headingFitsAboveTheFirstPaper()
     // A name cut short ends in "…", and the tooltip has all of it.
     QCOMPARE(heading->toolTip(), whole ? QString() : name);
     QCOMPARE(heading->text().endsWith(QChar(0x2026)), !whole);
+}
+
+// A child reads the home window as easily as a paper: on every tab and
+// panel, no words smaller than the practice window's labels, and all of them
+// whole. The toolbar's captions are the practice window's own.
+void TestHomeWindow::wordsAsLargeAsOnAPaper()
+{
+    // A pupil of the family's, so that the Pupils panel has its list.
+    const QString data = m_dir->filePath("data");
+    const QString pupil = PupilFolder(data, "pupil-1");
+    QVERIFY(QDir().mkpath(pupil));
+    MakeFixtureStore(pupil);
+    QVERIFY(SettlePupils(data, "Ann").ok());
+    m_home = std::make_unique<HomeWindow>(pupil);
+    m_home->setPupil(data, Pupil{"pupil-1", "Ann"}, true);
+    QVERIFY(m_home->startUp());
+    m_home->show();
+    const int least = QFontInfo(InterfaceFont(9)).pixelSize();
+    QStringList faults;
+    auto look = [&](const QString &where) {
+        for (QLabel *shown : m_home->findChildren<QLabel *>()) {
+            if (!shown->isVisible() || shown->text().isEmpty() ||
+                shown->objectName().startsWith("lblTB"))
+                continue;
+            const int pixels = QFontInfo(shown->font()).pixelSize();
+            if (pixels < least)
+                faults
+                    << QStringLiteral("%1: \"%2\" at %3 px").arg(where, shown->text()).arg(pixels);
+            if (const QString why = WhyNotWhole(shown); !why.isEmpty())
+                faults << where + ": " + why;
+        }
+    };
+    look("home");
+    click("ToolBar02");
+    for (const char *page : {"RCBar1", "RCBar2", "RCBar3"}) {
+        click(page);
+        look(page);
+    }
+    click("Tab04");
+    for (const char *panel : {"ToolBar01", "ToolBar02", "ToolBar03", "ToolBar06"}) {
+        click(panel);
+        look(panel);
+    }
+    for (const QString &fault : faults)
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), "the words above are too small or cut");
 }
 
 void TestHomeWindow::chosenTopicReadsClearly()

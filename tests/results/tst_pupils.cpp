@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +84,7 @@ private slots:
     void onePupilsFilesMoveWhole_data();
     void onePupilsFilesMoveWhole();
     void newAccountHasOnePupil();
+    void noFolderIsNotTheCurrentOne();
     void olderResultsAreNoFirstStart();
     void listIsReadAsWritten();
     void damagedListIsRefused();
@@ -137,6 +139,20 @@ void TestPupils::onePupilsFilesMoveWhole()
     WriteBytes(data.filePath("stray.txt"), "x");
     QCOMPARE(SettlePupils(data.path(), "Someone else").value(), pupils.value());
     QVERIFY(QFile::exists(data.filePath("stray.txt")));
+}
+
+// A window given no data folder must not take the folder the program was
+// started in for one: what that holds stays where it is.
+void TestPupils::noFolderIsNotTheCurrentOne()
+{
+    QTemporaryDir current;
+    WriteBytes(current.filePath("Makefile"), "all:\n");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(current.path()));
+    auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+    QVERIFY(!SettlePupils(QString(), "Amara").ok());
+    QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"Makefile"});
 }
 
 void TestPupils::newAccountHasOnePupil()
