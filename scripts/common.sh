@@ -20,11 +20,14 @@ BUILD="$ROOT/build"
 # Orca itself, speaking through speech-dispatcher and espeak-ng into libao's
 # silent driver, so that a test hears what a blind pupil hears; the X DAMAGE
 # library, with which the benchmarks see the screen change as the pupil does;
+# Qt's text to speech with its speech-dispatcher plugin, with which the
+# program reads questions aloud;
 # and for the tests of what is shipped: dpkg-dev and file, with which cpack
 # works out the Debian package's dependencies, lintian, which checks that
 # package as Debian would, desktop-file-utils, which checks the desktop entry,
 # and appstream, which checks the metadata software centres show.
-PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev qt6-svg-dev libgif-dev fonts-sil-andika
+PACKAGES=(cmake g++ make qt6-base-dev qt6-webengine-dev qt6-svg-dev qt6-speech-dev
+          qt6-speech-speechd-plugin libgif-dev fonts-sil-andika
           xdg-utils xvfb xauth poppler-utils python3 clang-format openbox dbus dbus-bin at-spi2-core
           python3-pyatspi xdotool libxcb-damage0-dev dpkg-dev file lintian desktop-file-utils
           appstream orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4)

@@ -38,7 +38,8 @@ void PracticeWindow::setUpKeyboard()
         setTabOrder(previous, m_sheet->box(n));
         previous = m_sheet->box(n);
     }
-    for (int n = 1; n <= 6; ++n) {
+    // The toolbar's buttons in the order they stand.
+    for (int n : {1, 2, 3, 4, 7, 5, 6}) {
         setTabOrder(previous, m_toolbar->button(n));
         previous = m_toolbar->button(n);
     }

@@ -126,6 +126,7 @@ PracticeWindow::PracticeWindow(PracticeState state, const PracticeSurroundings &
     connect(m_markingTimer, &QTimer::timeout, this, &PracticeWindow::markingStep);
 
     setUpKeyboard();
+    setUpReading();
     load();
     place();
 }
@@ -281,6 +282,7 @@ void PracticeWindow::goToQuestion(int target)
                        false);
     m_state.questionOnShow = target;
     m_questionTitle->setText(QStringLiteral("Question %1").arg(target));
+    stopReading();
     if (!m_pagePath.isEmpty())
         QFile::remove(m_pagePath);
     // The page first: it loads while the sheet is filled, and the sheet
@@ -313,6 +315,9 @@ void PracticeWindow::toolbarClicked(int button)
     case kBack:
     case kNext:
         goToQuestion(m_state.questionOnShow + (button == kBack ? -1 : 1));
+        break;
+    case ToolbarBand::Read:
+        readToMe();
         break;
     default:
         break;
@@ -519,6 +524,7 @@ void PracticeWindow::giveBackViewer()
 void PracticeWindow::closeEvent(QCloseEvent *event)
 {
     if (m_unloading) {
+        stopReading();
         event->accept();
         return;
     }

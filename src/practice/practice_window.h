@@ -109,6 +109,12 @@ protected:
 private:
     void buildTitleStrip();
     void setUpKeyboard();
+    // Read to me: the question on show read aloud, from the part of the box
+    // with the focus; pressed again, or another page, stops it.
+    void setUpReading();
+    void readToMe();
+    void stopReading();
+    int boxOnFocus() const;
     // Enter in box n: the next open box of the page, else the next question.
     void moveOnFromBox(int n);
     // The focus comes to the question on show, and a screen reader says

@@ -17,13 +17,14 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
     setObjectName(QStringLiteral("ScnTabBG"));
     FillBackground(this, QColor(244, 245, 235));
     m_toolbar = new Toolbar(this, pixmaps);
-    const std::array<std::array<QString, 3>, 6> buttons = {{
+    const std::array<std::array<QString, 3>, 7> buttons = {{
         {"save", "Save", "Save paper"},
         {"mark", "Mark", "Mark paper"},
         {"print", "Print", "Print question"},
         {"close", "Close", "Close paper"},
         {"back", "Back", "Previous question"},
         {"forward", "Next", "Next question"},
+        {"read", "Read", "Read to me (F5)"},
     }};
     for (const auto &[stem, caption, tip] : buttons)
         m_toolbar->addButton(QPoint(), stem, caption, tip);
@@ -55,7 +56,7 @@ ToolbarBand::ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent) : QWidget(par
 void ToolbarBand::layOut(const PracticeLayout &layout)
 {
     setGeometry(layout.toolbarBand);
-    for (int n = 1; n <= 6; ++n)
+    for (int n = 1; n <= 7; ++n)
         m_toolbar->button(n)->move(layout.toolbarButtons[std::size_t(n - 1)].topLeft());
     m_scoreBox->move(layout.scoreBox.topLeft());
 }

@@ -20,7 +20,7 @@ class ToolbarBand : public QWidget
     Q_OBJECT
 
 public:
-    enum Button { Save = 1, Mark, Print, Close, Back, Next };
+    enum Button { Save = 1, Mark, Print, Close, Back, Next, Read };
 
     ToolbarBand(GraphicPixmaps *pixmaps, QWidget *parent);
 

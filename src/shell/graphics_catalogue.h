@@ -17,7 +17,7 @@ struct GraphicAsset {
     int height;
 };
 
-inline constexpr std::array<GraphicAsset, 95> kGraphicAssets = {{
+inline constexpr std::array<GraphicAsset, 98> kGraphicAssets = {{
     {1, "about_off.bmp", 44, 45},
     {2, "about_on.bmp", 44, 45},
     {3, "about_pressed.bmp", 44, 45},
@@ -113,6 +113,9 @@ inline constexpr std::array<GraphicAsset, 95> kGraphicAssets = {{
     {93, "instruction.gif", 237, 85},
     {94, "Border_bot_left.gif", 6, 7},
     {95, "Border_bot_right.gif", 6, 7},
+    {96, "read_off.bmp", 44, 45},
+    {97, "read_on.bmp", 44, 45},
+    {98, "read_pressed.bmp", 44, 45},
 }};
 
 } // namespace quillmark

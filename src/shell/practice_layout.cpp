@@ -33,8 +33,9 @@ int SheetWidthIn(int w, int handleWidth, const SheetWidths &sheet)
     return std::clamp(left, sheet.minimum, std::max(sheet.minimum, sheet.preferred));
 }
 
-// Save, Mark, Print and Close from the band's left end, with the gap after them.
-constexpr int kLeftButtonsEnd = kToolbarButtonGap + 4 * (kToolbarButtonWidth + kToolbarButtonGap);
+// Save, Mark, Print, Close and Read to me from the band's left end, with the
+// gap after them.
+constexpr int kLeftButtonsEnd = kToolbarButtonGap + 5 * (kToolbarButtonWidth + kToolbarButtonGap);
 
 // Back and Next, with the gaps at the band's right end.
 constexpr int kRightButtonsWidth = 2 * (kToolbarButtonWidth + kToolbarButtonGap);
@@ -56,9 +57,8 @@ PracticeLayout LayOutPracticeWindow(const QSize &window, int handleWidth, const 
     // its right end.
     const int bandWidth = layout.toolbarBand.width();
     int left = kToolbarButtonGap;
-    for (int n = 0; n < 4; ++n) {
-        layout.toolbarButtons[std::size_t(n)] =
-            QRect(left, kToolbarButtonTop, kToolbarButtonWidth, 45);
+    for (std::size_t n : {0, 1, 2, 3, 6}) {
+        layout.toolbarButtons[n] = QRect(left, kToolbarButtonTop, kToolbarButtonWidth, 45);
         left += kToolbarButtonWidth + kToolbarButtonGap;
     }
     const int nextLeft = bandWidth - kToolbarButtonWidth - kToolbarButtonGap;

@@ -46,7 +46,7 @@ struct SheetWidths {
 
 struct PracticeLayout {
     QRect toolbarBand;                   // ScnTabBG, in the window
-    std::array<QRect, 6> toolbarButtons; // ToolBar01 .. ToolBar06, in the band
+    std::array<QRect, 7> toolbarButtons; // ToolBar01 .. ToolBar07, in the band
     QRect scoreBox;                      // PaperSum, in the band
     QRect answerSheet;                   // AnsBox
     QRect handleStrip;                   // PicHideAns

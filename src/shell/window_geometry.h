@@ -53,9 +53,9 @@ PopUpLayout LayOutPopUp(int buttonCount, const QString &message);
 // lies partly off screen.
 QPoint CentreOn(const QRect &master, const QSize &dialog);
 
-// The practice window's smallest size through its resize grip: just over
-// 7300 × 5000 twips.
-inline constexpr int kMinimumResizeWidth = 7300 / kTwipsPerPixel;  // 486 px
+// The practice window's smallest size through its resize grip: 7800 × 5000
+// twips, room for every button of its toolbar.
+inline constexpr int kMinimumResizeWidth = 7800 / kTwipsPerPixel;  // 520 px
 inline constexpr int kMinimumResizeHeight = 5000 / kTwipsPerPixel; // 333 px
 inline constexpr int kResizeEdge = 6;                              // pixels
 

@@ -19,7 +19,7 @@ import threading
 import time
 import tty
 
-from desktop import check, press_key, run_walk, settle_first_pupil, stop_unless
+from desktop import check, press_key, run_walk, settle_first_pupil, silence_speech, stop_unless
 
 HOME_TITLE = "Quillmark Practice Papers"
 # What Orca's log says it spoke: "12:00:01.5 - SPEECH OUTPUT: 'Topics.'{...}"
@@ -27,25 +27,6 @@ HOME_TITLE = "Quillmark Practice Papers"
 # "DEFAULT SAY ALL: [text | Question page] 'Choice 1: six.' (0-16, ...)".
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{[^{}]*\})?\s*$"
                     r"|SAY ALL: \[[^]]*\] '(.*)' \([^()]*\)\s*$")
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as file:
-        file.write(text)
-
-
-def silence_speech():
-    """Speech goes through espeak-ng as for a pupil, then into a driver that
-    plays nothing."""
-    home = os.environ["HOME"]
-    config = os.environ.get("XDG_CONFIG_HOME", os.path.join(home, ".config"))
-    write(os.path.join(home, ".libao"), "default_driver=null\n")
-    write(os.path.join(config, "speech-dispatcher", "speechd.conf"),
-          'AudioOutputMethod "libao"\n'
-          'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-          'DefaultModule espeak-ng\n'
-          'DefaultLanguage "en"\n')
 
 
 class Orca:

@@ -8,29 +8,9 @@ paper back, restored and in front, and starts no second copy.
 
 import subprocess
 import sys
-import time
 
-from desktop import check, run_walk, settle_first_pupil, stop_unless
-
-# Where the home window has the first paper's "1st Attempt" button, from its
-# top-left corner, with the first topic chosen as it opens.
-FIRST_PAPER_BUTTON = (288, 209)
-
-
-def shown_windows(name):
-    """The windows on screen (mapped, so not minimised) whose title matches."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                           capture_output=True, text=True)
-    return found.stdout.split()
-
-
-def wait_until(condition, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        if condition():
-            return True
-        time.sleep(0.2)
-    return False
+from desktop import (check, open_first_paper, run_walk, settle_first_pupil, shown_windows,
+                     stop_unless, wait_until)
 
 
 def active_window():
@@ -39,13 +19,8 @@ def active_window():
 
 
 def walk():
-    stop_unless(wait_until(lambda: shown_windows("^Quillmark Practice Papers$")),
-                "the home window is on screen")
-    home = shown_windows("^Quillmark Practice Papers$")[0]
-    subprocess.run(["xdotool", "mousemove", "--window", home, str(FIRST_PAPER_BUTTON[0]),
-                    str(FIRST_PAPER_BUTTON[1]), "click", "1"], check=True)
-    stop_unless(wait_until(lambda: shown_windows("Paper 1$")), "the first paper opens")
-    paper = shown_windows("Paper 1$")[0]
+    paper = open_first_paper()
+    stop_unless(paper is not None, "the first paper opens")
 
     subprocess.run(["xdotool", "windowminimize", "--sync", paper], check=True)
     stop_unless(wait_until(lambda: paper not in shown_windows("Paper 1$")),

@@ -13,6 +13,7 @@
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
 #include "practice/status_strip.h"
+#include "practice/voice.h"
 #include "results/dates_and_times.h"
 #include "results/pupils.h"
 #include "results/result_files.h"
@@ -259,6 +260,7 @@ private slots:
     void closingAsksAndKeepsThePageAnswers();
     void aChoiceBoxTakesDigitsOnly();
     void aChoicesRightAnswerHasItsWords();
+    void readToMeReadsTheQuestion();
     void theClockCountsOnlyWhileThePupilCanWork();
     void markingRecordsAndLocks();
     void answeringNoLeavesThePaperUnmarked();
@@ -697,6 +699,46 @@ void TestPracticeWindow::aChoicesRightAnswerHasItsWords()
     QCOMPARE(model(1)->text(), "2 \u2013 a cat");
     QVERIFY2(box(1)->accessibleName().endsWith("right answer choice 2, a cat"),
              qPrintable(box(1)->accessibleName()));
+}
+
+// Read to me: the button, F5 and Ctrl+R read the question on show from the
+// focused box's part, and stop it again; another page stops it. With no
+// speech service the family is told what to install, once.
+void TestPracticeWindow::readToMeReadsTheQuestion()
+{
+    QStringList read;
+    Voice::listenInstead([&read](const QString &text) { read << text; });
+    auto restore = qScopeGuard([] { Voice::listenInstead({}); });
+    open(1, 1, 1); // Grammar, paper 1: a choice on each page
+    QLabel *button = child("ToolBar07");
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->toolTip(), "Read to me (F5)");
+    QVERIFY(button->x() > child("ToolBar04")->x()); // beside Close, clear of Back
+    QVERIFY(button->geometry().right() < child("PaperSum")->x());
+
+    box(1)->setFocus();
+    QTest::keyClick(box(1), Qt::Key_F5);
+    QCOMPARE(read.size(), 1);
+    QVERIFY2(read[0].startsWith("Which is the correct plural of box?"), qPrintable(read[0]));
+    QVERIFY2(read[0].contains("Choice 2: "), qPrintable(read[0]));
+    QVERIFY(read[0].endsWith("Type the number of your answer."));
+    QVERIFY(Voice::shared()->reading());
+    QTest::keyClick(box(1), Qt::Key_R, Qt::ControlModifier); // again: quiet
+    QVERIFY(!Voice::shared()->reading());
+    QCOMPARE(read.size(), 1);
+
+    click("ToolBar07");
+    QCOMPARE(read.size(), 2);
+    window()->goToQuestion(2); // another page
+    QVERIFY(!Voice::shared()->reading());
+
+    window()->activateWindow();
+    QTRY_VERIFY(window()->isActiveWindow());
+    const int told = int(m_dialogs->seen().size());
+    emit Voice::shared()->unavailable(VoiceMissingMessage());
+    emit Voice::shared()->unavailable(VoiceMissingMessage());
+    QTRY_COMPARE(int(m_dialogs->seen().size()), told + 1);
+    QVERIFY(m_dialogs->last().contains("speech-dispatcher"));
 }
 
 // A paper's time counts only while the pupil can work on it: on a clock the

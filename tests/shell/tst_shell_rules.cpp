@@ -222,8 +222,8 @@ void TestShellRules::resizeKeepsMinimum_data()
     QTest::addColumn<QSize>("size");
     // The window is at (100, 100), 800 × 600.
     QTest::newRow("larger") << QPoint(1000, 800) << QSize(900, 700);
-    QTest::newRow("smaller but above the minimum") << QPoint(587, 434) << QSize(487, 334);
-    QTest::newRow("width at the minimum stays") << QPoint(586, 500) << QSize(800, 400);
+    QTest::newRow("smaller but above the minimum") << QPoint(621, 434) << QSize(521, 334);
+    QTest::newRow("width at the minimum stays") << QPoint(620, 500) << QSize(800, 400);
     QTest::newRow("height at the minimum stays") << QPoint(700, 433) << QSize(600, 600);
     QTest::newRow("near the top-left corner") << QPoint(105, 105) << QSize(800, 600);
 }

@@ -396,13 +396,13 @@ void TestShellWindows::skinOutlineAndMinimumSize()
     SendMouse(sizer, QEvent::MouseMove, window.geometry().topLeft() + QPoint(300, 200),
               Qt::LeftButton);
     QCOMPARE(window.size(), QSize(800, 600)); // both below the minimum: unchanged
-    SendMouse(sizer, QEvent::MouseMove, window.geometry().topLeft() + QPoint(500, 200),
+    SendMouse(sizer, QEvent::MouseMove, window.geometry().topLeft() + QPoint(540, 200),
               Qt::LeftButton);
-    QCOMPARE(window.size(), QSize(500, 600)); // width alone
+    QCOMPARE(window.size(), QSize(540, 600)); // width alone
     SendMouse(sizer, QEvent::MouseButtonRelease, start, Qt::NoButton);
     // The outline follows the new size.
-    QVERIFY(!window.mask().contains(QPoint(499, 0)));
-    QVERIFY(window.mask().contains(QPoint(499, 599)));
+    QVERIFY(!window.mask().contains(QPoint(539, 0)));
+    QVERIFY(window.mask().contains(QPoint(539, 599)));
 }
 
 void TestShellWindows::titleBarDoubleClick_data()

@@ -84,6 +84,18 @@ void DrawDoor(QPainter &p)
     p.drawPolyline(QPolygonF{{18, 8.5}, {21.5, 12}, {18, 15.5}});
 }
 
+// Read to me: a loudspeaker and the sound it makes.
+void DrawSpeaker(QPainter &p)
+{
+    p.setPen(Stroke(kDarkBlue, 1.2));
+    p.setBrush(BlueFill(7, 17));
+    p.drawPolygon(QPolygonF{{2.5, 9}, {7, 9}, {13, 4}, {13, 20}, {7, 15}, {2.5, 15}});
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Stroke(kGreen, 1.8));
+    p.drawArc(QRectF(9.5, 7.5, 9, 9), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(7, 4, 15, 16), -50 * 16, 100 * 16);
+}
+
 void DrawHouse(QPainter &p)
 {
     p.setPen(Stroke(kDarkBlue, 1.1));
@@ -254,7 +266,8 @@ const std::map<QString, IconDrawing> &Icons()
                                                       {"setup", DrawGear},
                                                       {"trash", DrawBin},
                                                       {"pupils", DrawPupils},
-                                                      {"questions", DrawQuestionSheet}};
+                                                      {"questions", DrawQuestionSheet},
+                                                      {"read", DrawSpeaker}};
     return icons;
 }
 
