@@ -8,6 +8,7 @@
 #include "practice/answer_text.h"
 #include "practice/practice_state.h"
 #include "shell/graphic_pixmaps.h"
+#include "shell/keyboard_button.h"
 #include "shell/widget_style.h"
 #include "shell/window_geometry.h"
 
@@ -30,6 +31,7 @@ constexpr int kTextPadding = 4; // inside a box, around its text
 constexpr int kBorderRoom = 4;  // around a box, for its border
 constexpr int kLetterGap = 6;   // between a letter and its box's border
 constexpr int kMarkGap = 8;     // between a box's border and its mark
+constexpr int kSpeakerGap = 4;  // between a mark and the box's speaker
 constexpr int kCaptionGap = 6;  // between "Right answer:" and the answer
 constexpr int kSheetMargin = 6; // between the frames and the sheet's sides
 constexpr int kLongAnswerLines = 4;
@@ -126,6 +128,7 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
     m_boxHeight = m_lineHeight + 2 * kTextPadding;
     m_markSize = m_boxHeight - 4;
     m_captionWidth = answer.horizontalAdvance(kRightAnswerCaption);
+    m_speakerPicture = pixmaps->pixmap(QStringLiteral("speaker.bmp"));
 
     for (int n = 1; n <= kAnswerBoxes; ++n)
         buildSlot(n, answerFont, letterFont);
@@ -137,6 +140,11 @@ AnswerSheet::AnswerSheet(GraphicPixmaps *pixmaps, bool secondAttempt, QWidget *p
     m_instruction->resize(m_instruction->pixmap().size());
     m_instruction->setToolTip(QStringLiteral("How to type fractions and mixed numbers"));
     m_instruction->hide();
+}
+
+int AnswerSheet::rowEndRoom() const
+{
+    return kBorderRoom + kMarkGap + m_markSize + kSpeakerGap + m_speakerPicture.width();
 }
 
 void AnswerSheet::buildSlot(int n, const QFont &answerFont, const QFont &letterFont)
@@ -177,6 +185,19 @@ void AnswerSheet::buildSlot(int n, const QFont &answerFont, const QFont &letterF
     model->setLongForm(true); // a long right answer wraps
     SetBoxColours(model, kWhite, kModelBlue);
     model->hide();
+
+    // For the pointer: the keyboard reads the part of the box it is in with
+    // F5, and keeps Tab going from box to box.
+    auto *speaker = new QLabel(frame);
+    speaker->setObjectName(QStringLiteral("RA%1").arg(n));
+    speaker->setPixmap(m_speakerPicture);
+    speaker->resize(m_speakerPicture.size());
+    speaker->setToolTip(QStringLiteral("Read this part to me"));
+    speaker->setCursor(Qt::PointingHandCursor);
+    MakeClickableButton(speaker, QStringLiteral("Read part %1 to me").arg(kLetters[n - 1]),
+                        [this, n] { emit partToRead(n); });
+    speaker->setFocusPolicy(Qt::NoFocus);
+    m_speakers[std::size_t(n - 1)] = speaker;
 
     connect(box, &AnswerBox::enterPressed, this, [this, n] { emit enterPressed(n); });
     connect(box, &AnswerBox::answerCut, this, &AnswerSheet::answerCut);
@@ -286,9 +307,8 @@ void AnswerSheet::measurePaper(const PracticeState &state)
     m_narrowestBox = std::min(m_boxWidth, boxFor(4));
 
     const int boxLeft = m_letterWidth + kLetterGap + kBorderRoom;
-    const int markRoom = kBorderRoom + kMarkGap + m_markSize;
-    m_widths.preferred = 2 * kSheetMargin + boxLeft + m_boxWidth + markRoom;
-    m_widths.minimum = 2 * kSheetMargin + boxLeft + m_narrowestBox + markRoom;
+    m_widths.preferred = 2 * kSheetMargin + boxLeft + m_boxWidth + rowEndRoom();
+    m_widths.minimum = 2 * kSheetMargin + boxLeft + m_narrowestBox + rowEndRoom();
     for (int slot = 1; slot <= state.totalSlots; ++slot) {
         if (!ModelShown(state, m_secondAttempt, slot))
             continue;
@@ -361,8 +381,7 @@ void AnswerSheet::layOutRow(int n, int width)
     AnswerBox *box = m_boxes[i];
     const int frameWidth = std::max(0, width - 2 * kSheetMargin);
     const int boxLeft = m_letterWidth + kLetterGap + kBorderRoom;
-    const int markRoom = kBorderRoom + kMarkGap + m_markSize;
-    const int room = std::max(0, frameWidth - boxLeft - markRoom);
+    const int room = std::max(0, frameWidth - boxLeft - rowEndRoom());
     const int boxWidth = box->longForm() ? room : std::min(m_boxWidth, room);
     const int boxHeight =
         box->longForm() ? kLongAnswerLines * m_lineHeight + 2 * kTextPadding : m_boxHeight;
@@ -373,6 +392,8 @@ void AnswerSheet::layOutRow(int n, int width)
     m_firstMarks[i]->setGeometry(mark);
     if (m_secondMarks[i])
         m_secondMarks[i]->setGeometry(mark);
+    m_speakers[i]->move(mark.right() + 1 + kSpeakerGap,
+                        kBorderRoom + (m_boxHeight - m_speakers[i]->height()) / 2);
     int bottom = kBorderRoom + boxHeight + kBorderRoom;
 
     AnswerBox *model = m_models[i];

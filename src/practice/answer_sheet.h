@@ -72,6 +72,8 @@ signals:
     void answerCut();
     // The pupil changed what a box holds.
     void answersEdited();
+    // The small speaker beside box n was clicked: read its part aloud.
+    void partToRead(int n);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,6 +82,8 @@ protected:
 private:
     // Makes slot n's frame, box, letter, marks and right-answer box.
     void buildSlot(int n, const QFont &answerFont, const QFont &letterFont);
+    // Room right of a box: its mark, then its speaker.
+    int rowEndRoom() const;
     void fillAnswerSlot(const PracticeState &state, const SpokenPage &page, int n, int slot);
     void measurePaper(const PracticeState &state);
     // Places the instructions, the rows and the frames for the sheet's size.
@@ -100,6 +104,8 @@ private:
     std::array<QLabel *, kAnswerBoxes> m_letters{};
     std::array<MarkSign *, kAnswerBoxes> m_firstMarks{};
     std::array<MarkSign *, kAnswerBoxes> m_secondMarks{};
+    std::array<QLabel *, kAnswerBoxes> m_speakers{};
+    QPixmap m_speakerPicture;
     QLabel *m_instruction;
 
     // Lengths taken from the type, and the paper's widest box.

@@ -22,6 +22,10 @@ void PracticeWindow::setUpReading()
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &PracticeWindow::readToMe);
     }
+    connect(m_sheet, &AnswerSheet::partToRead, this, [this](int n) {
+        const int boxCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
+        Voice::shared()->read(PartReadAloud(m_spoken, n, boxCount));
+    });
     Voice *voice = Voice::shared();
     connect(voice, &Voice::unavailable, this, [this](const QString &why) {
         // Once a run: the button stays, and says no more of it.

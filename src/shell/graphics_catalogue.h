@@ -17,7 +17,7 @@ struct GraphicAsset {
     int height;
 };
 
-inline constexpr std::array<GraphicAsset, 98> kGraphicAssets = {{
+inline constexpr std::array<GraphicAsset, 99> kGraphicAssets = {{
     {1, "about_off.bmp", 44, 45},
     {2, "about_on.bmp", 44, 45},
     {3, "about_pressed.bmp", 44, 45},
@@ -116,6 +116,7 @@ inline constexpr std::array<GraphicAsset, 98> kGraphicAssets = {{
     {96, "read_off.bmp", 44, 45},
     {97, "read_on.bmp", 44, 45},
     {98, "read_pressed.bmp", 44, 45},
+    {99, "speaker.bmp", 26, 26},
 }};
 
 } // namespace quillmark

@@ -543,7 +543,7 @@ void TestPracticeWindow::sheetGivesWayWhenTheWindowIsMadeSmall()
     QVERIFY(viewer->width() >= kPageDesignWidth);
 
     // A little smaller: the mostly empty sheet gives way, not the page.
-    window()->resize(1000, 614);
+    window()->resize(1020, 614);
     QVERIFY2(sheet->width() < sheetWidth, qPrintable(QString::number(sheet->width())));
     QCOMPARE(viewer->width(), kPageDesignWidth);
     QCOMPARE(box(1)->width() + placeOf(box(1)).left() < placeOf(sheet).right(), true);
@@ -731,6 +731,15 @@ void TestPracticeWindow::readToMeReadsTheQuestion()
     QCOMPARE(read.size(), 2);
     window()->goToQuestion(2); // another page
     QVERIFY(!Voice::shared()->reading());
+    // The speaker beside a box, for the pointer alone: the box's part, here
+    // the whole of a page of one box.
+    QLabel *speaker = child("RA1");
+    QVERIFY(speaker->isVisible());
+    QCOMPARE(speaker->focusPolicy(), Qt::NoFocus);
+    QVERIFY(speaker->x() > box(1)->geometry().right());
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    QCOMPARE(read.size(), 3);
+    QVERIFY(read[2].endsWith("Type the number of your answer."));
 
     window()->activateWindow();
     QTRY_VERIFY(window()->isActiveWindow());

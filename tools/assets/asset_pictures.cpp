@@ -36,6 +36,7 @@ Drawing SingleDrawing(const QString &stem)
         {"pencil", PencilIcon},
         {"progressbar", ProgressCell},
         {"qmicon", ProgramIcon},
+        {"speaker", SmallReadButton},
         {"statusgrabber", SizeGrip},
     };
     const auto found = drawings.find(stem);

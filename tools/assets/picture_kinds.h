@@ -18,6 +18,8 @@ namespace quillmark::assets {
 inline constexpr int kToolbarCaptionRows = 12;
 bool HasToolbarIcon(const QString &name);
 QImage ToolbarButton(const QString &icon, ButtonState state, QSize size);
+// The small "read this part to me" button beside an answer box.
+QImage SmallReadButton(QSize size);
 
 // window_frame.cpp: title bars, the frame around windows and dialogs, the
 // title-bar buttons and the subject tabs.

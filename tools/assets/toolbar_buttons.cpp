@@ -295,6 +295,19 @@ bool HasToolbarIcon(const QString &name)
     return Icons().count(name) > 0;
 }
 
+QImage SmallReadButton(QSize size)
+{
+    QImage image = Canvas(size, kWhite);
+    QPainter p;
+    StartPainter(p, image);
+    DrawButtonFace(p, QRectF(0.5, 0.5, size.width() - 1, size.height() - 1), 5, ButtonState::Off);
+    const qreal inset = 3;
+    p.translate(inset, inset);
+    p.scale((size.width() - 2 * inset) / kIconSize, (size.height() - 2 * inset) / kIconSize);
+    DrawSpeaker(p);
+    return image;
+}
+
 QImage ToolbarButton(const QString &icon, ButtonState state, QSize size)
 {
     QImage glyph = Icon(icon);
