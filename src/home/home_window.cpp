@@ -8,12 +8,15 @@
 #include "home/home_widgets.h"
 #include "home/pupils_panel.h"
 #include "home/quizzes_panel.h"
+#include "home/setup_panel.h"
 #include "home/start_up.h"
 #include "home/trash_panel.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "practice/voice.h"
 #include "report/report_panel.h"
 #include "report/report_printing.h"
+#include "results/reading_choice.h"
 #include "results/teacher_quiz_results.h"
 #include "shell/accessible_window.h"
 #include "shell/pointer_follower.h"
@@ -250,8 +253,7 @@ bool HomeWindow::runToolbarCommand()
         m_quizCommands->showList();
         break;
     case HomeCommand::Setup:
-        if (!refuseWhilePagePrints())
-            PrinterSetup(this, printer());
+        showSetup();
         break;
     case HomeCommand::Report:
         showReport();
@@ -271,7 +273,8 @@ void HomeWindow::bringUp(QWidget *panel)
     // not read out.
     for (QWidget *each : {static_cast<QWidget *>(m_home), static_cast<QWidget *>(m_report),
                           static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_trash),
-                          static_cast<QWidget *>(m_pupils), static_cast<QWidget *>(m_quizzes)})
+                          static_cast<QWidget *>(m_pupils), static_cast<QWidget *>(m_quizzes),
+                          static_cast<QWidget *>(m_setup)})
         each->setVisible(each == panel);
 }
 
@@ -366,6 +369,40 @@ QPrinter *HomeWindow::printer()
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>();
     return m_printer.get();
+}
+
+void HomeWindow::buildSetupPanel()
+{
+    m_setup = new SetupPanel(&m_pixmaps, this);
+    connect(m_setup, &SetupPanel::printerAsked, this, [this] {
+        if (refuseWhilePagePrints())
+            return;
+        PrinterSetup(this, printer());
+        m_setup->showPrinter(printer()->printerName());
+    });
+    connect(m_setup, &SetupPanel::readingChosen, this, [this](const ReadingChoice &choice) {
+        if (const Status saved = SaveReadingChoice(m_folder, choice); !saved)
+            tell(QStringLiteral("Setup"), saved.error().message);
+    });
+    connect(m_setup, &SetupPanel::tryAsked, this, [this] {
+        const ReadingChoice choice = m_setup->chosenReading();
+        Voice::shared()->setVoice(choice.voice, SpeechRate(choice.speed));
+        Voice::shared()->read(QStringLiteral("Hello! This is how the questions will be read to "
+                                             "you."));
+    });
+    connect(Voice::shared(), &Voice::voicesListed, m_setup, &SetupPanel::showVoices);
+    connect(Voice::shared(), &Voice::unavailable, this, [this](const QString &why) {
+        if (isActiveWindow())
+            tell(QStringLiteral("Read to me"), why);
+    });
+}
+
+void HomeWindow::showSetup()
+{
+    bringUp(m_setup);
+    m_setup->showPrinter(printer()->printerName());
+    m_setup->showReading(ReadReadingChoice(m_folder));
+    Voice::shared()->listVoices();
 }
 
 bool HomeWindow::refuseWhilePagePrints()

@@ -35,6 +35,7 @@ class Toolbar;
 class TrashPanel;
 class PupilsCommands;
 class PupilsPanel;
+class SetupPanel;
 class QuizCommands;
 class QuizzesPanel;
 class WindowSkin;
@@ -117,6 +118,9 @@ private:
     bool refuseWhilePagePrints();
     // The run's printer, made on first use.
     QPrinter *printer();
+    // The Setup panel: its printer and the pupil's voice for Read to me.
+    void buildSetupPanel();
+    void showSetup();
     void eraseResults();
     void buildHelpTabCommands();
     // Keeps where the window is, for the next start.
@@ -160,6 +164,7 @@ private:
     AboutPanel *m_about = nullptr;
     TrashPanel *m_trash = nullptr;
     PupilsPanel *m_pupils = nullptr;
+    SetupPanel *m_setup = nullptr;
     QuizzesPanel *m_quizzes = nullptr;
     PupilsCommands *m_pupilsCommands = nullptr;
     QuizCommands *m_quizCommands = nullptr;

@@ -186,6 +186,7 @@ void HomeWindow::buildPanels()
 
     m_trash = new TrashPanel(&m_pixmaps, this);
     connect(m_trash, &TrashPanel::eraseConfirmed, this, &HomeWindow::eraseResults);
+    buildSetupPanel();
     buildHelpTabCommands();
 }
 

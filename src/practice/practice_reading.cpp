@@ -9,6 +9,7 @@
 #include "practice/answer_sheet.h"
 #include "practice/toolbar_band.h"
 #include "practice/voice.h"
+#include "results/reading_choice.h"
 #include "shell/toolbar.h"
 
 #include <QShortcut>
@@ -24,16 +25,12 @@ void PracticeWindow::setUpReading()
     }
     connect(m_sheet, &AnswerSheet::partToRead, this, [this](int n) {
         const int boxCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
-        Voice::shared()->read(PartReadAloud(m_spoken, n, boxCount));
+        readAloud(PartReadAloud(m_spoken, n, boxCount));
     });
     Voice *voice = Voice::shared();
     connect(voice, &Voice::unavailable, this, [this](const QString &why) {
-        // Once a run: the button stays, and says no more of it.
-        static bool told = false;
-        if (told || !isActiveWindow())
-            return;
-        told = true;
-        tell(QStringLiteral("Read to me"), why);
+        if (isActiveWindow())
+            tell(QStringLiteral("Read to me"), why);
     });
 }
 
@@ -45,7 +42,15 @@ void PracticeWindow::readToMe()
         return;
     }
     const int boxCount = m_state.slotCounts.value(m_state.questionOnShow - 1);
-    voice->read(ReadAloudText(m_spoken, boxOnFocus(), boxCount));
+    readAloud(ReadAloudText(m_spoken, boxOnFocus(), boxCount));
+}
+
+void PracticeWindow::readAloud(const QString &text)
+{
+    // In the voice and at the speed this pupil chose on the Setup panel.
+    const ReadingChoice choice = ReadReadingChoice(m_state.request.folder);
+    Voice::shared()->setVoice(choice.voice, SpeechRate(choice.speed));
+    Voice::shared()->read(text);
 }
 
 int PracticeWindow::boxOnFocus() const

@@ -113,6 +113,7 @@ private:
     // with the focus; pressed again, or another page, stops it.
     void setUpReading();
     void readToMe();
+    void readAloud(const QString &text);
     void stopReading();
     int boxOnFocus() const;
     // Enter in box n: the next open box of the page, else the next question.

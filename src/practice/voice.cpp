@@ -1,5 +1,7 @@
 #include "practice/voice.h"
 
+#include "results/reading_choice.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTextToSpeech>
@@ -15,9 +17,6 @@ std::function<void(const QString &)> &Listener()
     static std::function<void(const QString &)> listener;
     return listener;
 }
-
-// Slower than a grown-up's reading: -1 is the slowest, 0 the engine's own.
-constexpr double kChildrensRate = -0.25;
 
 } // namespace
 
@@ -47,10 +46,27 @@ public:
         if (m_speech)
             m_speech->stop();
     }
+    void choose(const QString &voice, double rate)
+    {
+        m_voiceName = voice;
+        m_rate = rate;
+        if (m_speech && m_speech->state() != QTextToSpeech::Error)
+            applyChoice();
+    }
+    void list()
+    {
+        QStringList names;
+        if (ready()) {
+            for (const QVoice &voice : m_speech->availableVoices())
+                names << voice.name();
+        }
+        emit listed(names);
+    }
 
 signals:
     void speaking(bool speaking);
     void missing(const QString &why);
+    void listed(const QStringList &names);
 
 private:
     bool ready()
@@ -67,7 +83,7 @@ private:
             return false;
         }
         chooseBritishVoice();
-        m_speech->setRate(kChildrensRate);
+        applyChoice();
         connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
             emit speaking(state == QTextToSpeech::Speaking);
             if (state == QTextToSpeech::Error)
@@ -92,7 +108,22 @@ private:
         }
     }
 
+    void applyChoice()
+    {
+        m_speech->setRate(m_rate);
+        if (m_voiceName.isEmpty())
+            chooseBritishVoice();
+        for (const QVoice &voice : m_speech->availableVoices()) {
+            if (voice.name() == m_voiceName) {
+                m_speech->setVoice(voice);
+                return;
+            }
+        }
+    }
+
     QTextToSpeech *m_speech = nullptr;
+    QString m_voiceName;
+    double m_rate = SpeechRate(ReadingSpeed::ALittleSlow);
 };
 
 Voice *Voice::shared()
@@ -133,9 +164,12 @@ void Voice::startEngine()
     m_engine->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
     connect(m_engine, &VoiceEngine::speaking, this, &Voice::setReading);
+    connect(m_engine, &VoiceEngine::listed, this, &Voice::voicesListed);
     connect(m_engine, &VoiceEngine::missing, this, [this](const QString &why) {
         setReading(false);
-        emit unavailable(why);
+        if (!m_toldUnavailable)
+            emit unavailable(why);
+        m_toldUnavailable = true;
     });
     m_thread->start();
 }
@@ -149,6 +183,25 @@ void Voice::read(const QString &text)
     }
     startEngine();
     QMetaObject::invokeMethod(m_engine, [engine = m_engine, text] { engine->say(text); });
+}
+
+void Voice::setVoice(const QString &name, double rate)
+{
+    if (Listener())
+        return;
+    startEngine();
+    QMetaObject::invokeMethod(m_engine,
+                              [engine = m_engine, name, rate] { engine->choose(name, rate); });
+}
+
+void Voice::listVoices()
+{
+    if (Listener()) {
+        emit voicesListed({});
+        return;
+    }
+    startEngine();
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine] { engine->list(); });
 }
 
 void Voice::stop()

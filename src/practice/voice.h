@@ -30,13 +30,21 @@ public:
     void stop();
     bool reading() const { return m_reading; }
 
+    // How it reads from now on: a voice by name (empty: the engine's own for
+    // the bank's language) and a rate from -1 (slowest) to 0 (the engine's).
+    void setVoice(const QString &name, double rate);
+    // Asks the engine for the voices it has; they come with voicesListed.
+    void listVoices();
+
     // For tests: what would be read goes to `listener` instead of a speech
     // engine, and no engine is made. An empty listener undoes it.
     static void listenInstead(std::function<void(const QString &)> listener);
 
 signals:
     void readingChanged(bool reading);
-    // No speech service answers: why, in words for the family.
+    void voicesListed(const QStringList &names);
+    // No speech service answers: why, in words for the family. Once a run:
+    // the button stays, and says no more of it.
     void unavailable(const QString &why);
 
 private:
@@ -48,6 +56,7 @@ private:
     QThread *m_thread = nullptr;
     VoiceEngine *m_engine = nullptr;
     bool m_reading = false;
+    bool m_toldUnavailable = false;
 };
 
 // What the family is told once when there is no speech service.

@@ -11,7 +11,9 @@
 #include "label_checks.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "practice/voice.h"
 #include "results/pupils.h"
+#include "results/reading_choice.h"
 #include "results/result_files.h"
 #include "shell/graphic_pixmaps.h"
 #include "shell/web_page_opener.h"
@@ -20,6 +22,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
@@ -143,6 +146,7 @@ private slots:
     void paperInProgressIsShown_data();
     void paperInProgressIsShown();
     void wordsAsLargeAsOnAPaper();
+    void setupKeepsThePupilsVoice();
     void closingABegunPaperShowsItInProgress();
     void aTabClickedKeepsTheFocusInTheWindow();
 };
@@ -922,13 +926,48 @@ void TestHomeWindow::wordsAsLargeAsOnAPaper()
         look(page);
     }
     click("Tab04");
-    for (const char *panel : {"ToolBar01", "ToolBar02", "ToolBar03", "ToolBar06"}) {
+    for (const char *panel : {"ToolBar01", "ToolBar02", "ToolBar03", "ToolBar05", "ToolBar06"}) {
         click(panel);
         look(panel);
     }
     for (const QString &fault : faults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), "the words above are too small or cut");
+}
+
+// Setup: the printer, and the voice and speed Read to me uses for the pupil
+// practising, kept in the pupil's folder and tried out at once.
+void TestHomeWindow::setupKeepsThePupilsVoice()
+{
+    QStringList read;
+    Voice::listenInstead([&read](const QString &text) { read << text; });
+    auto restore = qScopeGuard([] { Voice::listenInstead({}); });
+    start();
+    click("Tab04");
+    click("ToolBar05"); // Setup
+    QVERIFY(m_home->findChild<QWidget *>("Body_Setup")->isVisible());
+    QVERIFY(!label("lblPrinter")->text().isEmpty());
+    auto *voices = m_home->findChild<QComboBox *>("VoiceChoice");
+    auto *speeds = m_home->findChild<QComboBox *>("SpeedChoice");
+    QCOMPARE(voices->currentText(), "The computer's own voice");
+    QCOMPARE(speeds->count(), 3);
+    QCOMPARE(speeds->currentText(), "A little slow");
+
+    // The voices the speech service has come in later.
+    emit Voice::shared()->voicesListed({"english", "english_rp"});
+    QCOMPARE(voices->count(), 3);
+    voices->setCurrentIndex(2);
+    speeds->setCurrentIndex(0);
+    QCOMPARE(ReadReadingChoice(folder()), (ReadingChoice{"english_rp", ReadingSpeed::Slow}));
+    click("ButTryVoice");
+    QCOMPARE(read.size(), 1);
+
+    // Shown again as kept, the voice found among those listed.
+    click("ToolBar01");
+    click("ToolBar05");
+    emit Voice::shared()->voicesListed({"english", "english_rp"});
+    QCOMPARE(voices->currentText(), "english_rp");
+    QCOMPARE(speeds->currentText(), "Slow");
 }
 
 void TestHomeWindow::chosenTopicReadsClearly()

@@ -10,6 +10,7 @@
 #include "home_window_fixture.h"
 #include "practice/page_viewer.h"
 #include "practice/practice_window.h"
+#include "practice/voice.h"
 #include "results/result_files.h"
 #include "test_support.h"
 
@@ -45,12 +46,13 @@ private:
         QVERIFY2(target, qPrintable(where));
         QTest::mouseClick(target, Qt::LeftButton);
     }
-    // Setup on the help tab: printing to the PDF file.
+    // Setup on the help tab, its Printer button: printing to the PDF file.
     void setUpPrinter()
     {
         click("home:Tab04");
-        PrintDialogAnswerer answering(pdf());
         click("home:ToolBar05");
+        PrintDialogAnswerer answering(pdf());
+        click("home:ButPrinter");
         QVERIFY(answering.answered());
         click("home:Tab01");
     }
@@ -87,12 +89,18 @@ private:
 private slots:
     void init()
     {
+        // The Setup panel asks the speech service for its voices: none here.
+        Voice::listenInstead([](const QString &) {});
         setUpWindowTest();
         m_home = std::make_unique<HomeWindow>(m_dir->path());
         QVERIFY(m_home->startUp());
         m_home->show();
     }
-    void cleanup() { tearDownWindowTest(); }
+    void cleanup()
+    {
+        tearDownWindowTest();
+        Voice::listenInstead({});
+    }
 
     void pageGoesToTheSetupPrinter();
     void headingIsOnPaperOnly();

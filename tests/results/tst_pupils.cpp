@@ -3,6 +3,7 @@
 // checked as a child's name may be.
 
 #include "results/pupils.h"
+#include "results/reading_choice.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ private slots:
     void onePupilsFilesMoveWhole();
     void newAccountHasOnePupil();
     void noFolderIsNotTheCurrentOne();
+    void readingChoiceIsKeptPerPupil();
     void olderResultsAreNoFirstStart();
     void listIsReadAsWritten();
     void damagedListIsRefused();
@@ -153,6 +155,35 @@ void TestPupils::noFolderIsNotTheCurrentOne()
     QVERIFY(!SettlePupils(QString(), "Amara").ok());
     QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"Makefile"});
+}
+
+// Each pupil's voice and speed for Read to me, kept in the pupil's folder;
+// nothing chosen, or a file that cannot be read, is the default.
+void TestPupils::readingChoiceIsKeptPerPupil()
+{
+    QTemporaryDir data;
+    const QString amara = PupilFolder(data.path(), "pupil-1");
+    const QString ben = PupilFolder(data.path(), "pupil-2");
+    QVERIFY(QDir().mkpath(amara) && QDir().mkpath(ben));
+    QCOMPARE(ReadReadingChoice(amara), ReadingChoice{});
+    QCOMPARE(ReadReadingChoice(amara).speed, ReadingSpeed::ALittleSlow);
+
+    const ReadingChoice slow{"english_rp", ReadingSpeed::Slow};
+    QVERIFY(SaveReadingChoice(amara, slow).ok());
+    QCOMPARE(ReadReadingChoice(amara), slow);
+    QCOMPARE(ReadReadingChoice(ben), ReadingChoice{});
+    QVERIFY(SaveReadingChoice(amara, ReadingChoice{QString(), ReadingSpeed::GrownUp}).ok());
+    QCOMPARE(ReadReadingChoice(amara).speed, ReadingSpeed::GrownUp);
+    QVERIFY(SpeechRate(ReadingSpeed::Slow) < SpeechRate(ReadingSpeed::ALittleSlow));
+    QVERIFY(SpeechRate(ReadingSpeed::ALittleSlow) < SpeechRate(ReadingSpeed::GrownUp));
+
+    WriteBytes(QDir(ben).filePath("reading.ini"), "[reading]\nspeed=warp\n\x01\x02");
+    QCOMPARE(ReadReadingChoice(ben), ReadingChoice{});
+
+    // A folder that cannot take the file says so: here a file stands in
+    // the way of the folder.
+    WriteBytes(QDir(data.path()).filePath("blocked"), "");
+    QVERIFY(!SaveReadingChoice(QDir(data.path()).filePath("blocked/pupil-9"), slow).ok());
 }
 
 void TestPupils::newAccountHasOnePupil()
