@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace quillmark {
@@ -152,30 +153,36 @@ QString WordsForSpeaking(const QString &line, bool timesOfDay)
     return said.simplified();
 }
 
-QString ReadAloudText(const SpokenPage &page, int box, int boxCount)
+namespace {
+
+// The lines of the page that `keep` takes, in words for speaking; on a page
+// of one box, every line.
+QString LinesRead(const SpokenPage &page, int boxCount,
+                  const std::function<bool(const SpokenLine &)> &keep)
 {
     const bool timesOfDay = AboutTheTime(page);
     if (boxCount <= 1)
         return Joined(page.lines, timesOfDay);
-    QList<SpokenLine> read;
+    QList<SpokenLine> kept;
     for (const SpokenLine &line : page.lines) {
-        if (!AnotherBoxesPart(line, box))
-            read << line;
+        if (keep(line))
+            kept << line;
     }
-    return Joined(read, timesOfDay);
+    return Joined(kept, timesOfDay);
+}
+
+} // namespace
+
+QString ReadAloudText(const SpokenPage &page, int box, int boxCount)
+{
+    return LinesRead(page, boxCount,
+                     [box](const SpokenLine &line) { return !AnotherBoxesPart(line, box); });
 }
 
 QString PartReadAloud(const SpokenPage &page, int box, int boxCount)
 {
-    const bool timesOfDay = AboutTheTime(page);
-    if (boxCount <= 1)
-        return Joined(page.lines, timesOfDay);
-    QList<SpokenLine> own;
-    for (const SpokenLine &line : page.lines) {
-        if (line.boxes.contains(box))
-            own << line;
-    }
-    return Joined(own, timesOfDay);
+    return LinesRead(page, boxCount,
+                     [box](const SpokenLine &line) { return line.boxes.contains(box); });
 }
 
 } // namespace quillmark
