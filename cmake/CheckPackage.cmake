@@ -40,10 +40,25 @@ foreach(relation IN LISTS relations)
   endif()
   list(APPEND names ${name})
 endforeach()
-# The web engine's helper process and data, the browser opener and the font.
-foreach(name libqt6webenginecore6-bin libqt6webengine6-data xdg-utils fonts-sil-andika)
+# The web engine's helper process and the font; nothing that its libraries
+# bring already, and nothing the program can do without.
+foreach(name libqt6webenginecore6-bin fonts-sil-andika)
   if(NOT name IN_LIST names)
     message(FATAL_ERROR "Depends lacks ${name}: ${depends}")
+  endif()
+endforeach()
+foreach(name libqt6webengine6-data xdg-utils speech-dispatcher)
+  if(name IN_LIST names)
+    message(FATAL_ERROR "Depends names ${name}, which it need not: ${depends}")
+  endif()
+endforeach()
+# What the program does without, saying so: recommended.
+execute_process(COMMAND "${DPKG_DEB}" --field "${package}" Recommends
+                OUTPUT_VARIABLE recommends OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+foreach(name xdg-utils qt6-speech-speechd-plugin speech-dispatcher espeak-ng)
+  if(NOT recommends MATCHES "(^|, )${name}(,|$)")
+    message(FATAL_ERROR "Recommends lacks ${name}: ${recommends}")
   endif()
 endforeach()
 
